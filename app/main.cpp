@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "app/qt_runtime_services.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    avrpilot::QtRuntimeServices services;
+    avrpilot::MainWindow window(services, QCoreApplication::applicationDirPath());
+    // A fatal catalogue error during start-up has already ended the program.
+    if (services.programEnded()) return 0;
+    window.show();
+    return app.exec();
+}

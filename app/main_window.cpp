@@ -1,0 +1,61 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/find_control.h"
+#include "app/main_window_layout.h"
+#include "app/window_geometry.h"
+#include "image/image_file_slot.h"
+
+namespace avrpilot {
+
+MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder)
+    : services_(services) {
+    setWindowTitle(QStringLiteral("Qorvath写的编程软件 V1.0:"));
+    BuildMainWindowLayout(*this);
+    setWindowIcon(QIcon(DrawChipPicture({32, 32})));
+    move(50, 50);
+    resize(625, 706);
+    OnMainWindowCreated(runFolder);
+    ConnectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::OnMainWindowCreated(const QString& runFolder) {
+    state_.runFolder = runFolder;
+    settings_ = std::make_unique<SettingsFile>(state_.runFolder);
+    log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
+    context_ = std::make_unique<AppContext>(AppContext{state_, services_, *settings_, *log_});
+
+    flashSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Flash(), *this, *context_);
+    eepromSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Eeprom(), *this, *context_);
+    flashSlot_->RestoreFileHistory();
+    eepromSlot_->RestoreFileHistory();
+
+    services_.setVisualStyle(settings_->ReadSettingIndex(QStringLiteral("窗口"),
+                                                         QStringLiteral("窗口风格")));
+
+    log_->LogMessage(3);
+    log_->LogMessage(1);
+}
+
+void MainWindow::ConnectHandlers() {
+    connect(FindControl<QPushButton>(*this, "退出按钮"), &QPushButton::clicked, this,
+            &QWidget::close);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitOuterSize(*this, {625, 706});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, the output and fuse windows with it.
+    event->accept();
+    services_.endProgram();
+}
+
+}  // namespace avrpilot

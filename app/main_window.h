@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/app_context.h"
+
+namespace avrpilot {
+
+class ImageFileSlot;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(RuntimeServices& services, const QString& runFolder);
+    ~MainWindow() override;
+
+    AppState& state() { return state_; }
+    const MessageLog& log() const { return *log_; }
+    AppContext& context() { return *context_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnMainWindowCreated(const QString& runFolder);
+    void ConnectHandlers();
+
+    RuntimeServices& services_;
+    AppState state_;
+    std::unique_ptr<SettingsFile> settings_;
+    std::unique_ptr<MessageLog> log_;
+    std::unique_ptr<AppContext> context_;
+    std::unique_ptr<ImageFileSlot> flashSlot_;
+    std::unique_ptr<ImageFileSlot> eepromSlot_;
+};
+
+}  // namespace avrpilot

@@ -1,0 +1,274 @@
+#include "app/main_window_layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <map>
+#include <vector>
+
+namespace avrpilot {
+
+namespace {
+
+struct Geometry {
+    int left, top, width, height;
+};
+
+// Parent lookup by objectName while the layout is being built.
+class Builder {
+public:
+    explicit Builder(QWidget* client) : client_(client) {}
+
+    QWidget* parent(const char* name) const {
+        if (!name) return client_;
+        return groups_.at(name);
+    }
+
+    template <typename T>
+    T* add(const char* name, const char* parentName, Geometry g, int tab = -1) {
+        auto* control = new T(parent(parentName));
+        control->setObjectName(QString::fromUtf8(name));
+        control->setGeometry(g.left, g.top, g.width, g.height);
+        if (tab >= 0) {
+            tabs_[tab * 10] = control;
+        } else {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+        return control;
+    }
+
+    QGroupBox* group(const char* name, const char* caption, Geometry g) {
+        auto* box = add<QGroupBox>(name, nullptr, g);
+        box->setTitle(QString::fromUtf8(caption));
+        groups_[name] = box;
+        return box;
+    }
+
+    QComboBox* combo(const char* name, const char* parentName, Geometry g, int tab, bool editable,
+                     const char* initial) {
+        auto* box = add<QComboBox>(name, parentName, g, tab);
+        box->setEditable(editable);
+        if (initial && *initial) box->addItem(QString::fromUtf8(initial));
+        return box;
+    }
+
+    QLineEdit* readOnlyEdit(const char* name, const char* parentName, Geometry g,
+                            const char* initial) {
+        auto* edit = add<QLineEdit>(name, parentName, g);
+        edit->setReadOnly(true);
+        edit->setText(QString::fromUtf8(initial));
+        return edit;
+    }
+
+    QLabel* label(const char* name, const char* parentName, Geometry g, const char* caption) {
+        auto* label = add<QLabel>(name, parentName, g);
+        label->setText(QString::fromUtf8(caption));
+        return label;
+    }
+
+    QPushButton* button(const char* name, const char* parentName, Geometry g, int tab,
+                        const char* caption) {
+        auto* button = add<QPushButton>(name, parentName, g, tab);
+        button->setText(QString::fromUtf8(caption));
+        return button;
+    }
+
+    QProgressBar* progress(const char* name, const char* parentName, Geometry g) {
+        auto* bar = add<QProgressBar>(name, parentName, g);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+
+    QCheckBox* option(const char* name, int left, int top, int tab, const char* caption,
+                      bool visible, bool ticked = false) {
+        auto* box = add<QCheckBox>(name, "分组框3", {left, top, 105, 20}, tab);
+        box->setText(QString::fromUtf8(caption));
+        box->setChecked(ticked);
+        box->setVisible(visible);
+        return box;
+    }
+
+    void setTabKey(QWidget* control, int key) { tabs_[key] = control; }
+
+    // Chains the focus order along the tab numbers.
+    void applyTabOrder() {
+        QWidget* previous = nullptr;
+        for (auto& [tab, control] : tabs_) {
+            control->setFocusPolicy(Qt::StrongFocus);
+            if (previous) QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+
+private:
+    QWidget* client_;
+    std::map<std::string, QGroupBox*> groups_;
+    std::map<int, QWidget*> tabs_;
+};
+
+void BuildFileGroup(Builder& b, const char* group, bool flash) {
+    // The two file groups share their inner layout; only names, captions and tabs differ.
+    const char* path = flash ? "FALSH文件路径组合框" : "EEPROM文件路径组合框";
+    const int tabBase = flash ? 8 : 13;
+    // Its tab index 0 counts inside the group: it takes the focus before the group's buttons.
+    auto* pathBox = b.combo(path, group, {8, 22, 440, 20}, -1, true, nullptr);
+    b.setTabKey(pathBox, tabBase * 10 - 5);
+    b.label(flash ? "标签1" : "标签2", group, {464, 26, 40, 17}, "校验和");
+    b.readOnlyEdit(flash ? "FALSH校验和" : "EEPROM校验和", group, {511, 20, 83, 24}, "0x0");
+    b.button(flash ? "载入FALSH按钮" : "载入EEPROM按钮", group, {8, 52, 85, 30}, tabBase,
+             flash ? "载入FALSH" : "载入EEPROM");
+    b.button(flash ? "写FALSH按钮" : "写EEPROM按钮", group, {108, 52, 85, 30}, tabBase + 1,
+             flash ? "写FALSH" : "写EEPROM");
+    b.button(flash ? "读FALSH按钮" : "读EEPROM按钮", group, {208, 52, 85, 30}, tabBase + 2,
+             flash ? "读FALSH" : "读EEPROM");
+    b.button(flash ? "校验FALSH按钮" : "校验EEPROM按钮", group, {308, flash ? 53 : 52, 85, 30},
+             tabBase + 3, flash ? "校验FALSH" : "校验EEPROM");
+    b.button(flash ? "重载FALSH按钮" : "重载EEPROM按钮", group, {408, 52, 85, 30}, tabBase + 4,
+             flash ? "重载FALSH" : "重载EEPROM");
+    b.label(flash ? "标签3" : "标签5", group, {500, 56, 31, 16}, "已用：");
+    b.readOnlyEdit(flash ? "FALSH已用空间" : "EEPROM已用空间", group, {535, 54, 60, 20}, "0");
+    b.label(flash ? "标签4" : "标签6", group, {500, 80, 31, 16}, "共计：");
+    b.readOnlyEdit(flash ? "FALSH共计空间" : "EEPROM共计空间", group, {535, 80, 60, 20}, "0");
+    b.progress(flash ? "FALSH进度条" : "EEPROM进度条", group, {8, 88, 480, 10});
+}
+
+void BuildMenus(QMainWindow& window) {
+    struct Menu {
+        const char* title;
+        std::vector<const char*> entries;  // nullptr is a separator
+    };
+    const std::vector<Menu> menus = {
+        {"文件(&F)",
+         {"创建窗口", "重新加载文件", "关闭", nullptr, "打开器件文件", "打开程序(FALSH)文件",
+          "打开数据(EEPROM)文件", nullptr, "保存器件文件", "另存器件文件为",
+          "另存程序(FALSH)文件为", "另存数据(EEPROM)文件为", nullptr, "退出"}},
+        {"修改(&E)",
+         {"查找", "替换", "重复上次查找", nullptr, "填充缓冲区", "清除缓冲区",
+          "扩展或缩小文件缓冲区"}},
+        {"帮助", {"帮助文档", "关于软件"}},
+    };
+    for (const Menu& menu : menus) {
+        QMenu* qmenu = window.menuBar()->addMenu(QString::fromUtf8(menu.title));
+        qmenu->setObjectName(QString::fromUtf8(menu.title));
+        for (const char* entry : menu.entries) {
+            if (entry) {
+                qmenu->addAction(QString::fromUtf8(entry));
+            } else {
+                qmenu->addSeparator();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QPixmap DrawChipPicture(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = pixmap.width();
+    const int h = pixmap.height();
+    // A DIP chip seen from above: a dark body with a notch and silver pins on both sides.
+    const QRectF body(w * 0.22, h * 0.06, w * 0.56, h * 0.88);
+    painter.setPen(QPen(QColor(150, 150, 155), 2));
+    for (int i = 0; i < 6; ++i) {
+        const double y = body.top() + body.height() * (i + 0.75) / 6.5;
+        painter.drawLine(QPointF(w * 0.08, y), QPointF(body.left(), y));
+        painter.drawLine(QPointF(body.right(), y), QPointF(w * 0.92, y));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 40, 45));
+    painter.drawRoundedRect(body, 3, 3);
+    painter.setBrush(QColor(90, 90, 95));
+    painter.drawEllipse(QPointF(w * 0.5, body.top()), w * 0.07, w * 0.07);
+    painter.setPen(QColor(230, 230, 230));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(qMax(8, w / 6));
+    painter.setFont(font);
+    painter.drawText(body, Qt::AlignCenter, QStringLiteral("AVR"));
+    painter.end();
+    return pixmap;
+}
+
+void BuildMainWindowLayout(QMainWindow& window) {
+    auto* client = new QWidget(&window);
+    client->setObjectName(QStringLiteral("客户区"));
+    window.setCentralWidget(client);
+    Builder b(client);
+
+    b.group("分组框1", "选择编程器接口", {7, 13, 321, 48});
+    b.group("分组框2", "选择器件", {7, 75, 321, 45});
+    b.group("分组框6", "芯片ID", {345, 75, 152, 45});
+    b.group("FALSH分组框", "FALSH文件", {8, 131, 600, 104});
+    b.group("分组框5", "EEPROM文件", {8, 243, 600, 104});
+    b.group("分组框3", "组合操作", {8, 358, 336, 176});
+
+    b.combo("编程器型号组合框", "分组框1", {8, 24, 96, 20}, 0, false, "USBASP");
+    b.combo("编程器端口组合框", "分组框1", {112, 24, 89, 20}, 1, false, "USB");
+    b.combo("编程器速度组合框", "分组框1", {216, 24, 97, 20}, 2, false, "Normal");
+    b.combo("器件种类组合框", "分组框2", {16, 16, 88, 20}, 5, false, nullptr);
+    b.combo("器件厂家组合框", "分组框2", {113, 16, 87, 20}, 6, false, nullptr);
+    b.combo("器件型号组合框", "分组框2", {216, 16, 96, 20}, 7, true, nullptr);
+    b.readOnlyEdit("器件ID编辑框", "分组框6", {7, 17, 136, 24}, "")
+        ->setAlignment(Qt::AlignCenter);
+
+    BuildFileGroup(b, "FALSH分组框", true);
+    BuildFileGroup(b, "分组框5", false);
+
+    b.option("重载文件选择框", 8, 25, 18, "重载文件", true);
+    b.option("擦除芯片选择框", 8, 55, 19, "擦除芯片", true);
+    b.option("检查片空选择框", 8, 85, 20, "检查片空", true);
+    b.option("编程Flash选择框", 8, 115, 21, "编程Flash", true);
+    b.option("编程EEProm选择框", 8, 145, 22, "编程EEProm", true);
+    b.option("校验Flash选择框", 110, 25, 23, "校验Flash", false);
+    b.option("校验EEProm选择框", 110, 55, 24, "校验EEProm", false);
+    b.option("加密选择框", 110, 145, 25, "加密", false);
+    b.option("校验芯片ID码选择框", 220, 25, 26, "校验芯片ID码", true, true);
+    b.option("内部RC校准选择框", 220, 55, 27, "内部RC校准", false);
+    b.option("配置熔丝选择框", 220, 85, 28, "配置熔丝", true);
+    b.option("设置序列号选择框", 220, 115, 29, "设置序列号", false);
+    b.option("轮询选择框", 220, 145, 30, "轮询", false);
+
+    b.button("复位MCU按钮", nullptr, {353, 25, 64, 30}, 3, "复位MCU");
+    b.button("编辑按钮", nullptr, {432, 25, 61, 30}, 4, "编辑");
+    b.add<QLabel>("图片框1", nullptr, {512, 19, 87, 88})->setPixmap(DrawChipPicture({87, 88}));
+
+    auto* log = b.add<QPlainTextEdit>("消息编辑框", nullptr, {352, 363, 256, 168});
+    log->setReadOnly(true);
+    log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette logPalette = log->palette();
+    logPalette.setColor(QPalette::Text, QColor(0, 96, 192));
+    logPalette.setColor(QPalette::Base, Qt::white);
+    log->setPalette(logPalette);
+
+    b.progress("进度条1", nullptr, {8, 540, 600, 24});
+    b.button("擦除按钮", nullptr, {28, 575, 85, 30}, 31, "擦除");
+    b.button("自动编程按钮", nullptr, {143, 575, 85, 30}, 32, "自动编程");
+    b.button("校验按钮", nullptr, {260, 575, 85, 30}, 33, "校验");
+    b.button("读取按钮", nullptr, {377, 575, 85, 30}, 34, "读取");
+    b.button("退出按钮", nullptr, {491, 573, 85, 30}, 35, "退出");
+
+    auto* commandLine = b.readOnlyEdit("命令行", nullptr, {8, 616, 600, 24}, "");
+    QPalette linePalette = commandLine->palette();
+    linePalette.setColor(QPalette::Base, Qt::white);
+    commandLine->setPalette(linePalette);
+
+    b.applyTabOrder();
+    BuildMenus(window);
+}
+
+}  // namespace avrpilot

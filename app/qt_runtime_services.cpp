@@ -1,0 +1,89 @@
+#include "app/qt_runtime_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+
+namespace avrpilot {
+
+namespace {
+
+QString displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+}  // namespace
+
+int QtRuntimeServices::messageBox(const QString& text, int style, const QString& title) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(displayText(text));
+    switch (style) {
+        case kStyleWarningYesNo: {
+            box.setIcon(QMessageBox::Warning);
+            QPushButton* yes = box.addButton(QMessageBox::Yes);
+            box.addButton(QMessageBox::No);
+            box.setDefaultButton(yes);
+            box.exec();
+            // Yes and No are buttons 0 and 1 of this box.
+            return box.clickedButton() == yes ? 0 : 1;
+        }
+        case kStyleWarningOkCancel: {
+            box.setIcon(QMessageBox::Warning);
+            QPushButton* ok = box.addButton(QMessageBox::Ok);
+            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+            box.setDefaultButton(cancel);
+            box.setEscapeButton(cancel);
+            box.exec();
+            return box.clickedButton() == ok ? kAnswerOk : kAnswerCancel;
+        }
+        case kStyleErrorOk:
+        default:
+            box.setIcon(QMessageBox::Critical);
+            box.addButton(QMessageBox::Ok);
+            box.exec();
+            return kAnswerOk;
+    }
+}
+
+QString QtRuntimeServices::fileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(nullptr, request.title, request.initialFolder);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtRuntimeServices::styleNameForNumber(int number) {
+    if (number <= 0) return {};
+    QStringList keys = QStyleFactory::keys();
+    keys.sort(Qt::CaseInsensitive);
+    if (number > keys.size()) return {};
+    return keys.at(number - 1);
+}
+
+void QtRuntimeServices::setVisualStyle(int number) {
+    const QString name = styleNameForNumber(number);
+    if (name.isEmpty()) return;  // the platform's default style stays
+    QApplication::setStyle(name);
+}
+
+void QtRuntimeServices::endProgram() {
+    ended_ = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/runtime_services.h"
+
+namespace avrpilot {
+
+class QtRuntimeServices final : public RuntimeServices {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override;
+    QString fileDialog(const FileDialogRequest& request) override;
+    void setVisualStyle(int number) override;
+    void endProgram() override;
+    bool programEnded() const override { return ended_; }
+
+    // The style name that a style number selects; empty for the platform's default.
+    static QString styleNameForNumber(int number);
+
+private:
+    bool ended_ = false;
+};
+
+}  // namespace avrpilot

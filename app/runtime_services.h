@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace avrpilot {
+
+// Message box styles, numbered as the Windows MessageBox flags the program was designed with.
+enum MessageStyle : int {
+    kStyleErrorOk = 16,            // error icon, OK
+    kStyleWarningYesNo = 52,       // warning icon, Yes and No
+    kStyleWarningOkCancel = 305,   // warning icon, OK and Cancel, Cancel the default
+};
+
+// Pressed buttons, counted from 0 as the message box reports them.
+enum MessageAnswer : int {
+    kAnswerOk = 0,
+    kAnswerCancel = 1,
+};
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString initialFolder;
+    QStringList filters;  // "hex文件(*.hex)" entries, in the order shown
+    QString defaultSuffix;
+    bool confirmOverwrite = true;  // save dialogs only
+};
+
+// The one seam for everything modal or process-wide: message boxes, file dialogs, the visual
+// style and ending the program. Windows get it through their constructor; tests hand in a
+// scripted fake.
+class RuntimeServices {
+public:
+    virtual ~RuntimeServices() = default;
+
+    // Shows text (CR LF line breaks) with the given style and title; returns the pressed
+    // button counted from 0.
+    virtual int messageBox(const QString& text, int style, const QString& title) = 0;
+
+    // Returns the confirmed file path, or an empty string when the user cancelled.
+    virtual QString fileDialog(const FileDialogRequest& request) = 0;
+
+    // 0 is the platform's default style; other numbers pick from the styles Qt offers.
+    virtual void setVisualStyle(int number) = 0;
+
+    // Ends the program. Callers stop the step they are in; programEnded() stays true so that
+    // nothing after the end starts new work.
+    virtual void endProgram() = 0;
+    virtual bool programEnded() const = 0;
+};
+
+}  // namespace avrpilot

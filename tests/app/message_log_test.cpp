@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+#include "app/message_log.h"
+
+namespace avrpilot {
+namespace {
+
+TEST(MessageText, EveryNumberHasItsTextAndLineEnd) {
+    const QString crlf = QStringLiteral("\r\n");
+    const struct {
+        int n;
+        QString text;
+    } cases[] = {
+        {1, QStringLiteral("完成！") + crlf},
+        {2, QStringLiteral("失败！") + crlf},
+        {3, QStringLiteral("编程软件启动")},
+        {4, QStringLiteral("复位外部MUC") + crlf},
+        {5, QStringLiteral("擦除芯片......")},
+        {6, QStringLiteral("打开FALSH文件......")},
+        {7, QString()},
+        {8, QStringLiteral("读FALSH文件......")},
+        {9, QStringLiteral("校验FALSH文件......")},
+        {10, QStringLiteral("重载FALSH文件......")},
+        {11, QStringLiteral("打开EEPROM文件......")},
+        {12, QStringLiteral("写EEPROM文件......")},
+        {13, QStringLiteral("读EEPROM文件......")},
+        {14, QStringLiteral("校验EEPROM文件......")},
+        {15, QStringLiteral("重载EEPROM文件......")},
+        {16, QStringLiteral("检查片空......")},
+        {17, QStringLiteral("器件不空！")},
+        {18, QStringLiteral("读取熔丝设置......")},
+        {19, QStringLiteral("写熔丝设置......")},
+        {20, QStringLiteral("进入编程模式失败！") + crlf + QStringLiteral("请检查熔丝设置、电源、") + crlf +
+                 QStringLiteral("时钟和ISP电缆连接") + crlf},
+        {21, QStringLiteral("自动编程模式......")},
+        {0, QString()},
+        {22, QString()},
+        {-1, QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageText(c.n), c.text) << "message " << c.n;
+}
+
+TEST(MessageLog, AppendsWithoutBreakingTheOpenLineAndShowsPlainLineBreaks) {
+    QPlainTextEdit box;
+    MessageLog log(&box);
+    log.LogMessage(6);
+    log.LogMessage(0);
+    log.LogMessage(22);
+    log.LogMessage(1);
+    log.LogMessage(20);
+    EXPECT_EQ(log.text(), QStringLiteral("打开FALSH文件......完成！\r\n进入编程模式失败！\r\n"
+                                         "请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("打开FALSH文件......完成！\n进入编程模式失败！\n"
+                                                "请检查熔丝设置、电源、\n时钟和ISP电缆连接\n"));
+    log.Clear();
+    EXPECT_EQ(log.text(), QString());
+    EXPECT_EQ(box.toPlainText(), QString());
+}
+
+}  // namespace
+}  // namespace avrpilot

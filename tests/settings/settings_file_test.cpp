@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "settings/ini_text.h"
+#include "settings/settings_file.h"
+#include "tests/support/run_folder.h"
+
+namespace avrpilot {
+namespace {
+
+using test::RunFolder;
+
+TEST(TextToIndex, ReadsTheLeadingNumberAndDropsTheFractionTowardZero) {
+    const struct {
+        const char* text;
+        qint32 index;
+    } cases[] = {
+        {"0", 0},       {"3", 3},        {"2.7", 2},   {"2.9", 2},      {"-1.5", -1},
+        {"-1", -1},     {"abc", 0},      {"", 0},      {"  4", 4},      {"7abc", 7},
+        {"+5", 5},      {".9", 0},       {"99999999999", 2147483647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextToIndex(QString::fromUtf8(c.text)), c.index) << "text \"" << c.text << '"';
+    }
+}
+
+TEST(TextToNumber, KeepsTheFractionSoAStored2Point7IsNoPosition) {
+    EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("2.7")), 2.7);
+    EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("2")), 2.0);
+    EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("x")), 0.0);
+}
+
+TEST(SettingsFile, AbsentFileSectionOrKeyReadsTheDefault) {
+    RunFolder folder;
+    SettingsFile settings(folder.path());
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")), QString());
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("编程器接口"), QStringLiteral("速度"), QStringLiteral("3")),
+              QStringLiteral("3"));
+    folder.writeSettings(QStringLiteral("[窗口]\n窗口风格=2\n"));
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 0);
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")), 2);
+    EXPECT_FALSE(folder.exists(QStringLiteral("nothing-created")));
+}
+
+TEST(SettingsFile, WriteCreatesTheFileInGbkWithCrLfAndReadsBackExactly) {
+    RunFolder folder;
+    SettingsFile settings(folder.path());
+    const QString path = QStringLiteral("D:\\固件 测试\\主程序.hex");
+    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"), path);
+    settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), -1);
+
+    const QByteArray expected = EncodeGbk(QStringLiteral("[文件]\r\nFALSH文件路径0=") + path +
+                                          QStringLiteral("\r\n[芯片选择]\r\n型号=-1\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), expected);
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")), path);
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), -1);
+}
+
+TEST(SettingsFile, WriteChangesOnlyItsOwnItemAndKeepsEveryOtherLine) {
+    RunFolder folder;
+    const QByteArray before = EncodeGbk(QStringLiteral(
+        "; written by hand\r\n"
+        "[芯片选择]\r\n"
+        "器件类型 = 1\r\n"
+        "\r\n"
+        "生产厂家=0\r\n"
+        "\r\n"
+        "[编程器接口]\r\n"
+        "编程器=2\n"
+        "[其它]\r\n"
+        "note=keep me  \r\n"));
+    folder.write(QStringLiteral("program.ini"), before);
+    SettingsFile settings(folder.path());
+
+    settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("器件类型"), 4);
+    settings.WriteSettingIndex(QStringLiteral("编程器接口"), QStringLiteral("速度"), 3);
+    settings.WriteSetting(QStringLiteral("熔丝位"), QStringLiteral("MCU"), QStringLiteral("ATmega8"));
+
+    const QByteArray expected = EncodeGbk(QStringLiteral(
+        "; written by hand\r\n"
+        "[芯片选择]\r\n"
+        "器件类型=4\r\n"
+        "\r\n"
+        "生产厂家=0\r\n"
+        "\r\n"
+        "[编程器接口]\r\n"
+        "编程器=2\n"
+        "速度=3\r\n"
+        "[其它]\r\n"
+        "note=keep me  \r\n"
+        "[熔丝位]\r\n"
+        "MCU=ATmega8\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), expected);
+}
+
+TEST(SettingsFile, SectionAndKeyNamesMatchWithoutLetterCaseAndValuesAreTrimmed) {
+    RunFolder folder;
+    folder.writeSettings(QStringLiteral("[Window]\nStyle =  5  \n"));
+    SettingsFile settings(folder.path());
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("WINDOW"), QStringLiteral("style")), QStringLiteral("5"));
+    settings.WriteSetting(QStringLiteral("window"), QStringLiteral("STYLE"), QStringLiteral("6"));
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("Window"), QStringLiteral("Style")), QStringLiteral("6"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")).count("=6"), 1);
+}
+
+TEST(SettingsFile, DamagedFileStillReadsWhatItCan) {
+    RunFolder folder;
+    QByteArray junk("\x00\xff\xfe[\x81\x30\r\n", 8);
+    junk += QByteArray(100000, 'x') + "\r\n";          // an overlong line
+    junk += "\xc3\x28 not gbk\r\n";                        // invalid GBK bytes
+    junk += EncodeGbk(QStringLiteral("[芯片选择]\r\n型号=2\r\n"));
+    junk += QByteArray("\x01\x02\x03=\x04\r\n", 7);
+    folder.write(QStringLiteral("program.ini"), junk);
+    SettingsFile settings(folder.path());
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 2);
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("芯片选择"), QStringLiteral("器件类型")), QString());
+
+    // A write keeps the junk as it was.
+    settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), 3);
+    const QByteArray after = folder.read(QStringLiteral("program.ini"));
+    EXPECT_TRUE(after.startsWith(junk.left(junk.indexOf(EncodeGbk(QStringLiteral("[芯片选择]"))))));
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 3);
+}
+
+TEST(SettingsFile, WriteToAReadOnlyFileIsSilentAndLeavesTheFileAsItWas) {
+    RunFolder folder;
+    folder.writeSettings(QStringLiteral("[文件]\nFALSH文件路径0=a.hex\n"));
+    const QByteArray before = folder.read(QStringLiteral("program.ini"));
+    QFile::setPermissions(folder.file(QStringLiteral("program.ini")), QFileDevice::ReadOwner);
+    SettingsFile settings(folder.path());
+    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"), QStringLiteral("b.hex"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before);
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
+              QStringLiteral("a.hex"));
+}
+
+TEST(SettingsFile, WriteIntoAMissingFolderIsSilent) {
+    SettingsFile settings(QStringLiteral("/nonexistent/avrpilot-run-folder"));
+    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")), QString());
+}
+
+TEST(GbkText, RoundTripsChineseText) {
+    const QString text = QStringLiteral("熔丝位 编程器接口 芯片选择 扩展熔丝位 保密位 ABC 123");
+    const QByteArray gbk = EncodeGbk(text);
+    EXPECT_EQ(gbk.size(), 2 * 20 + 12);  // two bytes per Chinese character
+    EXPECT_EQ(DecodeGbk(gbk), text);
+}
+
+}  // namespace
+}  // namespace avrpilot

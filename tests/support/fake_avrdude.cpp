@@ -1,0 +1,67 @@
+// Stands in for avrdude in tests. It is copied into a test's run folder as tools/avrdude and
+// is steered by files beside it in tools/:
+//   fake-args.txt   written: the arguments of this run, one per line
+//   fake-runs.txt   appended: one line per run
+//   fake-output     printed on standard output (fake-stderr on standard error)
+//   fake-chunk      print the output in chunks of this many bytes, flushing after each
+//   fake-delay-ms   pause between chunks
+//   fake-exit       exit code
+//   fake-hang       when present: after the output, never end
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::filesystem::path ToolsFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+long ReadNumber(const std::filesystem::path& path, long fallback) {
+    const std::string text = ReadFile(path);
+    if (text.empty()) return fallback;
+    return std::stol(text);
+}
+
+void Print(FILE* stream, const std::string& text, long chunk, long delayMs) {
+    if (chunk <= 0) chunk = static_cast<long>(text.size());
+    for (size_t at = 0; at < text.size(); at += static_cast<size_t>(chunk)) {
+        const size_t n = std::min(text.size() - at, static_cast<size_t>(chunk));
+        fwrite(text.data() + at, 1, n, stream);
+        fflush(stream);
+        if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path tools = ToolsFolder();
+    {
+        std::ofstream args(tools / "fake-args.txt", std::ios::binary | std::ios::trunc);
+        for (int i = 1; i < argc; ++i) args << argv[i] << '\n';
+    }
+    {
+        std::ofstream runs(tools / "fake-runs.txt", std::ios::binary | std::ios::app);
+        runs << "run\n";
+    }
+    const long chunk = ReadNumber(tools / "fake-chunk", 0);
+    const long delayMs = ReadNumber(tools / "fake-delay-ms", 0);
+    Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs);
+    Print(stderr, ReadFile(tools / "fake-stderr"), chunk, delayMs);
+    if (std::filesystem::exists(tools / "fake-hang")) {
+        for (;;) pause();
+    }
+    return static_cast<int>(ReadNumber(tools / "fake-exit", 0));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace avrpilot::test {
+
+// A fresh run folder for one test: program.ini, data/catalog.db and tools/avrdude as the test
+// puts them there. Removed when the test ends.
+class RunFolder {
+public:
+    RunFolder();
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.filePath(relative); }
+
+    void write(const QString& relative, const QByteArray& content) const;
+    QByteArray read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+
+    // program.ini written in GBK with CR LF line ends from UTF-8 lines.
+    void writeSettings(const QString& iniText) const;
+
+    // data/catalog.db built from SQL text.
+    void installCatalog(const QString& sql) const;
+    // data/catalog.db built from the bundled catalogue source.
+    void installBundledCatalog() const;
+
+    // tools/avrdude: the compiled fake that records its arguments (see fake_avrdude.cpp).
+    void installFakeAvrdude() const;
+    // The lines the fake avrdude received in its last run; empty when it never ran.
+    QStringList fakeAvrdudeArguments() const;
+    int fakeAvrdudeRuns() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace avrpilot::test
