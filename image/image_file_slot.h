@@ -27,6 +27,13 @@ public:
     // entry 0 without loading anything.
     void RestoreFileHistory();
 
+    // Appends the reload log line, then loads the current path again (the reload button, and
+    // the auto-program sequence when 重载文件选择框 is ticked).
+    void ReloadFile();
+
+    // Writes the slot's statistics and the chip memory size into its four display controls.
+    void ShowStats();
+
 private:
     Config config_;
     AppContext& context_;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+#include "app/runtime_services.h"
+
+class QComboBox;
+
+namespace avrpilot {
+
+// The list reads that fill a combo box from the catalogue.
+enum class ListRead {
+    ChipKinds,      // 芯片种类
+    Manufacturers,  // <kind>厂商
+    ChipModels,     // <kind> where 生产厂家 like <manufacturer>, shown in reverse order
+    Programmers,    // 编程器型号
+    Ports,          // <port type>端口
+    Speeds,         // <port type>端口速度
+};
+
+// One row of a fuse definition table.
+struct FuseDefinitionRow {
+    QString operationBits;  // 操作位
+    QString selectedValue;  // 选中值
+    QString displayText;    // 显示文本
+    QString information;    // 信息
+};
+
+// The read-only catalogue data/catalog.db in the run folder. Every step frames its reads with
+// OpenCatalog and CloseCatalog; no connection outlives the step. Values always go into queries
+// as bound parameters and table names as quoted identifiers.
+class CatalogDb {
+public:
+    CatalogDb(QString runFolder, RuntimeServices& services);
+    ~CatalogDb();
+
+    QString CatalogPath() const;
+
+    // True when the catalogue is open. On failure shows the fatal box and ends the program;
+    // the caller then stops its step.
+    bool OpenCatalog();
+    void CloseCatalog();
+
+    // Fills box from one list read (args: the kind; the kind and manufacturer; or the port
+    // type) and selects entry select. False, with the read's message shown, when the query
+    // failed; the box then keeps its entries and selection.
+    bool FillListFromQuery(ListRead read, const QStringList& args, QComboBox& box, int select);
+
+    // The fields of the first chip of the kind's table whose 芯片型号 matches model; nothing
+    // (with "芯片数据载入失败！" shown) when the query failed. A query that finds no record
+    // gives an empty vector without a message. Sizes come back as qint32 (fraction dropped).
+    std::optional<std::vector<QVariant>> ReadChipRecord(const QString& kind, const QString& model,
+                                                        const QStringList& fields);
+    // Whether the kind's chip table has the field (for optional fields).
+    bool ChipTableHasField(const QString& kind, const QString& field);
+    // Whether the catalogue holds a table of that name.
+    bool HasTable(const QString& table);
+
+    // 端口选择 of the first matching programmer; nothing when the read failed (message shown)
+    // or found no record (no message).
+    std::optional<QString> ReadProgrammerRecord(const QString& programmer);
+
+    // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
+    // catalogue order; nothing (with "芯片数据载入失败！" shown) when the query failed.
+    std::optional<std::vector<FuseDefinitionRow>> ReadFuseDefinitions(const QString& table,
+                                                                       const QString& recordClass);
+
+private:
+    QString runFolder_;
+    RuntimeServices& services_;
+    QString connectionName_;
+    bool open_ = false;
+};
+
+// A table or field name as an SQL identifier: in double quotes, inner double quotes doubled.
+QString QuoteIdentifier(const QString& name);
+
+}  // namespace avrpilot
