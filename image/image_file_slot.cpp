@@ -1,28 +1,95 @@
 #include "image/image_file_slot.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
 
 #include "app/find_control.h"
+#include "image/hex_check.h"
+#include "image/radix_text.h"
 
 namespace avrpilot {
 
 namespace {
 const QString kFileSection = QStringLiteral("文件");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kFileErrorTitle = QStringLiteral("文件出错");
+const QString kLoadErrorTitle = QStringLiteral("载入文件出错");
 constexpr int kHistorySize = 10;
+constexpr int kLogDone = 1;
+constexpr int kLogFailed = 2;
 }  // namespace
 
 ImageFileSlot::Config ImageFileSlot::Flash() {
-    return {QStringLiteral("FALSH文件路径组合框"), QStringLiteral("FALSH文件路径")};
+    return {
+        .pathBox = QStringLiteral("FALSH文件路径组合框"),
+        .historyKey = QStringLiteral("FALSH文件路径"),
+        .typeKey = QStringLiteral("FALSH文件类型"),
+        .loadButton = QStringLiteral("载入FALSH按钮"),
+        .reloadButton = QStringLiteral("重载FALSH按钮"),
+        .dialogTitle = QStringLiteral("请选择FLASH文件"),
+        .dialogFilters = {QStringLiteral("hex文件(*.hex)"), QStringLiteral("a90文件(*.a90)"),
+                          QStringLiteral("bin文件(*.bin)")},
+        .workingCopy = QStringLiteral("Falsh.hex"),
+        .openLogNumber = 6,
+        .reloadLogNumber = 10,
+        .missingFileText = QStringLiteral("FALSH文件不存在!"),
+        .copyFailedText = QStringLiteral("打开FALSH文件时，文件不能成功复制到!"),
+        .checkFailedText = QStringLiteral("FALSH文件出错!"),
+        .checksumBox = QStringLiteral("FALSH校验和"),
+        .usedBox = QStringLiteral("FALSH已用空间"),
+        .totalBox = QStringLiteral("FALSH共计空间"),
+        .fillBar = QStringLiteral("FALSH进度条"),
+        .stats = &AppState::flashStats,
+        .total = &AppState::flashSize,
+    };
 }
 
 ImageFileSlot::Config ImageFileSlot::Eeprom() {
-    return {QStringLiteral("EEPROM文件路径组合框"), QStringLiteral("EEPROM文件路径")};
+    return {
+        .pathBox = QStringLiteral("EEPROM文件路径组合框"),
+        .historyKey = QStringLiteral("EEPROM文件路径"),
+        .typeKey = QStringLiteral("EEPROM件类型"),
+        .loadButton = QStringLiteral("载入EEPROM按钮"),
+        .reloadButton = QStringLiteral("重载EEPROM按钮"),
+        .dialogTitle = QStringLiteral("请选择EEPROM文件"),
+        .dialogFilters = {QStringLiteral("eep文件(*.eep)"), QStringLiteral("hex文件(*.hex)"),
+                          QStringLiteral("bin文件(*.bin)")},
+        // One name on every platform: the operations program this same file.
+        .workingCopy = QStringLiteral("EEPROM.hex"),
+        .openLogNumber = 11,
+        .reloadLogNumber = 15,
+        .missingFileText = QStringLiteral("EEPROM文件不存在!"),
+        .copyFailedText = QStringLiteral("打开EEPROM文件时，文件不能成功复制到!"),
+        .checkFailedText = QStringLiteral("EEPROM文件出错!"),
+        .checksumBox = QStringLiteral("EEPROM校验和"),
+        .usedBox = QStringLiteral("EEPROM已用空间"),
+        .totalBox = QStringLiteral("EEPROM共计空间"),
+        .fillBar = QStringLiteral("EEPROM进度条"),
+        .stats = &AppState::eepromStats,
+        .total = &AppState::eepromSize,
+    };
 }
 
 ImageFileSlot::ImageFileSlot(Config config, QWidget& window, AppContext& context)
     : config_(std::move(config)),
       context_(context),
-      pathBox_(FindControl<QComboBox>(window, config_.pathBox)) {}
+      pathBox_(FindControl<QComboBox>(window, config_.pathBox)),
+      checksumBox_(FindControl<QLineEdit>(window, config_.checksumBox)),
+      usedBox_(FindControl<QLineEdit>(window, config_.usedBox)),
+      totalBox_(FindControl<QLineEdit>(window, config_.totalBox)),
+      fillBar_(FindControl<QProgressBar>(window, config_.fillBar)) {
+    QObject::connect(FindControl<QPushButton>(window, config_.loadButton), &QPushButton::clicked,
+                     pathBox_, [this] { OnLoadClicked(); });
+    QObject::connect(FindControl<QPushButton>(window, config_.reloadButton),
+                     &QPushButton::clicked, pathBox_, [this] { ReloadFile(); });
+    QObject::connect(pathBox_, &QComboBox::activated, pathBox_, [this] { OnPathPicked(); });
+}
 
 void ImageFileSlot::RestoreFileHistory() {
     for (int n = kHistorySize - 1; n >= 0; --n) {
@@ -31,6 +98,119 @@ void ImageFileSlot::RestoreFileHistory() {
         pathBox_->insertItem(0, path);
     }
     pathBox_->setCurrentIndex(0);
+}
+
+void ImageFileSlot::OnLoadClicked() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Open;
+    request.title = config_.dialogTitle;
+    request.initialFolder = InitialDialogFolder();
+    request.filters = config_.dialogFilters;
+    const QString chosen = context_.services.fileDialog(request);
+    if (chosen.isEmpty()) return;
+
+    PutPathOnTop(chosen);
+    context_.log.Clear();
+    context_.log.LogMessage(config_.openLogNumber);
+    LoadFile();
+}
+
+void ImageFileSlot::OnPathPicked() {
+    context_.log.LogMessage(config_.openLogNumber);
+    LoadFile();
+}
+
+void ImageFileSlot::ReloadFile() {
+    context_.log.LogMessage(config_.reloadLogNumber);
+    LoadFile();
+}
+
+void ImageFileSlot::LoadFile() {
+    context_.log.LogMessage(CopyAndCheck() ? kLogDone : kLogFailed);
+}
+
+QString ImageFileSlot::WorkingCopyPath() const {
+    return context_.state.runFolder + QLatin1Char('/') + config_.workingCopy;
+}
+
+QString ImageFileSlot::InitialDialogFolder() const {
+    const QFileInfo current(pathBox_->currentText());
+    if (current.isFile()) return QDir::toNativeSeparators(current.absolutePath());
+    return QDir::toNativeSeparators(context_.state.runFolder);
+}
+
+void ImageFileSlot::PutPathOnTop(const QString& path) {
+    // The first ten entries are compared, exactly, letter case counting; a path already among
+    // them keeps its place, a new one goes on top and pushes the last entry out of a full list.
+    const int compared = std::min(pathBox_->count(), kHistorySize);
+    for (int i = 0; i < compared; ++i) {
+        if (pathBox_->itemText(i) == path) {
+            pathBox_->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (compared == kHistorySize) pathBox_->removeItem(pathBox_->count() - 1);
+    pathBox_->insertItem(0, path);
+    pathBox_->setCurrentIndex(0);
+}
+
+bool ImageFileSlot::CopyAndCheck() {
+    const QString path = pathBox_->currentText();
+    if (!QFileInfo(path).isFile()) {
+        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, kFileErrorTitle);
+        return false;
+    }
+    if (!CopyToWorkingCopy(path)) {
+        context_.services.messageBox(
+            config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()),
+            kStyleErrorOk, kLoadErrorTitle);
+        return false;
+    }
+    SaveHistory(path);
+
+    ImageStats& stats = context_.state.*config_.stats;
+    stats.result = CheckHexFile(WorkingCopyPath(), context_.state.*config_.total, stats);
+    ShowStats();
+    if (stats.result != HexCheckResult::Acceptable) {
+        context_.services.messageBox(config_.checkFailedText + kCrLf + HexCheckMessage(stats.result),
+                                     kStyleErrorOk, kFileErrorTitle);
+        return false;
+    }
+    return true;
+}
+
+bool ImageFileSlot::CopyToWorkingCopy(const QString& source) const {
+    // The copy is written beside the working copy and replaces it only once complete, so a
+    // copy that fails half-way leaves the previous working copy for the write operations.
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QSaveFile out(WorkingCopyPath());
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    char chunk[1 << 16];
+    for (;;) {
+        const qint64 got = in.read(chunk, sizeof chunk);
+        if (got < 0) return false;  // QSaveFile discards the unfinished copy
+        if (got == 0) break;
+        if (out.write(chunk, got) != got) return false;
+    }
+    return out.commit();
+}
+
+void ImageFileSlot::SaveHistory(const QString& path) {
+    for (int n = 0; n < kHistorySize; ++n) {
+        context_.settings.WriteSetting(kFileSection, config_.historyKey + QString::number(n),
+                                       pathBox_->itemText(n));
+    }
+    context_.settings.WriteSetting(kFileSection, config_.typeKey, path.right(3));
+}
+
+void ImageFileSlot::ShowStats() {
+    const ImageStats& stats = context_.state.*config_.stats;
+    const qint32 total = context_.state.*config_.total;
+    totalBox_->setText(NumberToRadix(total, 10));
+    checksumBox_->setText(ChecksumText(stats.checksum));
+    usedBox_->setText(QString::number(stats.used));
+    fillBar_->setValue(FillBarPosition(stats.used, total));
 }
 
 }  // namespace avrpilot

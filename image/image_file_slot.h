@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "app/app_context.h"
 
 class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace avrpilot {
@@ -17,10 +21,28 @@ public:
     struct Config {
         QString pathBox;       // objectName of the path history box
         QString historyKey;    // "FALSH文件路径" + digit
+        QString typeKey;       // the last three characters of the loaded path
+        QString loadButton;
+        QString reloadButton;
+        QString dialogTitle;
+        QStringList dialogFilters;  // in the order the dialog offers them
+        QString workingCopy;        // file name in the run folder
+        int openLogNumber;
+        int reloadLogNumber;
+        QString missingFileText;
+        QString copyFailedText;
+        QString checkFailedText;  // first line; the result's message line follows
+        QString checksumBox;
+        QString usedBox;
+        QString totalBox;
+        QString fillBar;
+        ImageStats AppState::*stats;
+        qint32 AppState::*total;  // the chip's memory size, set by the device selection
     };
     static Config Flash();
     static Config Eeprom();
 
+    // Finds the slot's controls and connects its load and reload buttons and its path box.
     ImageFileSlot(Config config, QWidget& window, AppContext& context);
 
     // Fills the path box from program.ini, key 0 on top, empty entries included, and selects
@@ -34,10 +56,30 @@ public:
     // Writes the slot's statistics and the chip memory size into its four display controls.
     void ShowStats();
 
+    // Copies the current path to the working copy, saves the history, checks the copy against
+    // the chip's size and shows the outcome; logs "完成！" or "失败！".
+    void LoadFile();
+
+    // The working copy's full path, as the operations hand it to avrdude.
+    QString WorkingCopyPath() const;
+
 private:
+    void OnLoadClicked();
+    void OnPathPicked();
+
+    QString InitialDialogFolder() const;
+    void PutPathOnTop(const QString& path);
+    bool CopyToWorkingCopy(const QString& source) const;
+    void SaveHistory(const QString& path);
+    bool CopyAndCheck();
+
     Config config_;
     AppContext& context_;
     QComboBox* pathBox_;
+    QLineEdit* checksumBox_;
+    QLineEdit* usedBox_;
+    QLineEdit* totalBox_;
+    QProgressBar* fillBar_;
 };
 
 }  // namespace avrpilot

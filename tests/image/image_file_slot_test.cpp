@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <csignal>
+
+#include "app/main_window.h"
+#include "image/image_file_slot.h"
+#include "settings/settings_file.h"
+#include "tests/image/hex_records.h"
+#include "tests/support/controls.h"
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/run_folder.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+using test::HexData;
+using test::kHexEnd;
+
+// The names and texts that tell one slot from the other, as a user sees them.
+struct SlotNames {
+    const char* label;
+    QString pathBox, loadButton, reloadButton, workingCopy, historyKey, typeKey, openLine,
+        reloadLine, missing, copyFailed, checkFailed, dialogTitle, usedBox, checksumBox, totalBox,
+        bar;
+    QStringList filters;
+    qint32 AppState::*total;
+};
+
+void PrintTo(const SlotNames& names, std::ostream* out) { *out << names.label; }
+
+SlotNames FlashNames() {
+    return {"FLASH", "FALSH文件路径组合框", "载入FALSH按钮", "重载FALSH按钮", "Falsh.hex",
+            "FALSH文件路径", "FALSH文件类型", "打开FALSH文件......", "重载FALSH文件......",
+            "FALSH文件不存在!", "打开FALSH文件时，文件不能成功复制到!", "FALSH文件出错!",
+            "请选择FLASH文件", "FALSH已用空间", "FALSH校验和", "FALSH共计空间", "FALSH进度条",
+            {"hex文件(*.hex)", "a90文件(*.a90)", "bin文件(*.bin)"}, &AppState::flashSize};
+}
+
+SlotNames EepromNames() {
+    return {"EEPROM", "EEPROM文件路径组合框", "载入EEPROM按钮", "重载EEPROM按钮", "EEPROM.hex",
+            "EEPROM文件路径", "EEPROM件类型", "打开EEPROM文件......", "重载EEPROM文件......",
+            "EEPROM文件不存在!", "打开EEPROM文件时，文件不能成功复制到!", "EEPROM文件出错!",
+            "请选择EEPROM文件", "EEPROM已用空间", "EEPROM校验和", "EEPROM共计空间", "EEPROM进度条",
+            {"eep文件(*.eep)", "hex文件(*.hex)", "bin文件(*.bin)"}, &AppState::eepromSize};
+}
+
+const QByteArray kGoodImage =
+    HexData(0x100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) + "\r\n" + kHexEnd +
+    "\r\n";
+
+class ImageSlot : public ::testing::TestWithParam<SlotNames> {
+protected:
+    ImageSlot() {
+        folder.installBundledCatalog();
+        QDir().mkpath(folder.file(QStringLiteral("images")));
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(services, folder.path());
+        window->state().flashSize = 8192;
+        window->state().eepromSize = 8192;
+        return *window;
+    }
+    QString image(const QString& name, const QByteArray& content = kGoodImage) {
+        folder.write(QStringLiteral("images/") + name, content);
+        return folder.file(QStringLiteral("images/") + name);
+    }
+    QComboBox* pathBox() { return control<QComboBox>(*window, names().pathBox); }
+    QStringList entries() {
+        QStringList texts;
+        for (int i = 0; i < pathBox()->count(); ++i) texts << pathBox()->itemText(i);
+        return texts;
+    }
+    QStringList storedHistory() {
+        SettingsFile settings(folder.path());
+        QStringList texts;
+        for (int n = 0; n < 10; ++n) {
+            texts << settings.ReadSetting(QStringLiteral("文件"), names().historyKey + QString::number(n));
+        }
+        return texts;
+    }
+    QString stored(const QString& key) {
+        return SettingsFile(folder.path()).ReadSetting(QStringLiteral("文件"), key);
+    }
+    void loadThroughDialog(const QString& path) {
+        services.chooseFile(path);
+        control<QPushButton>(*window, names().loadButton)->click();
+    }
+    void pick(int index) {
+        pathBox()->setCurrentIndex(index);
+        emit pathBox()->activated(index);
+    }
+    void reload() { control<QPushButton>(*window, names().reloadButton)->click(); }
+    QString text(const QString& box) { return control<QLineEdit>(*window, box)->text(); }
+    QString done(const QString& line) { return line + QStringLiteral("完成！\r\n"); }
+    QString failed(const QString& line) { return line + QStringLiteral("失败！\r\n"); }
+    const SlotNames& names() { return GetParam(); }
+    QString workingCopy() { return folder.file(names().workingCopy); }
+
+    test::RunFolder folder;
+    test::FakeRuntimeServices services;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(ImageSlot, LoadButtonCopiesChecksAndShowsAGoodImage) {
+    start();
+    loadThroughDialog(image(QStringLiteral("good.hex")));
+
+    ASSERT_EQ(services.dialogs.size(), 1u);
+    const FileDialogRequest& dialog = services.dialogs[0];
+    EXPECT_EQ(dialog.kind, FileDialogRequest::Kind::Open);
+    EXPECT_EQ(dialog.title, names().dialogTitle);
+    EXPECT_EQ(dialog.filters, names().filters);
+    EXPECT_EQ(dialog.initialFolder, QDir::toNativeSeparators(folder.path()))
+        << "the top entry names no file yet";
+
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(window->log().text(), done(names().openLine)) << "the log was emptied first";
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("272"));
+    EXPECT_EQ(text(names().checksumBox), QStringLiteral("0x88"));
+    EXPECT_EQ(text(names().totalBox), QStringLiteral("8192"));
+    EXPECT_EQ(control<QProgressBar>(*window, names().bar)->value(), 3);
+    EXPECT_EQ(stored(names().typeKey), QStringLiteral("hex"));
+
+    // The next dialog opens in the folder of the file now on top.
+    services.cancelDialog();
+    control<QPushButton>(*window, names().loadButton)->click();
+    EXPECT_EQ(services.dialogs.back().initialFolder,
+              QDir::toNativeSeparators(folder.file(QStringLiteral("images"))));
+}
+
+TEST_P(ImageSlot, HistoryKeepsTenEntriesInTheOrderOfTheLoadButtonRules) {
+    QString ini = QStringLiteral("[文件]\n");
+    QStringList tenFiles;
+    for (int n = 0; n < 10; ++n) {
+        tenFiles << image(QStringLiteral("%1.hex").arg(QChar(u'A' + n)));
+        ini += names().historyKey + QString::number(n) + QLatin1Char('=') + tenFiles[n] +
+               QLatin1Char('\n');
+    }
+    struct Case {
+        const char* label;
+        QString chosen;
+        QStringList history;
+        int selected;
+    };
+    const QString k = image(QStringLiteral("K.hex"));
+    const QString lowerD = image(QStringLiteral("d.hex"));
+    const Case cases[] = {
+        {"a new file goes on top and pushes J out", k, QStringList{k} + tenFiles.mid(0, 9), 0},
+        {"a file equal to entry D keeps its place", tenFiles[3], tenFiles, 3},
+        {"a path differing only in letter case is new", lowerD,
+         QStringList{lowerD} + tenFiles.mid(0, 9), 0},
+    };
+    for (const Case& c : cases) {
+        folder.writeSettings(ini);
+        services.messages.clear();
+        start();
+        loadThroughDialog(c.chosen);
+        EXPECT_EQ(entries(), c.history) << c.label;
+        EXPECT_EQ(pathBox()->currentIndex(), c.selected) << c.label;
+        EXPECT_EQ(storedHistory(), c.history) << c.label;
+        EXPECT_TRUE(services.messages.empty()) << c.label;
+    }
+}
+
+TEST_P(ImageSlot, FirstRunPutsTheFileAboveNineEmptyEntries) {
+    start();
+    const QString file = image(QStringLiteral("first.hex"));
+    loadThroughDialog(file);
+    EXPECT_EQ(entries(), QStringList{file} + QStringList(9, QString()));
+    EXPECT_EQ(storedHistory(), entries());
+}
+
+TEST_P(ImageSlot, CancellingTheDialogChangesNothing) {
+    start();
+    const QString logBefore = window->log().text();
+    services.cancelDialog();
+    control<QPushButton>(*window, names().loadButton)->click();
+    EXPECT_EQ(window->log().text(), logBefore);
+    EXPECT_EQ(entries(), QStringList(10, QString()));
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    EXPECT_FALSE(folder.exists(names().workingCopy));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_P(ImageSlot, PickingAnEntryLoadsItWithoutEmptyingTheLog) {
+    folder.writeSettings(QStringLiteral("[文件]\n") + names().historyKey + QStringLiteral("1=") +
+                         image(QStringLiteral("second.hex")) + QLatin1Char('\n'));
+    start();
+    const QString logBefore = window->log().text();
+    pick(1);
+    EXPECT_EQ(window->log().text(), logBefore + done(names().openLine));
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+}
+
+TEST_P(ImageSlot, AMissingFileFailsAndKeepsTheWorkingCopyAndHistory) {
+    folder.writeSettings(QStringLiteral("[文件]\n") + names().historyKey + QStringLiteral("1=") +
+                         image(QStringLiteral("gone.hex")) + QLatin1Char('\n'));
+    folder.write(names().workingCopy, "previous copy");
+    start();
+    const QByteArray iniBefore = folder.read(QStringLiteral("program.ini"));
+    const QString logBefore = window->log().text();
+
+    pick(0);  // an empty entry
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("images/gone.hex"))));
+    pick(1);
+    reload();
+
+    ASSERT_EQ(services.messages.size(), 3u);
+    for (const test::ShownMessage& m : services.messages) {
+        EXPECT_EQ(m.text, names().missing);
+        EXPECT_EQ(m.title, QStringLiteral("文件出错"));
+        EXPECT_EQ(m.style, kStyleErrorOk);
+    }
+    EXPECT_EQ(window->log().text(), logBefore + failed(names().openLine) +
+                                        failed(names().openLine) + failed(names().reloadLine));
+    EXPECT_EQ(folder.read(names().workingCopy), "previous copy");
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), iniBefore);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("0"));
+}
+
+TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory) {
+    struct Case {
+        const char* label;
+        const char* name;
+        QByteArray content;
+        const char* line;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"a raw image", "raw.bin", QByteArray("\x0c\x94\x34\x00\x0c\x94", 6), "校验和不正确", "bin"},
+        {"no end record", "open.a90", HexData(0, {1}) + "\r\n", "找不到文件结束标志", "a90"},
+        {"too large", "big.eep", HexData(0x1FFF, {1, 2}) + "\r\n" + kHexEnd, "要载入的文件太大了",
+         "eep"},
+    };
+    start();
+    for (const Case& c : cases) {
+        services.messages.clear();
+        const QString file = image(QString::fromLatin1(c.name), c.content);
+        loadThroughDialog(file);
+        ASSERT_EQ(services.messages.size(), 1u) << c.label;
+        EXPECT_EQ(services.messages[0].text,
+                  names().checkFailed + QStringLiteral("\r\n") + QString::fromUtf8(c.line))
+            << c.label;
+        EXPECT_EQ(services.messages[0].title, QStringLiteral("文件出错")) << c.label;
+        EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(window->log().text(), failed(names().openLine)) << c.label;
+        EXPECT_EQ(folder.read(names().workingCopy), c.content) << c.label;
+        EXPECT_EQ(storedHistory().value(0), file) << c.label;
+        EXPECT_EQ(stored(names().typeKey), QString::fromLatin1(c.type)) << c.label;
+    }
+}
+
+TEST_P(ImageSlot, ReloadChecksTheSameFileAgainstTheNewChipSize) {
+    start();
+    loadThroughDialog(image(QStringLiteral("good.hex")));
+    window->state().*names().total = 200;
+    reload();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              names().checkFailed + QStringLiteral("\r\n要载入的文件太大了"));
+    EXPECT_EQ(window->log().text(), done(names().openLine) + failed(names().reloadLine));
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("0"));
+    EXPECT_EQ(text(names().totalBox), QStringLiteral("200"));
+}
+
+TEST_P(ImageSlot, LoadingTheWorkingCopyItselfKeepsItsContent) {
+    folder.write(names().workingCopy, kGoodImage);
+    start();
+    loadThroughDialog(workingCopy());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("272"));
+}
+
+// Writes beyond the given size fail with EFBIG while it lives, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_P(ImageSlot, ACopyThatFailsHalfWayLeavesThePreviousWorkingCopy) {
+    folder.write(names().workingCopy, kGoodImage);
+    start();
+    const QByteArray large(1 << 20, 'x');
+    const QString source = image(QStringLiteral("large.hex"), large);
+    {
+        FileSizeLimit limit(200 * 1024);
+        loadThroughDialog(source);
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, names().copyFailed + QStringLiteral("\r\n") +
+                                             QDir::toNativeSeparators(workingCopy()));
+    EXPECT_EQ(services.messages[0].title, QStringLiteral("载入文件出错"));
+    EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
+    EXPECT_EQ(window->log().text(), failed(names().openLine));
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini"))) << "no history saved";
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList{names().workingCopy}) << "no unfinished copy stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), EepromNames()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ImageSlotStats, ShowsTotalChecksumUsedAndBarAsTheStatisticsStand) {
+    test::RunFolder folder;
+    test::FakeRuntimeServices services;
+    services.allowUnscripted = true;
+    MainWindow window(services, folder.path());
+    // A display of its own over the window's controls, as the device selection calls it.
+    ImageFileSlot flash(ImageFileSlot::Flash(), window, window.context());
+    struct Case {
+        qint32 total, used;
+        quint64 checksum;
+        const char *totalText, *usedText, *checksumText;
+        int bar;
+    };
+    const Case cases[] = {
+        {8192, 272, 136, "8192", "272", "0x88", 3},
+        {0, 500, 65536, "0", "500", "0x0000", 0},
+        {1024, 4096, 65541, "1024", "4096", "0x0005", 100},
+    };
+    for (const Case& c : cases) {
+        window.state().flashSize = c.total;
+        window.state().flashStats.used = c.used;
+        window.state().flashStats.checksum = c.checksum;
+        flash.ShowStats();
+        EXPECT_EQ(control<QLineEdit>(window, QStringLiteral("FALSH共计空间"))->text(),
+                  QString::fromLatin1(c.totalText));
+        EXPECT_EQ(control<QLineEdit>(window, QStringLiteral("FALSH已用空间"))->text(),
+                  QString::fromLatin1(c.usedText));
+        EXPECT_EQ(control<QLineEdit>(window, QStringLiteral("FALSH校验和"))->text(),
+                  QString::fromLatin1(c.checksumText));
+        EXPECT_EQ(control<QProgressBar>(window, QStringLiteral("FALSH进度条"))->value(), c.bar);
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot
