@@ -8,6 +8,8 @@
 #include "app/main_window_layout.h"
 #include "app/window_geometry.h"
 #include "image/image_file_slot.h"
+#include "programmer/operation_commands.h"
+#include "programmer/process_runner.h"
 
 namespace avrpilot {
 
@@ -34,6 +36,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     eepromSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Eeprom(), *this, *context_);
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
+    runner_ = std::make_unique<ProcessRunner>(*this, *context_);
 
     services_.setVisualStyle(settings_->ReadSettingIndex(QStringLiteral("窗口"),
                                                          QStringLiteral("窗口风格")));

@@ -8,6 +8,8 @@
 namespace avrpilot {
 
 class ImageFileSlot;
+class OperationCommands;
+class ProcessRunner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
     AppState& state() { return state_; }
     const MessageLog& log() const { return *log_; }
     AppContext& context() { return *context_; }
+    ProcessRunner& runner() { return *runner_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,6 +37,8 @@ private:
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<ImageFileSlot> flashSlot_;
     std::unique_ptr<ImageFileSlot> eepromSlot_;
+    std::unique_ptr<ProcessRunner> runner_;
+    std::unique_ptr<OperationCommands> commands_;
 };
 
 }  // namespace avrpilot

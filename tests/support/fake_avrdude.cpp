@@ -7,6 +7,9 @@
 //   fake-delay-ms   pause between chunks
 //   fake-exit       exit code
 //   fake-hang       when present: after the output, never end
+//   fake-ignore-term  when present: ignore SIGTERM, so only a kill ends it
+//   fake-pid.txt    written: the process id of this run
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -51,6 +54,11 @@ int main(int argc, char** argv) {
     {
         std::ofstream args(tools / "fake-args.txt", std::ios::binary | std::ios::trunc);
         for (int i = 1; i < argc; ++i) args << argv[i] << '\n';
+    }
+    if (std::filesystem::exists(tools / "fake-ignore-term")) signal(SIGTERM, SIG_IGN);
+    {
+        std::ofstream pid(tools / "fake-pid.txt", std::ios::binary | std::ios::trunc);
+        pid << getpid() << '\n';
     }
     {
         std::ofstream runs(tools / "fake-runs.txt", std::ios::binary | std::ios::app);

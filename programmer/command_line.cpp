@@ -1,0 +1,99 @@
+#include "programmer/command_line.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace avrpilot {
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+
+QString Quoted(const QString& text) { return kQuote + text + kQuote; }
+
+QString InRunFolder(const QString& runFolder, const QString& name) {
+    return QDir::toNativeSeparators(runFolder + QLatin1Char('/') + name);
+}
+
+QString MemoryItem(const QString& memoryAndOperation, const QString& path, QChar format) {
+    return QStringLiteral(" -U ") + memoryAndOperation + Quoted(path) + QLatin1Char(':') + format +
+           QLatin1Char(' ');
+}
+
+}  // namespace
+
+QString AvrdudeProgramPath(const QString& runFolder) {
+#ifdef Q_OS_WIN
+    return InRunFolder(runFolder, QStringLiteral("tools/avrdude.exe"));
+#else
+    return InRunFolder(runFolder, QStringLiteral("tools/avrdude"));
+#endif
+}
+
+QString FlashWorkingCopyPath(const QString& runFolder) {
+    return InRunFolder(runFolder, QStringLiteral("Falsh.hex"));
+}
+
+QString EepromWorkingCopyPath(const QString& runFolder) {
+    return InRunFolder(runFolder, QStringLiteral("EEPROM.hex"));
+}
+
+QString CommandPrefix(const CommandValues& values) {
+    return Quoted(AvrdudeProgramPath(values.runFolder)) + QStringLiteral(" -p ") + values.chipCode +
+           QStringLiteral(" -P ") + values.portName + QStringLiteral(" -c ") +
+           values.programmerName + QStringLiteral(" -v ");
+}
+
+QString ComposeCommandLine(const CommandValues& values, const QString& operationPart) {
+    return CommandPrefix(values) + operationPart;
+}
+
+QString WriteFlashPart(const QString& runFolder) {
+    return MemoryItem(QStringLiteral("flash:w:"), FlashWorkingCopyPath(runFolder), u'a');
+}
+
+QString ReadFlashPart(const QString& path) {
+    return MemoryItem(QStringLiteral("flash:r:"), path, u'i');
+}
+
+QString VerifyFlashPart(const QString& path) {
+    return MemoryItem(QStringLiteral("flash:v:"), path, u'a');
+}
+
+QString WriteEepromPart(const QString& runFolder) {
+    return MemoryItem(QStringLiteral("eeprom:w:"), EepromWorkingCopyPath(runFolder), u'a');
+}
+
+QString ReadEepromPart(const QString& path) {
+    return MemoryItem(QStringLiteral("eeprom:r:"), path, u'i');
+}
+
+QString VerifyEepromPart(const QString& path) {
+    return MemoryItem(QStringLiteral("eeprom:v:"), path, u'a');
+}
+
+QString ErasePart() { return QStringLiteral("   -e"); }
+
+QString AutoEraseItem() { return QStringLiteral(" -e "); }
+
+QString FuseWriteItem(const QString& memory, const QString& hexText) {
+    return QStringLiteral(" -U ") + memory + QStringLiteral(":w:0x") + hexText +
+           QStringLiteral(":m ");
+}
+
+bool PathChangesArguments(const QString& path) { return path.contains(kQuote); }
+
+QString QuotedPathRefusalText(const QString& path) {
+    return QStringLiteral("文件路径中含有双引号，操作终止！\r\n") + path;
+}
+
+ChildCommand SplitCommandLine(const QString& commandLine) {
+    QStringList parts = QProcess::splitCommand(commandLine);
+    if (parts.isEmpty()) return {};
+    ChildCommand command;
+    command.program = parts.takeFirst();
+    command.arguments = std::move(parts);
+    return command;
+}
+
+}  // namespace avrpilot

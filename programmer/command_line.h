@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace avrpilot {
+
+// What the front half of every avrdude command line is made of; read at composition time.
+struct CommandValues {
+    QString runFolder;
+    QString chipCode;
+    QString portName;
+    QString programmerName;
+};
+
+// The avrdude executable and the two working copies, as the user sees them in 命令行.
+QString AvrdudeProgramPath(const QString& runFolder);
+QString FlashWorkingCopyPath(const QString& runFolder);
+QString EepromWorkingCopyPath(const QString& runFolder);
+
+// The quoted program path, then " -p ", " -P ", " -c " with their values and " -v ".
+QString CommandPrefix(const CommandValues& values);
+
+// The whole line: CommandPrefix followed by the operation part exactly as it stands.
+QString ComposeCommandLine(const CommandValues& values, const QString& operationPart);
+
+// The operation parts; each item begins with a space and the -U items end with one.
+QString WriteFlashPart(const QString& runFolder);
+QString ReadFlashPart(const QString& path);
+QString VerifyFlashPart(const QString& path);
+QString WriteEepromPart(const QString& runFolder);
+QString ReadEepromPart(const QString& path);
+QString VerifyEepromPart(const QString& path);
+QString ErasePart();
+QString AutoEraseItem();
+// One fuse byte written from an immediate value: memory "efuse", "hfuse" or "lfuse" and the
+// byte's hexadecimal text.
+QString FuseWriteItem(const QString& memory, const QString& hexText);
+
+// A double quote inside a path would end its quoted argument early and let the rest of the
+// path become further avrdude arguments, so such paths are refused before anything runs.
+bool PathChangesArguments(const QString& path);
+QString QuotedPathRefusalText(const QString& path);
+
+// The line split into program and arguments the way the child receives them; no shell.
+struct ChildCommand {
+    QString program;
+    QStringList arguments;
+};
+ChildCommand SplitCommandLine(const QString& commandLine);
+
+}  // namespace avrpilot

@@ -1,0 +1,209 @@
+#include "programmer/operation_commands.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/find_control.h"
+#include "image/image_file_slot.h"
+#include "programmer/command_line.h"
+#include "programmer/process_runner.h"
+
+namespace avrpilot {
+
+// What tells the FLASH operations from the EEPROM operations.
+struct OperationCommands::Memory {
+    QComboBox* pathBox;
+    QLineEdit* usedBox;
+    ImageFileSlot& slot;
+    QString dialogTitle;
+    QStringList dialogFilters;
+    QString defaultSuffix;
+    bool readAddsHistoryEntry;
+    int readLogNumber;
+    int verifyLogNumber;
+    int writeLogNumber;
+    QString (*writePart)(const QString& runFolder);
+    QString (*readPart)(const QString& path);
+    QString (*verifyPart)(const QString& path);
+    QString (*workingCopy)(const QString& runFolder);
+    QString notLoadedText;
+};
+
+namespace {
+
+const QString kHintTitle = QStringLiteral("提示");
+
+QString FolderOf(const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    return native.left(native.lastIndexOf(QDir::separator()) + 1);
+}
+
+}  // namespace
+
+OperationCommands::OperationCommands(QWidget& window, AppContext& context, ProcessRunner& runner,
+                                     ImageFileSlot& flashSlot, ImageFileSlot& eepromSlot)
+    : context_(context),
+      runner_(runner),
+      flashSlot_(flashSlot),
+      eepromSlot_(eepromSlot),
+      flashPathBox_(FindControl<QComboBox>(window, QStringLiteral("FALSH文件路径组合框"))),
+      eepromPathBox_(FindControl<QComboBox>(window, QStringLiteral("EEPROM文件路径组合框"))),
+      flashUsed_(FindControl<QLineEdit>(window, QStringLiteral("FALSH已用空间"))),
+      eepromUsed_(FindControl<QLineEdit>(window, QStringLiteral("EEPROM已用空间"))),
+      reloadOption_(FindControl<QCheckBox>(window, QStringLiteral("重载文件选择框"))),
+      eraseOption_(FindControl<QCheckBox>(window, QStringLiteral("擦除芯片选择框"))),
+      programFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("编程Flash选择框"))),
+      programEepromOption_(FindControl<QCheckBox>(window, QStringLiteral("编程EEProm选择框"))),
+      pollingOption_(FindControl<QCheckBox>(window, QStringLiteral("轮询选择框"))) {
+    ConnectHandlers(window);
+}
+
+void OperationCommands::ConnectHandlers(QWidget& window) {
+    const auto onClick = [&](const char* name, void (OperationCommands::*handler)()) {
+        QObject::connect(FindControl<QPushButton>(window, QString::fromUtf8(name)),
+                         &QPushButton::clicked, &runner_, [this, handler] { (this->*handler)(); });
+    };
+    onClick("写FALSH按钮", &OperationCommands::OnWriteFlashClicked);
+    onClick("读FALSH按钮", &OperationCommands::OnReadFlashClicked);
+    onClick("校验FALSH按钮", &OperationCommands::OnVerifyFlashClicked);
+    onClick("写EEPROM按钮", &OperationCommands::OnWriteEepromClicked);
+    onClick("读EEPROM按钮", &OperationCommands::OnReadEepromClicked);
+    onClick("校验EEPROM按钮", &OperationCommands::OnVerifyEepromClicked);
+    onClick("擦除按钮", &OperationCommands::OnEraseClicked);
+    onClick("自动编程按钮", &OperationCommands::OnAutoProgramClicked);
+    QObject::connect(programEepromOption_, &QCheckBox::clicked, &runner_,
+                     [this](bool checked) { OnProgramEepromOptionClicked(checked); });
+}
+
+OperationCommands::Memory OperationCommands::FlashMemory() {
+    return {flashPathBox_,
+            flashUsed_,
+            flashSlot_,
+            QStringLiteral("请选择FLASH文件"),
+            {QStringLiteral("hex文件(*.hex)"), QStringLiteral("a90文件(*.a90)"),
+             QStringLiteral("bin文件(*.bin)")},
+            QStringLiteral("hex"),
+            true,
+            8,
+            9,
+            7,
+            &WriteFlashPart,
+            &ReadFlashPart,
+            &VerifyFlashPart,
+            &FlashWorkingCopyPath,
+            QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")};
+}
+
+OperationCommands::Memory OperationCommands::EepromMemory() {
+    return {eepromPathBox_,
+            eepromUsed_,
+            eepromSlot_,
+            QStringLiteral("请选择EEPROM文件"),
+            {QStringLiteral("eep文件(*.eep)"), QStringLiteral("hex文件(*.hex)"),
+             QStringLiteral("bin文件(*.bin)")},
+            QStringLiteral("eep"),
+            false,
+            13,
+            14,
+            12,
+            &WriteEepromPart,
+            &ReadEepromPart,
+            &VerifyEepromPart,
+            &EepromWorkingCopyPath,
+            QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
+}
+
+bool OperationCommands::PathIsUsable(const QString& path) {
+    if (!PathChangesArguments(path)) return true;
+    context_.services.messageBox(QuotedPathRefusalText(path), kStyleErrorOk,
+                                 QStringLiteral("文件出错"));
+    return false;
+}
+
+void OperationCommands::Write(const Memory& memory) {
+    const QString& runFolder = context_.state.runFolder;
+    if (!PathIsUsable(memory.workingCopy(runFolder))) return;
+    runner_.RequestLockedRun(memory.writePart(runFolder), memory.writeLogNumber);
+}
+
+void OperationCommands::Verify(const Memory& memory) {
+    const QString path = memory.pathBox->currentText();
+    if (!PathIsUsable(path)) return;
+    runner_.RequestLockedRun(memory.verifyPart(path), memory.verifyLogNumber);
+}
+
+void OperationCommands::Read(const Memory& memory) {
+    const QString target = ChooseReadTarget(memory);
+    if (target.isEmpty() || !PathIsUsable(target)) return;
+    if (memory.readAddsHistoryEntry) {
+        memory.pathBox->insertItem(0, target);
+        memory.pathBox->setCurrentIndex(0);
+    } else {
+        memory.pathBox->setEditText(target);
+    }
+    runner_.RequestLockedRun(memory.readPart(memory.pathBox->currentText()), memory.readLogNumber);
+}
+
+QString OperationCommands::ChooseReadTarget(const Memory& memory) {
+    const QString current = memory.pathBox->currentText();
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.title = memory.dialogTitle;
+    request.initialFolder = !current.isEmpty() && QFileInfo::exists(current)
+                                ? FolderOf(current)
+                                : QDir::toNativeSeparators(context_.state.runFolder);
+    request.filters = memory.dialogFilters;
+    request.defaultSuffix = memory.defaultSuffix;
+    // avrdude replaces the file it reads into, so the user is asked first.
+    request.confirmOverwrite = true;
+    return context_.services.fileDialog(request);
+}
+
+void OperationCommands::OnWriteFlashClicked() { Write(FlashMemory()); }
+void OperationCommands::OnReadFlashClicked() { Read(FlashMemory()); }
+void OperationCommands::OnVerifyFlashClicked() { Verify(FlashMemory()); }
+void OperationCommands::OnWriteEepromClicked() { Write(EepromMemory()); }
+void OperationCommands::OnReadEepromClicked() { Read(EepromMemory()); }
+void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
+
+void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
+
+bool OperationCommands::AddAutoProgramWrite(const Memory& memory, QString& operationPart) {
+    if (reloadOption_->isChecked()) memory.slot.ReloadFile();
+    // A used size of exactly "0" means no image of this memory is loaded.
+    if (memory.usedBox->text() == QStringLiteral("0")) {
+        context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
+        return false;
+    }
+    const QString& runFolder = context_.state.runFolder;
+    if (!PathIsUsable(memory.workingCopy(runFolder))) return false;
+    operationPart += memory.writePart(runFolder);
+    return true;
+}
+
+void OperationCommands::OnAutoProgramClicked() {
+    runner_.commandLine().clear();
+    QString operationPart;
+    if (eraseOption_->isChecked()) operationPart += AutoEraseItem();
+    if (programFlashOption_->isChecked() && !AddAutoProgramWrite(FlashMemory(), operationPart))
+        return;
+    if (programEepromOption_->isChecked() && !AddAutoProgramWrite(EepromMemory(), operationPart))
+        return;
+    if (operationPart.isEmpty()) {
+        context_.services.messageBox(QStringLiteral("你还未选择编程选项，\r\n操作终止！"),
+                                     kStyleErrorOk, kHintTitle);
+        return;
+    }
+    runner_.RequestLockedRun(operationPart, 21);
+}
+
+void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
+    pollingOption_->setVisible(checked);
+    pollingOption_->setChecked(false);
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,97 @@
+#include "programmer/output_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/window_geometry.h"
+
+namespace avrpilot {
+
+namespace {
+
+constexpr QSize kOuterSize{716, 509};
+
+template <typename T>
+T* AddControl(QWidget* window, const char* name, QRect geometry) {
+    auto* control = new T(window);
+    control->setObjectName(QString::fromUtf8(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+}  // namespace
+
+OutputWindow::OutputWindow(int closeAfterMs) : QWidget(nullptr) {
+    setObjectName(QStringLiteral("OutputWindow"));
+    setWindowTitle(QString());
+    BuildLayout();
+    move(50, 50);
+    resize(kOuterSize);
+    closeTimer_.setSingleShot(true);
+    closeTimer_.setInterval(closeAfterMs);
+    connect(&closeTimer_, &QTimer::timeout, this, &OutputWindow::OnCloseTimer);
+}
+
+void OutputWindow::BuildLayout() {
+    output_ = AddControl<QPlainTextEdit>(this, "编辑框1", {8, 0, 696, 336});
+    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = output_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    output_->setPalette(palette);
+
+    AddControl<QGroupBox>(this, "分组框1", {24, 352, 192, 56})
+        ->setTitle(QStringLiteral("查看区域"));
+    AddControl<QGroupBox>(this, "分组框3", {248, 360, 208, 40})
+        ->setTitle(QStringLiteral("查看地址(十进制)"));
+    AddControl<QGroupBox>(this, "分组框2", {24, 424, 184, 40})
+        ->setTitle(QStringLiteral("保存设置(十进制)"));
+    AddControl<QGroupBox>(this, "分组框4", {248, 432, 216, 32})
+        ->setTitle(QStringLiteral("填充设置(十进制)"));
+    AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32})->setText(QStringLiteral("确定"));
+    auto* cancel = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
+    cancel->setText(QStringLiteral("取消"));
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OutputWindow::Open() {
+    output_->clear();
+    closeDue_ = false;
+    if (!isVisible()) {
+        move(50, 50);
+        show();
+    }
+    raise();
+    closeTimer_.start();
+}
+
+void OutputWindow::SetRunActive(bool active) {
+    runActive_ = active;
+    if (!active && closeDue_) close();
+}
+
+void OutputWindow::OnCloseTimer() {
+    if (runActive_) {
+        closeDue_ = true;
+        return;
+    }
+    close();
+}
+
+void OutputWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitOuterSize(*this, kOuterSize);
+}
+
+void OutputWindow::closeEvent(QCloseEvent* event) {
+    closeTimer_.stop();
+    closeDue_ = false;
+    output_->clear();
+    event->accept();
+    emit closed();
+}
+
+}  // namespace avrpilot

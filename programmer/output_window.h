@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace avrpilot {
+
+// The window that shows the output of each avrdude run. It closes itself a fixed time after it
+// was opened; when that time falls inside a run it closes as soon as the run is over.
+class OutputWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCloseAfterMs = 10000;
+
+    explicit OutputWindow(int closeAfterMs = kCloseAfterMs);
+
+    // Shows the window at its place, or reuses it when it is still open, with an empty output
+    // box and the close time counted afresh.
+    void Open();
+
+    // While a run is active the close time only marks the window for closing at the run's end.
+    void SetRunActive(bool active);
+
+    QPlainTextEdit& outputBox() { return *output_; }
+    // Milliseconds until the window closes by itself; -1 when that time is not running.
+    int closeTimeRemainingMs() const { return closeTimer_.remainingTime(); }
+
+signals:
+    // The window was closed by the user (取消 or the window frame) or by its close time.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    void OnCloseTimer();
+
+    QPlainTextEdit* output_ = nullptr;
+    QTimer closeTimer_;
+    bool runActive_ = false;
+    bool closeDue_ = false;
+};
+
+}  // namespace avrpilot

@@ -1,0 +1,243 @@
+#include "programmer/process_runner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QWindow>
+
+#include "app/find_control.h"
+#include "programmer/command_line.h"
+#include "programmer/output_window.h"
+
+namespace avrpilot {
+
+namespace {
+
+// Switched in this order; the selection lists, path lists and menus are never locked.
+constexpr const char* kOperationButtons[] = {
+    "载入FALSH按钮",  "写FALSH按钮",    "读FALSH按钮",    "校验FALSH按钮", "重载FALSH按钮",
+    "复位MCU按钮",    "编辑按钮",       "载入EEPROM按钮", "写EEPROM按钮",  "读EEPROM按钮",
+    "校验EEPROM按钮", "重载EEPROM按钮", "擦除按钮",       "自动编程按钮",  "校验按钮",
+    "读取按钮",       "退出按钮",
+};
+constexpr const char* kOptionBoxes[] = {
+    "重载文件选择框",     "擦除芯片选择框",   "检查片空选择框",   "编程Flash选择框",
+    "编程EEProm选择框",   "校验Flash选择框",  "校验EEProm选择框", "加密选择框",
+    "校验芯片ID码选择框", "内部RC校准选择框", "配置熔丝选择框",   "设置序列号选择框",
+    "轮询选择框",
+};
+
+// One read takes at most this many bytes, so long output arrives in pieces as it is written.
+constexpr qint64 kReadChunk = 1023;
+
+std::vector<QAbstractButton*> FindButtons(const QWidget& window, const auto& names) {
+    std::vector<QAbstractButton*> buttons;
+    for (const char* name : names)
+        buttons.push_back(FindControl<QAbstractButton>(window, QString::fromUtf8(name)));
+    return buttons;
+}
+
+void SetDisabled(const std::vector<QAbstractButton*>& controls, bool disabled) {
+    for (QAbstractButton* control : controls) control->setDisabled(disabled);
+}
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// While a child runs, the windows keep painting and output streams in, but user input goes
+// nowhere except into the output window, whose 取消 is the one way to end a run that hangs.
+class RunInputGuard : public QObject {
+public:
+    explicit RunInputGuard(QWidget& allowed) : allowed_(allowed) {}
+
+    void Engage() { qApp->installEventFilter(this); }
+    void Release() { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Shortcut || type == QEvent::ShortcutOverride)
+            return QGuiApplication::focusWindow() != allowed_.windowHandle();
+        // Only what comes from the window system is held back; the program's own events pass.
+        if (!event->spontaneous() || !IsUserInput(type)) return false;
+        if (auto* window = qobject_cast<QWindow*>(receiver))
+            return window != allowed_.windowHandle();
+        if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() != &allowed_;
+        return false;
+    }
+
+private:
+    QWidget& allowed_;
+};
+
+ProcessRunner::ProcessRunner(QWidget& mainWindow, AppContext& context)
+    : context_(context),
+      commandLine_(FindControl<QLineEdit>(mainWindow, QStringLiteral("命令行"))),
+      operationButtons_(FindButtons(mainWindow, kOperationButtons)),
+      optionBoxes_(FindButtons(mainWindow, kOptionBoxes)),
+      output_(std::make_unique<OutputWindow>()),
+      inputGuard_(std::make_unique<RunInputGuard>(*output_)) {
+    connect(output_.get(), &OutputWindow::closed, this, [this] {
+        if (running()) EndChild();
+    });
+    killTimer_.setSingleShot(true);
+    killTimer_.setInterval(kKillAfterMs);
+    connect(&killTimer_, &QTimer::timeout, this, [this] {
+        if (child_) child_->kill();
+    });
+    runTimer_.setInterval(kRunTimerMs);
+    connect(&runTimer_, &QTimer::timeout, this, &ProcessRunner::OnRunTimer);
+    runTimer_.start();
+}
+
+ProcessRunner::~ProcessRunner() = default;
+
+void ProcessRunner::RequestRun(const QString& operationPart) {
+    commandLine_->setText(operationPart);
+    context_.state.runRequested = true;
+}
+
+void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber) {
+    context_.state.pendingLogNumber = logNumber;
+    DisableOperationButtons();
+    DisableOptionBoxes();
+    RequestRun(operationPart);
+}
+
+void ProcessRunner::DisableOperationButtons() { SetDisabled(operationButtons_, true); }
+void ProcessRunner::DisableOptionBoxes() { SetDisabled(optionBoxes_, true); }
+void ProcessRunner::EnableOptionBoxes() { SetDisabled(optionBoxes_, false); }
+void ProcessRunner::EnableOperationButtons() { SetDisabled(operationButtons_, false); }
+
+void ProcessRunner::OnRunTimer() {
+    context_.log.LogMessage(context_.state.pendingLogNumber);
+    context_.state.pendingLogNumber = 0;
+    RunPendingCommand();
+}
+
+void ProcessRunner::RunPendingCommand() {
+    AppState& state = context_.state;
+    if (!state.runRequested) {
+        EnableOptionBoxes();
+        EnableOperationButtons();
+        return;
+    }
+    state.runRequested = false;
+    // The run is one step: no tick may start a second run from inside a warning box or while
+    // the child runs.
+    runTimer_.stop();
+    WarnAboutOversizedImages();
+    output_->Open();
+    const QString command = ComposeCommandLine();
+    RunChildProcess(command, output_->outputBox());
+    state.pendingLogNumber = 1;
+    runTimer_.start();
+}
+
+void ProcessRunner::WarnAboutOversizedImages() {
+    const AppState& state = context_.state;
+    if (state.flashStats.used > state.flashSize) {
+        context_.services.messageBox(
+            QStringLiteral("FALSH文件写入出错!\r\n请检查FALSH文件和芯片型号"), kStyleErrorOk,
+            QStringLiteral("文件出错"));
+    }
+    if (state.eepromStats.used > state.eepromSize) {
+        context_.services.messageBox(
+            QStringLiteral("EEPROM文件出错!\r\n请检查EEPROM文件和芯片型号"), kStyleErrorOk,
+            QStringLiteral("文件出错"));
+    }
+}
+
+QString ProcessRunner::ComposeCommandLine() {
+    const AppState& state = context_.state;
+    const CommandValues values{state.runFolder, state.chipCode, state.portName,
+                               state.programmerName};
+    commandLine_->setText(avrpilot::ComposeCommandLine(values, commandLine_->text()));
+    return commandLine_->text();
+}
+
+void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& target) {
+    target.clear();
+    const ChildCommand command = SplitCommandLine(commandLine);
+    emit runStarted(commandLine);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    QStringDecoder decoder(QStringDecoder::System);
+    QEventLoop loop;
+    connect(&child, &QProcess::readyReadStandardOutput, &loop,
+            [&] { AppendAvailableOutput(child, decoder, target); });
+    connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+
+    if (!command.program.isEmpty())
+        child.start(command.program, command.arguments, QIODevice::ReadOnly);
+    if (command.program.isEmpty() || !child.waitForStarted(-1)) {
+        target.setPlainText(QStringLiteral("创建进程失败"));
+        emit runFinished();
+        return;
+    }
+
+    child_ = &child;
+    output_->SetRunActive(true);
+    inputGuard_->Engage();
+    if (child.state() == QProcess::Running) loop.exec();
+    inputGuard_->Release();
+    killTimer_.stop();
+    // Whatever the child wrote just before it ended is still in the pipe: usually avrdude's
+    // last and most telling lines.
+    AppendAvailableOutput(child, decoder, target);
+    child_ = nullptr;
+    output_->SetRunActive(false);
+    emit runFinished();
+}
+
+void ProcessRunner::AppendAvailableOutput(QProcess& child, QStringDecoder& decoder,
+                                          QPlainTextEdit& target) {
+    for (;;) {
+        const QByteArray bytes = child.read(kReadChunk);
+        if (bytes.isEmpty()) return;
+        const QString text = decoder.decode(bytes);
+        if (text.isEmpty()) continue;
+        QTextCursor end(target.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+        emit outputReceived(text);
+    }
+}
+
+void ProcessRunner::EndChild() {
+    if (!child_) return;
+    child_->terminate();
+    killTimer_.start();
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/app_context.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QPlainTextEdit;
+class QProcess;
+class QStringDecoder;
+class QWidget;
+
+namespace avrpilot {
+
+class OutputWindow;
+class RunInputGuard;
+
+// Runs avrdude for the operation handlers: a handler requests a run, the 10 ms run timer
+// composes the command line on its next tick, runs avrdude with its output streamed into the
+// output window, and leaves "完成！" and the unlocking of the controls for the tick after.
+class ProcessRunner : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRunTimerMs = 10;
+    static constexpr int kKillAfterMs = 1000;
+
+    ProcessRunner(QWidget& mainWindow, AppContext& context);
+    ~ProcessRunner() override;
+
+    // Puts the operation part into 命令行 and lets the next tick run it, leaving the controls
+    // and the log alone (erase, fuse write).
+    void RequestRun(const QString& operationPart);
+    // The same, after leaving the start message for the next tick and locking the controls.
+    void RequestLockedRun(const QString& operationPart, int logNumber);
+
+    void DisableOperationButtons();
+    void DisableOptionBoxes();
+    void EnableOptionBoxes();
+    void EnableOperationButtons();
+
+    void OnRunTimer();
+    void RunPendingCommand();
+    // Returns when the child has ended or could not be started.
+    void RunChildProcess(const QString& commandLine, QPlainTextEdit& target);
+
+    // Ends a running child: terminate, and kill if it is still there a second later.
+    void EndChild();
+
+    bool running() const { return child_ != nullptr; }
+    QLineEdit& commandLine() { return *commandLine_; }
+    OutputWindow& outputWindow() { return *output_; }
+
+signals:
+    void runStarted(const QString& commandLine);
+    void outputReceived(const QString& text);
+    void runFinished();
+
+private:
+    void WarnAboutOversizedImages();
+    QString ComposeCommandLine();
+    void AppendAvailableOutput(QProcess& child, QStringDecoder& decoder, QPlainTextEdit& target);
+
+    AppContext& context_;
+    QLineEdit* commandLine_;
+    std::vector<QAbstractButton*> operationButtons_;
+    std::vector<QAbstractButton*> optionBoxes_;
+    std::unique_ptr<OutputWindow> output_;
+    std::unique_ptr<RunInputGuard> inputGuard_;
+    QTimer runTimer_;
+    QTimer killTimer_;
+    QProcess* child_ = nullptr;
+};
+
+}  // namespace avrpilot

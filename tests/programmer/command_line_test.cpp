@@ -1,0 +1,77 @@
+#include "programmer/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace avrpilot {
+namespace {
+
+const CommandValues kValues{QStringLiteral("/home/u/A B"), QStringLiteral("m8"),
+                            QStringLiteral("usb"), QStringLiteral("usbasp")};
+const QString kPrefix = QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v ");
+
+TEST(CommandLine, WriteFlashQuotesBothPathsWithTwoSpacesBeforeTheItemAndOneAtTheEnd) {
+    EXPECT_EQ(ComposeCommandLine(kValues, WriteFlashPart(kValues.runFolder)),
+              QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U "
+                             "flash:w:\"/home/u/A B/Falsh.hex\":a "));
+}
+
+TEST(CommandLine, EveryOperationPartHasItsExactText) {
+    const QString p = QStringLiteral("/媒体/图 像/a.hex");
+    const struct {
+        const char* label;
+        QString part;
+        QString expected;
+    } cases[] = {
+        {"write flash", WriteFlashPart(kValues.runFolder),
+         QStringLiteral(" -U flash:w:\"/home/u/A B/Falsh.hex\":a ")},
+        {"read flash", ReadFlashPart(p), QStringLiteral(" -U flash:r:\"/媒体/图 像/a.hex\":i ")},
+        {"verify flash", VerifyFlashPart(p),
+         QStringLiteral(" -U flash:v:\"/媒体/图 像/a.hex\":a ")},
+        {"write eeprom", WriteEepromPart(kValues.runFolder),
+         QStringLiteral(" -U eeprom:w:\"/home/u/A B/EEPROM.hex\":a ")},
+        {"read eeprom", ReadEepromPart(p), QStringLiteral(" -U eeprom:r:\"/媒体/图 像/a.hex\":i ")},
+        {"verify eeprom", VerifyEepromPart(p),
+         QStringLiteral(" -U eeprom:v:\"/媒体/图 像/a.hex\":a ")},
+        {"erase", ErasePart(), QStringLiteral("   -e")},
+        {"auto erase", AutoEraseItem(), QStringLiteral(" -e ")},
+        {"fuse", FuseWriteItem(QStringLiteral("hfuse"), QStringLiteral("D9")),
+         QStringLiteral(" -U hfuse:w:0xD9:m ")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.part, c.expected) << c.label;
+}
+
+TEST(CommandLine, EraseLeavesFourSpacesBetweenVerboseAndTheSwitchAndNamesTheProgramOnce) {
+    const QString line = ComposeCommandLine(kValues, ErasePart());
+    EXPECT_EQ(line, kPrefix + QStringLiteral("   -e"));
+    EXPECT_TRUE(line.contains(QStringLiteral("-v    -e")));
+    EXPECT_EQ(line.count(QStringLiteral("tools/avrdude")), 1);
+}
+
+TEST(CommandLine, EmptyValuesAreInsertedAsTheyAre) {
+    const CommandValues empty{QStringLiteral("/r"), QString(), QString(), QString()};
+    EXPECT_EQ(ComposeCommandLine(empty, QString()),
+              QStringLiteral("\"/r/tools/avrdude\" -p  -P  -c  -v "));
+}
+
+TEST(CommandLine, SplittingKeepsQuotedPathsWithSpacesAndChineseAsOneArgument) {
+    const CommandValues values{QStringLiteral("/tmp/运行 目录"), QStringLiteral("m328p"),
+                               QStringLiteral("usb"), QStringLiteral("usbasp")};
+    const ChildCommand command = SplitCommandLine(ComposeCommandLine(
+        values,
+        AutoEraseItem() + WriteFlashPart(values.runFolder) + WriteEepromPart(values.runFolder)));
+    EXPECT_EQ(command.program, QStringLiteral("/tmp/运行 目录/tools/avrdude"));
+    EXPECT_EQ(command.arguments,
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e", "-U",
+                           QStringLiteral("flash:w:/tmp/运行 目录/Falsh.hex:a"), "-U",
+                           QStringLiteral("eeprom:w:/tmp/运行 目录/EEPROM.hex:a")}));
+}
+
+TEST(CommandLine, OnlyAPathWithADoubleQuoteWouldChangeTheArguments) {
+    EXPECT_TRUE(PathChangesArguments(QStringLiteral("/tmp/a\" -U flash:w:/etc/x:a \".hex")));
+    EXPECT_FALSE(PathChangesArguments(QStringLiteral("/tmp/it's a 文件 (1).hex")));
+    EXPECT_TRUE(QuotedPathRefusalText(QStringLiteral("/tmp/a\"b"))
+                    .endsWith(QStringLiteral("\r\n/tmp/a\"b")));
+}
+
+}  // namespace
+}  // namespace avrpilot

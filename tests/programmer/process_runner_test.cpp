@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QPushButton>
+#include <QTimer>
+
+#include "programmer/command_line.h"
+#include "tests/programmer/programmer_fixture.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+class ProcessRunnerTest : public test::ProgrammerWindowTest {
+protected:
+    QString fullLine(const QString& part) {
+        const AppState& s = window->state();
+        return ComposeCommandLine({s.runFolder, s.chipCode, s.portName, s.programmerName}, part);
+    }
+    pid_t fakePid() { return folder.read(QStringLiteral("tools/fake-pid.txt")).trimmed().toInt(); }
+};
+
+TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineInTheCommandBox) {
+    start();
+    runner().RequestLockedRun(WriteFlashPart(window->state().runFolder), 8);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
+    EXPECT_EQ(commandLineText(), WriteFlashPart(window->state().runFolder));
+    ASSERT_TRUE(runToTheEnd());
+
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
+                           "flash:w:" + folder.path() + "/Falsh.hex:a"}));
+    EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(window->state().runFolder)));
+    // The start message is logged by the tick that runs, "完成！" by the tick after it.
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+    EXPECT_TRUE(output().isVisible());
+}
+
+TEST_F(ProcessRunnerTest, ValuesAreTakenWhenTheLineIsComposedNotWhenTheRunWasRequested) {
+    start();
+    runner().RequestRun(ErasePart());
+    window->state().chipCode = QStringLiteral("m328p");
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
+}
+
+TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchanged) {
+    start();
+    QByteArray text;
+    for (int line = 0; text.size() < 5000; ++line)
+        text += "avrdude: line " + QByteArray::number(line) + " of a long report\n";
+    steer("fake-output", text);
+    steer("fake-chunk", "5000");
+    QStringList pieces;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+                     [&](const QString& piece) { pieces << piece; });
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+
+    EXPECT_GE(pieces.size(), 5);
+    for (const QString& piece : pieces) EXPECT_LE(piece.size(), 1023);
+    EXPECT_EQ(pieces.join(QString()), QString::fromUtf8(text));
+    EXPECT_EQ(shownOutput(), QString::fromUtf8(text));
+}
+
+TEST_F(ProcessRunnerTest, StandardErrorAndMultiByteCharactersSplitBetweenReadsArriveIntact) {
+    start();
+    steer("fake-output", "写入完成\n");
+    steer("fake-stderr", "错误：芯片未响应\n");
+    steer("fake-chunk", "1");
+    steer("fake-delay-ms", "2");
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(shownOutput(), QStringLiteral("写入完成\n错误：芯片未响应\n"));
+}
+
+TEST_F(ProcessRunnerTest, AChildThatWritesNothingEndsWithAnEmptyBoxAndDone) {
+    start();
+    output().outputBox().setPlainText(QStringLiteral("left from before"));
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_TRUE(shownOutput().isEmpty());
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+}
+
+TEST_F(ProcessRunnerTest, EverythingWrittenJustBeforeTheChildEndsIsShown) {
+    start();
+    // Far more than one pipe buffer, written at once, then the child exits at once.
+    QByteArray text;
+    for (int line = 0; line < 20000; ++line) text += "0123456789abcdef line\n";
+    text += "avrdude done.  Thank you.\n";
+    steer("fake-output", text);
+    steer("fake-exit", "1");
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(shownOutput().size(), text.size());
+    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral("Thank you.\n")));
+}
+
+TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreated) {
+    start();
+    QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
+    runner().RequestLockedRun(ErasePart(), 9);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(shownOutput(), QStringLiteral("创建进程失败"));
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) {
+    const QString flashWarning = QStringLiteral("FALSH文件写入出错!\r\n请检查FALSH文件和芯片型号");
+    const QString eepromWarning = QStringLiteral("EEPROM文件出错!\r\n请检查EEPROM文件和芯片型号");
+    const struct {
+        const char* label;
+        qint32 flashUsed;
+        qint32 eepromUsed;
+        QStringList warnings;
+    } cases[] = {
+        {"both fit exactly", 8192, 512, {}},
+        {"flash one byte over", 8193, 0, {flashWarning}},
+        {"eeprom one byte over", 0, 513, {eepromWarning}},
+        {"both over", 9000, 600, {flashWarning, eepromWarning}},
+    };
+    for (const auto& c : cases) {
+        start();
+        services.messages.clear();
+        window->state().flashStats.used = c.flashUsed;
+        window->state().eepromStats.used = c.eepromUsed;
+        const int runsBefore = folder.fakeAvrdudeRuns();
+        runner().RequestRun(QString());
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_EQ(services.messageTexts(), c.warnings) << c.label;
+        for (const auto& m : services.messages) {
+            EXPECT_EQ(m.style, 16) << c.label;
+            EXPECT_EQ(m.title, QStringLiteral("文件出错")) << c.label;
+        }
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), runsBefore + 1) << c.label;
+    }
+}
+
+TEST_F(ProcessRunnerTest, ALockedRunKeepsEveryControlDisabledFromTheRequestToTheTickAfterIt) {
+    start();
+    steer("fake-output", "reading\nreading\n");
+    steer("fake-chunk", "8");
+    steer("fake-delay-ms", "30");
+    QStringList lockedDuringRun;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+                     [&](const QString&) { lockedDuringRun = lockedControls(); });
+    QStringList lockedAtEnd;
+    QObject::connect(&runner(), &ProcessRunner::runFinished,
+                     [&] { lockedAtEnd = lockedControls(); });
+    runner().RequestLockedRun(QString(), 7);
+    EXPECT_EQ(lockedControls(), allInterlocked());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(lockedDuringRun, allInterlocked());
+    EXPECT_EQ(lockedAtEnd, allInterlocked());
+    EXPECT_TRUE(lockedControls().isEmpty());
+    // Message 7 has no text: the log gains "完成！" alone.
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+}
+
+TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
+    start();
+    steer("fake-output", "erasing\n");
+    QStringList lockedDuringRun{QStringLiteral("not seen")};
+    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+                     [&](const QString&) { lockedDuringRun = lockedControls(); });
+    runner().RequestRun(ErasePart());
+    EXPECT_TRUE(lockedControls().isEmpty());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(lockedDuringRun.isEmpty());
+}
+
+TEST_F(ProcessRunnerTest, UserInputToTheMainWindowDuringARunIsNotActedOn) {
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    steer("fake-output", "working\nworking\n");
+    steer("fake-chunk", "8");
+    steer("fake-delay-ms", "40");
+    auto* exitButton = control<QPushButton>(*window, QStringLiteral("退出按钮"));
+    int requestsDuringRun = 0;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived, [&](const QString&) {
+        QTest::mouseClick(exitButton, Qt::LeftButton);
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        if (window->state().runRequested) ++requestsDuringRun;
+    });
+    runner().RequestRun(ErasePart());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(services.endCount, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(requestsDuringRun, 0);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+
+    // Once the run is over the same click acts again.
+    QTest::mouseClick(exitButton, Qt::LeftButton);
+    EXPECT_EQ(services.endCount, 1);
+}
+
+TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFinishesAsEveryRunDoes) {
+    const struct {
+        const char* label;
+        bool ignoresTerminate;
+    } cases[] = {{"ends on terminate", false}, {"only a kill ends it", true}};
+    for (const auto& c : cases) {
+        start();
+        steer("fake-output", "avrdude: ser_recv(): programmer is not responding\n");
+        steer("fake-hang", "");
+        if (c.ignoresTerminate) steer("fake-ignore-term", "");
+        QObject::connect(
+            &runner(), &ProcessRunner::outputReceived, &output(),
+            [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
+            Qt::SingleShotConnection);
+        runner().RequestLockedRun(WriteFlashPart(window->state().runFolder), 7);
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+
+        EXPECT_FALSE(output().isVisible()) << c.label;
+        EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n完成！\r\n"))) << c.label;
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+        EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(window->state().runFolder)))
+            << c.label;
+        const pid_t pid = fakePid();
+        ASSERT_GT(pid, 0) << c.label;
+        EXPECT_EQ(::kill(pid, 0), -1) << c.label << ": the fake avrdude is still there";
+        QFile::remove(folder.file(QStringLiteral("tools/fake-ignore-term")));
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot

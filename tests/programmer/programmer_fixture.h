@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "programmer/output_window.h"
+#include "programmer/process_runner.h"
+#include "tests/support/controls.h"
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/run_folder.h"
+
+namespace avrpilot::test {
+
+// The 17 operation buttons and 13 option boxes that a locked run disables.
+inline const char* const kInterlockedControls[] = {
+    "载入FALSH按钮",    "写FALSH按钮",        "读FALSH按钮",      "校验FALSH按钮",
+    "重载FALSH按钮",    "复位MCU按钮",        "编辑按钮",         "载入EEPROM按钮",
+    "写EEPROM按钮",     "读EEPROM按钮",       "校验EEPROM按钮",   "重载EEPROM按钮",
+    "擦除按钮",         "自动编程按钮",       "校验按钮",         "读取按钮",
+    "退出按钮",         "重载文件选择框",     "擦除芯片选择框",   "检查片空选择框",
+    "编程Flash选择框",  "编程EEProm选择框",   "校验Flash选择框",  "校验EEProm选择框",
+    "加密选择框",       "校验芯片ID码选择框", "内部RC校准选择框", "配置熔丝选择框",
+    "设置序列号选择框", "轮询选择框",
+};
+
+// A main window in a fresh run folder whose tools/avrdude is the compiled fake, with the
+// selection values a chip pick would leave.
+class ProgrammerWindowTest : public ::testing::Test {
+protected:
+    ProgrammerWindowTest() {
+        folder.installBundledCatalog();
+        folder.installFakeAvrdude();
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(services, folder.path());
+        AppState& state = window->state();
+        state.chipCode = QStringLiteral("m8");
+        state.portName = QStringLiteral("usb");
+        state.programmerName = QStringLiteral("usbasp");
+        state.flashSize = 8192;
+        state.eepromSize = 512;
+        return *window;
+    }
+
+    ProcessRunner& runner() { return window->runner(); }
+    OutputWindow& output() { return runner().outputWindow(); }
+    QString shownOutput() { return output().outputBox().toPlainText(); }
+    QString commandLineText() {
+        return control<QLineEdit>(*window, QStringLiteral("命令行"))->text();
+    }
+
+    void steer(const char* name, const QByteArray& content) {
+        folder.write(QStringLiteral("tools/") + QString::fromUtf8(name), content);
+    }
+
+    // Waits for the requested run and the tick after it, which logs "完成！" and unlocks.
+    bool runToTheEnd(int timeoutMs = 10000) {
+        QSignalSpy finished(&runner(), &ProcessRunner::runFinished);
+        return QTest::qWaitFor(
+            [&] { return finished.count() > 0 && window->state().pendingLogNumber == 0; },
+            timeoutMs);
+    }
+
+    QStringList lockedControls() {
+        QStringList locked;
+        for (const char* name : kInterlockedControls)
+            if (!control<QWidget>(*window, QString::fromUtf8(name))->isEnabled())
+                locked << QString::fromUtf8(name);
+        return locked;
+    }
+    QStringList allInterlocked() {
+        QStringList all;
+        for (const char* name : kInterlockedControls) all << QString::fromUtf8(name);
+        return all;
+    }
+
+    RunFolder folder;
+    FakeRuntimeServices services;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace avrpilot::test
