@@ -1,0 +1,561 @@
+"""Chinese setting descriptions and lock-out warnings for the fuse definition tables.
+
+setting_rows(chips, bits) returns the setting rows of one fuse layout as
+(byte_name, mask_hex, value_hex, display_text, warning_text) tuples.
+
+  chips: chip model names that share the layout, e.g. ["ATmega48", "ATmega88"]
+  bits:  {"LOW": {0: "CKSEL0", ...}, "HIGH": {...}, "EXT": {...}, "LOCK": {0: "LB1", ...}}
+         bit names as avr-libc's FUSE_* macros spell them; missing bytes are absent or empty
+
+Values are raw fuse bits: a programmed bit reads 0. Every bit of the layout lies in exactly one
+row mask, so a click on any named bit finds exactly one matching row and the order of rows never
+decides which text is shown. Where the chips of one layout need different texts, the row holds
+each text behind the names of the chips it is true for: "【ATmega48】... 【ATtiny85】...".
+
+Families with known datasheet tables get a description of every value of every field. Every
+other chip gets rows built from the bit names alone, which claim only what holds across AVRs,
+and the settings that lock a user out are warned about for every chip.
+"""
+
+import re
+
+BYTE_NAMES = ("LOW", "HIGH", "EXT", "LOCK")
+
+# ---------------------------------------------------------------------------------------------
+# Chip families
+
+# name pattern (lower case), family key, flash size in KiB taken from the model number
+_FAMILY_PATTERNS = (
+    (r"atmega8a?", "m8"),
+    (r"atmega(16|32)a?", "m16"),
+    (r"atmega(64|128)a?", "m64"),
+    (r"atmega(640|1280|1281|2560|2561)", "m640"),
+    (r"atmega(48|88|168|328)(a|p|pa)?", "m48"),
+    (r"attiny13a?", "t13"),
+    (r"attiny(25|45|85)", "t25"),
+    (r"attiny(24|44|84)a?", "t24"),
+    (r"attiny(2313a?|4313)", "t2313"),
+)
+
+_FLASH_KIB = {
+    "8": 8, "16": 16, "32": 32, "64": 64, "128": 128,
+    "640": 64, "1280": 128, "1281": 128, "2560": 256, "2561": 256,
+    "48": 4, "88": 8, "168": 16, "328": 32,
+}
+
+# BOOTSZ1..0 = 11 boot section size in words; each step down doubles it
+_SMALLEST_BOOT_WORDS = {
+    "m8": {8: 128},
+    "m16": {16: 128, 32: 256},
+    "m64": {64: 512, 128: 512},
+    "m640": {64: 512, 128: 512, 256: 512},
+    "m48": {8: 128, 16: 128, 32: 256},
+}
+
+
+def chip_family(chip):
+    """Family key of a chip model name, or "" when its tables are not known here."""
+    name = chip.strip().lower()
+    for pattern, family in _FAMILY_PATTERNS:
+        if re.fullmatch(pattern, name):
+            return family
+    return ""
+
+
+def _flash_kib(chip):
+    match = re.match(r"atmega(\d+)", chip.strip().lower())
+    return _FLASH_KIB.get(match.group(1)) if match else None
+
+
+# ---------------------------------------------------------------------------------------------
+# Warnings: what happens, then what it takes to undo it
+
+W_RSTDISBL = ("编程 RSTDISBL 后，复位引脚变成普通 I/O 口，ISP（串行下载）再也连不上芯片。"
+              "要恢复，只能用高压编程器（高压并行或高压串行编程）把 RSTDISBL 改回 1。")
+W_DWEN = ("编程 DWEN 后启用 debugWIRE：复位引脚成为调试线，ISP 将不能再用。"
+          "要恢复，需用支持 debugWIRE 的调试器（如 AVR Dragon、Atmel-ICE）关闭 debugWIRE，"
+          "再用 ISP 把 DWEN 改回 1；也可以用高压编程器改回。")
+W_SPIEN = ("SPIEN 未编程（=1）会关闭 ISP 串行下载，之后 ISP 编程器再也连不上芯片。"
+           "要恢复，只能用并行或高压编程器把 SPIEN 改回 0。")
+W_EXT_CLOCK = ("选择外部时钟后，芯片只靠 XTAL1/CLKI 引脚输入的时钟运行；没有这个时钟，芯片不运行，"
+               "ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上输入时钟信号（如信号发生器或另一片单片机"
+               "输出的方波），再用 ISP 把时钟改回内部 RC 振荡器。")
+W_CRYSTAL = ("选择外部晶振/陶瓷谐振器后，芯片必须在 XTAL1、XTAL2 上接好匹配的晶振（及负载电容）才能运行，"
+             "否则 ISP 也无法再编程。要恢复，接上晶振，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。")
+W_LOW_FREQ_CRYSTAL = ("选择低频晶振后，芯片必须在 XTAL1、XTAL2 上接好 32.768 kHz 晶振才能运行，否则 ISP 也无法"
+                      "再编程；编程时 ISP 时钟还要低于晶振频率的 1/4。要恢复，接上晶振（或在 XTAL1 上输入时钟"
+                      "信号），用很低的 ISP 速度（如 avrdude -B 250）改回内部 RC 振荡器。")
+W_EXT_RC = ("选择外部 RC 振荡器后，芯片必须在 XTAL1 上接好电阻和电容才能运行，否则 ISP 也无法再编程。"
+            "要恢复，接上 RC，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。")
+W_RESERVED_CLOCK = ("这是数据手册中的保留值，芯片可能不起振，ISP 也可能连不上。"
+                    "要恢复，可试着在 XTAL1 上输入时钟信号后用 ISP 改回；不行就只能用高压编程器改回。")
+W_GENERIC_EXT_CLOCK = ("大多数 AVR 的 CKSEL=0000 是外部时钟（请对照此型号的数据手册确认）：芯片只靠 XTAL1/CLKI "
+                       "引脚输入的时钟运行，没有这个时钟就不运行，ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上"
+                       "输入时钟信号，再用 ISP 改回时钟设置。")
+_W_ERASE_ONLY = "只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。"
+W_LB_WRITE = "编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。" + _W_ERASE_ONLY
+W_LB_READ_WRITE = ("FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。"
+                   + _W_ERASE_ONLY)
+W_LB_UNDEFINED = "LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。" + _W_ERASE_ONLY
+W_BOOT_LOCK = "引导区锁定位会限制引导程序读写 FLASH（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
+
+
+# ---------------------------------------------------------------------------------------------
+# Layout: where each field's bits sit
+
+
+def _bits_of(bits, byte):
+    """{bit name: bit number} of one byte, bit numbers 0 to 7 only."""
+    named = bits.get(byte) or {}
+    return {str(name): int(n) for n, name in named.items() if 0 <= int(n) <= 7 and str(name)}
+
+
+def _place(positions, code):
+    """Byte value with bit i of code at positions[i]."""
+    value = 0
+    for i, position in enumerate(positions):
+        if code >> i & 1:
+            value |= 1 << position
+    return value
+
+
+def _code_text(code, width):
+    return format(code, "0{}b".format(width)) if width else ""
+
+
+class _Field:
+    """One setting field: its bits (least significant first) and a text for each code."""
+
+    def __init__(self, byte, kind, parts):
+        self.byte = byte
+        self.kind = kind
+        self.parts = parts  # list of (role, [bit numbers, least significant first])
+
+    @property
+    def mask(self):
+        return _place([p for _, ps in self.parts for p in ps], (1 << self.width) - 1)
+
+    @property
+    def width(self):
+        return sum(len(ps) for _, ps in self.parts)
+
+    def codes(self):
+        """(value, {role: code}) for every combination of the field's bits."""
+        widths = [len(ps) for _, ps in self.parts]
+        total = 1
+        for w in widths:
+            total <<= w
+        for combined in range(total - 1, -1, -1):
+            codes, value, shift = {}, 0, 0
+            for (role, positions), w in zip(self.parts, widths):
+                code = combined >> shift & ((1 << w) - 1)
+                codes[role] = code
+                value |= _place(positions, code)
+                shift += w
+            yield value, codes
+
+
+def _run(named, names):
+    """Bit numbers of names[0], names[1], ... while they are all present, else None."""
+    if all(n in named for n in names):
+        return [named[n] for n in names]
+    return None
+
+
+def _first_run(named, *candidates):
+    for names in candidates:
+        positions = _run(named, names)
+        if positions is not None:
+            return names, positions
+    return None, None
+
+
+_FLAG_ALIASES = {
+    "RSTDSBL": "RSTDISBL",
+    "SPMEN": "SELFPRGEN",
+}
+
+
+def _layout_fields(bits):
+    """All fields of a layout, in byte order; every named bit lies in exactly one field."""
+    fields = []
+    for byte in BYTE_NAMES:
+        named = _bits_of(bits, byte)
+        used = set()
+
+        def take(kind, parts):
+            for _, positions in parts:
+                used.update(positions)
+            fields.append(_Field(byte, kind, parts))
+
+        # clock source and start-up time share one field: start-up depends on the source
+        cksel_names, cksel = _first_run(
+            named, ["CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3"],
+            ["SUT_CKSEL0", "SUT_CKSEL1", "SUT_CKSEL2", "SUT_CKSEL3", "SUT_CKSEL4"],
+            ["CKSEL_SUT0", "CKSEL_SUT1", "CKSEL_SUT2", "CKSEL_SUT3", "CKSEL_SUT4"],
+            ["CKSEL0", "CKSEL1"])
+        if cksel is not None:
+            if cksel_names[0] == "CKSEL0":
+                sut_names = ["SUT0", "SUT1"]
+                sut = _run(named, sut_names)
+            else:
+                # combined names: the low four are CKSEL, the rest SUT
+                prefix = cksel_names[0][:-1]
+                cksel, sut = cksel[:4], [named[prefix + str(i)] for i in range(4, 6)
+                                         if prefix + str(i) in named]
+                sut_names = None
+            parts = [("CKSEL", cksel)]
+            if sut:
+                parts.append(("SUT", sut))
+            take("clock", parts)
+        for kind, names in (("bootsz", ["BOOTSZ0", "BOOTSZ1"]),
+                            ("bodlevel", ["BODLEVEL0", "BODLEVEL1", "BODLEVEL2"]),
+                            ("bodlevel", ["BODLEVEL0", "BODLEVEL1"]),
+                            ("lb", ["LB1", "LB2"]),
+                            ("blb0", ["BLB01", "BLB02"]),
+                            ("blb1", ["BLB11", "BLB12"])):
+            positions = _run(named, names)
+            if positions is not None and not used.intersection(positions):
+                take(kind, [(kind, positions)])
+        for name, position in sorted(named.items(), key=lambda item: item[1]):
+            if position not in used:
+                take("flag", [(_FLAG_ALIASES.get(name, name), [position])])
+    return fields
+
+
+# ---------------------------------------------------------------------------------------------
+# Clock source tables (CKSEL code, SUT code) -> (text, warning)
+
+
+def _start_up(clocks, delay):
+    return "启动时间 {} + {}".format(clocks, delay) if delay else "启动时间 {}，无额外复位延时".format(clocks)
+
+
+# SUT1..0 for sources that start in a few clocks: (clocks, delay, when to use)
+_SUT_SIMPLE = {
+    0b00: ("6 CK", "", "适合开启掉电检测时"),
+    0b01: ("6 CK", "4.1 ms", "适合电源快速上升"),
+    0b10: ("6 CK", "65 ms", "适合电源缓慢上升"),
+}
+# the 128 kHz oscillator times its delays itself
+_SUT_128K = {
+    0b00: ("6 CK", "", "适合开启掉电检测时"),
+    0b01: ("6 CK", "4 ms", "适合电源快速上升"),
+    0b10: ("6 CK", "64 ms", "适合电源缓慢上升"),
+}
+# CKSEL0 and SUT1..0 of a crystal or ceramic resonator
+_CRYSTAL_START = {
+    (0, 0b00): ("258 CK", "4.1 ms", "陶瓷谐振器，电源快速上升"),
+    (0, 0b01): ("258 CK", "65 ms", "陶瓷谐振器，电源缓慢上升"),
+    (0, 0b10): ("1K CK", "", "陶瓷谐振器，开启掉电检测"),
+    (0, 0b11): ("1K CK", "4.1 ms", "陶瓷谐振器，电源快速上升"),
+    (1, 0b00): ("1K CK", "65 ms", "陶瓷谐振器，电源缓慢上升"),
+    (1, 0b01): ("16K CK", "", "晶振，开启掉电检测"),
+    (1, 0b10): ("16K CK", "4.1 ms", "晶振，电源快速上升"),
+    (1, 0b11): ("16K CK", "65 ms", "晶振，电源缓慢上升"),
+}
+_RESERVED_SUT = "SUT 为保留值，请勿使用"
+
+
+def _simple_start(table, sut):
+    if sut not in table:
+        return _RESERVED_SUT
+    clocks, delay, use = table[sut]
+    return "{}（{}）".format(_start_up(clocks, delay), use)
+
+
+def _crystal_start(cksel, sut):
+    clocks, delay, use = _CRYSTAL_START[(cksel & 1, sut)]
+    return "{}（{}）".format(_start_up(clocks, delay), use)
+
+
+def _clock_m8(cksel, sut):
+    """ATmega8, ATmega16/32, ATmega64/128: the clock table with CKOPT."""
+    if cksel == 0:
+        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK
+    if 1 <= cksel <= 4:
+        mhz = {1: "1", 2: "2", 3: "4", 4: "8"}[cksel]
+        return "内部 RC 振荡器 {} MHz（CKOPT 应为 1）；{}".format(
+            mhz, _simple_start(_SUT_SIMPLE, sut)), ""
+    if 5 <= cksel <= 8:
+        band = {5: "0.9 MHz 以下", 6: "0.9–3.0 MHz", 7: "3.0–8.0 MHz", 8: "8.0–12.0 MHz"}[cksel]
+        start = {0b00: ("18 CK", "", "适合开启掉电检测时"), 0b01: ("18 CK", "4.1 ms", "适合电源快速上升"),
+                 0b10: ("18 CK", "65 ms", "适合电源缓慢上升"), 0b11: ("6 CK", "4.1 ms", "适合电源快速上升")}
+        return "外部 RC 振荡器 {}；{}".format(band, _simple_start(start, sut)), W_EXT_RC
+    if cksel == 9:
+        start = {0b00: ("1K CK", "4.1 ms", "适合电源快速上升或开启掉电检测"),
+                 0b01: ("1K CK", "65 ms", "适合电源缓慢上升"),
+                 0b10: ("32K CK", "65 ms", "启动时频率即稳定")}
+        return "外部低频晶振 32.768 kHz（CKOPT=0 时接入内部电容）；{}".format(
+            _simple_start(start, sut)), W_LOW_FREQ_CRYSTAL
+    band = {5: "0.4–0.9 MHz（仅限陶瓷谐振器）", 6: "0.9–3.0 MHz", 7: "3.0–8.0 MHz"}[cksel >> 1]
+    return "外部晶振/陶瓷谐振器，CKOPT=1 时 {}，CKOPT=0 时 1 MHz 以上；{}".format(
+        band, _crystal_start(cksel, sut)), W_CRYSTAL
+
+
+def _crystal(band, cksel, sut):
+    return "外部晶振/陶瓷谐振器 {}；{}".format(band, _crystal_start(cksel, sut)), W_CRYSTAL
+
+
+def _low_power_crystal(cksel, sut, top):
+    band = {4: "0.4–0.9 MHz（仅限陶瓷谐振器）", 5: "0.9–3.0 MHz", 6: "3.0–8.0 MHz", 7: top}[cksel >> 1]
+    return _crystal(band, cksel, sut)
+
+
+def _low_freq_crystal(clocks, sut):
+    start = {0b00: (clocks, "", "适合电源快速上升或开启掉电检测"),
+             0b01: (clocks, "4.1 ms", "适合电源缓慢上升"),
+             0b10: (clocks, "65 ms", "启动时频率即稳定")}
+    return "外部低频晶振 32.768 kHz；{}".format(_simple_start(start, sut)), W_LOW_FREQ_CRYSTAL
+
+
+def _reserved_clock():
+    return "保留值（数据手册未定义此时钟源），请勿使用", W_RESERVED_CLOCK
+
+
+_SLOW_ISP = "；编程时 ISP 时钟须低于 32 kHz（如 avrdude -B 100）"
+
+
+def _clock_m48(full_swing_top):
+    """ATmega48/88/168/328 and ATmega640/1280/2560."""
+
+    def clock(cksel, sut):
+        if cksel >= 8:
+            return _low_power_crystal(cksel, sut, "8.0–16.0 MHz")
+        if cksel in (6, 7):
+            return _crystal("{}（满幅振荡）".format(full_swing_top), cksel, sut)
+        if cksel in (4, 5):
+            return _low_freq_crystal("1K CK" if cksel == 4 else "32K CK", sut)
+        if cksel == 3:
+            return "内部 128 kHz 振荡器；" + _simple_start(_SUT_128K, sut) + _SLOW_ISP, ""
+        if cksel == 2:
+            return "内部 RC 振荡器 8 MHz；" + _simple_start(_SUT_SIMPLE, sut), ""
+        if cksel == 0:
+            return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK
+        return _reserved_clock()
+
+    return clock
+
+
+def _clock_tiny(cksel, sut, internal, pll):
+    """ATtiny24/44/84, ATtiny25/45/85 (with PLL) and ATtiny2313/4313."""
+    if cksel >= 8:
+        return _low_power_crystal(cksel, sut, "8.0 MHz 以上")
+    if cksel == 0:
+        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK
+    if cksel in internal:
+        text = internal[cksel]
+        table = _SUT_128K if "128 kHz" in text else _SUT_SIMPLE
+        extra = _SLOW_ISP if "128 kHz" in text else ""
+        return "{}；{}{}".format(text, _simple_start(table, sut), extra), ""
+    if pll and cksel == 1:
+        return "内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频）；SUT={} 选择启动延时".format(
+            _code_text(sut, 2)), ""
+    if pll and cksel == 3:
+        return "ATtiny15 兼容模式：内部 PLL 时钟 6.4 MHz（系统时钟 1.6 MHz）；SUT={} 选择启动延时".format(
+            _code_text(sut, 2)), ""
+    if cksel == 6:
+        start = {0b00: ("1K CK", "4 ms", "适合电源快速上升或开启掉电检测"),
+                 0b01: ("1K CK", "64 ms", "适合电源缓慢上升"),
+                 0b10: ("32K CK", "64 ms", "启动时频率即稳定")}
+        return "外部低频晶振 32.768 kHz；" + _simple_start(start, sut), W_LOW_FREQ_CRYSTAL
+    return _reserved_clock()
+
+
+_T24_INTERNAL = {2: "内部 RC 振荡器 8 MHz", 4: "内部 128 kHz 振荡器"}
+_T25_INTERNAL = {2: "内部 RC 振荡器 8 MHz", 4: "内部 128 kHz 振荡器"}
+_T2313_INTERNAL = {2: "内部 RC 振荡器 4 MHz", 4: "内部 RC 振荡器 8 MHz", 6: "内部 128 kHz 振荡器"}
+
+
+def _clock_t13(cksel, sut):
+    if cksel == 0:
+        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_128K, sut), W_EXT_CLOCK
+    text = {1: "内部 RC 振荡器 4.8 MHz", 2: "内部 RC 振荡器 9.6 MHz", 3: "内部 128 kHz 振荡器"}[cksel]
+    return text + "；" + _simple_start(_SUT_128K, sut) + (_SLOW_ISP if cksel == 3 else ""), ""
+
+
+# family -> (CKSEL width, clock function)
+_CLOCKS = {
+    "m8": (4, _clock_m8),
+    "m16": (4, _clock_m8),
+    "m64": (4, _clock_m8),
+    "m48": (4, _clock_m48("0.4–20 MHz")),
+    "m640": (4, _clock_m48("0.4–16 MHz")),
+    "t13": (2, _clock_t13),
+    "t24": (4, lambda c, s: _clock_tiny(c, s, _T24_INTERNAL, pll=False)),
+    "t25": (4, lambda c, s: _clock_tiny(c, s, _T25_INTERNAL, pll=True)),
+    "t2313": (4, lambda c, s: _clock_tiny(c, s, _T2313_INTERNAL, pll=False)),
+}
+
+
+def _clock_text(field, codes, family):
+    cksel_width = len(field.parts[0][1])
+    sut_width = len(field.parts[1][1]) if len(field.parts) > 1 else 0
+    cksel, sut = codes["CKSEL"], codes.get("SUT", 0)
+    label = "CKSEL={}".format(_code_text(cksel, cksel_width))
+    if sut_width:
+        label += " SUT={}".format(_code_text(sut, sut_width))
+    known = _CLOCKS.get(family)
+    if known and known[0] == cksel_width and sut_width == 2:
+        text, warning = known[1](cksel, sut)
+        return "{}：{}".format(label, text), warning
+    if cksel_width == 4 and cksel == 0:
+        return "{}：大多数 AVR 上为外部时钟，请对照数据手册确认".format(label), W_GENERIC_EXT_CLOCK
+    return "{}：时钟源与启动时间选择；此型号的时钟表未收录，请查阅数据手册".format(label), ""
+
+
+# ---------------------------------------------------------------------------------------------
+# Other fields
+
+
+def _boot_text(code, chip, family):
+    label = "BOOTSZ1..0={}".format(_code_text(code, 2))
+    kib = _flash_kib(chip)
+    smallest = _SMALLEST_BOOT_WORDS.get(family, {}).get(kib)
+    if smallest is None:
+        size = {0b11: "引导区最小", 0b00: "引导区最大"}.get(code, "引导区大小")
+        return "{}：{}，具体大小和起始地址请查阅数据手册".format(label, size)
+    words = smallest << (3 - code)
+    start = kib * 512 - words
+    return "{}：引导区 {} 字（{} 字节），起始地址 0x{:X}（字地址）".format(label, words, words * 2, start)
+
+
+_BODLEVEL3 = {0b111: "关闭掉电检测", 0b110: "掉电检测电平 1.8 V", 0b101: "掉电检测电平 2.7 V",
+              0b100: "掉电检测电平 4.3 V"}
+_BODLEVEL_TABLES = {
+    "m48": _BODLEVEL3, "m640": _BODLEVEL3, "t24": _BODLEVEL3, "t25": _BODLEVEL3, "t2313": _BODLEVEL3,
+    "t13": {0b11: "关闭掉电检测", 0b10: "掉电检测电平 1.8 V", 0b01: "掉电检测电平 2.7 V",
+            0b00: "掉电检测电平 4.3 V"},
+}
+
+
+def _bodlevel_text(code, width, family):
+    label = "BODLEVEL{}..0={}".format(width - 1, _code_text(code, width))
+    table = _BODLEVEL_TABLES.get(family)
+    if table is not None and max(table) == (1 << width) - 1:
+        return "{}：{}".format(label, table.get(code, "保留值，请勿使用"))
+    return "{}：掉电检测电平选择；此型号的电压表未收录，请查阅数据手册".format(label)
+
+
+_LB_TEXT = {
+    0b11: ("LB2..1=11：不加锁，可自由读写", ""),
+    0b10: ("LB2..1=10：禁止再写入 FLASH、EEPROM 和熔丝位（仍可读出）", W_LB_WRITE),
+    0b01: ("LB2..1=01：数据手册未列出的组合，请勿使用", W_LB_UNDEFINED),
+    0b00: ("LB2..1=00：禁止读出和写入 FLASH、EEPROM，熔丝位也被锁定", W_LB_READ_WRITE),
+}
+_BLB_TEXT = {
+    "blb0": ("BLB02..01", "应用区", {
+        0b11: "应用区不加锁，SPM 和 LPM 都可访问",
+        0b10: "SPM 不能写应用区",
+        0b00: "SPM 不能写应用区，在引导区执行的 LPM 也不能读应用区",
+        0b01: "在引导区执行的 LPM 不能读应用区",
+    }),
+    "blb1": ("BLB12..11", "引导区", {
+        0b11: "引导区不加锁，SPM 和 LPM 都可访问",
+        0b10: "SPM 不能写引导区",
+        0b00: "SPM 不能写引导区，在应用区执行的 LPM 也不能读引导区",
+        0b01: "在应用区执行的 LPM 不能读引导区",
+    }),
+}
+
+
+# single-bit settings: name -> (text when programmed = 0, warning), (text when 1, warning)
+_FLAGS = {
+    "RSTDISBL": (("复位引脚改作普通 I/O 口（ISP 随之不能再用）", W_RSTDISBL),
+                 ("复位引脚保持复位功能（ISP 需要它）", "")),
+    "DWEN": (("启用 debugWIRE 调试（复位引脚成为调试线，ISP 不能再用）", W_DWEN),
+             ("关闭 debugWIRE", "")),
+    "SPIEN": (("允许 ISP 串行下载（必须保持此设置）", ""),
+              ("禁止 ISP 串行下载", W_SPIEN)),
+    "WDTON": (("看门狗始终开启，程序无法关闭", ""), ("看门狗由程序控制", "")),
+    "EESAVE": (("整片擦除时保留 EEPROM 内容", ""), ("整片擦除时一并擦除 EEPROM", "")),
+    "BOOTRST": (("复位后从引导区起始地址开始执行（地址由 BOOTSZ 决定）", ""),
+                ("复位后从地址 0x0000 开始执行", "")),
+    "SELFPRGEN": (("允许自编程（程序可用 SPM 改写 FLASH）", ""), ("禁止自编程", "")),
+    "CKDIV8": (("系统时钟 8 分频（例如 8 MHz 变为 1 MHz）；编程时 ISP 时钟须低于系统时钟的 1/4", ""),
+               ("系统时钟不分频", "")),
+    "CKOUT": (("系统时钟从 CLKO 引脚输出", ""), ("不输出系统时钟", "")),
+    "JTAGEN": (("开启 JTAG 接口（JTAG 所占引脚不能作普通 I/O 口）", ""),
+               ("关闭 JTAG 接口（其引脚可作普通 I/O 口）", "")),
+    "OCDEN": (("开启片上调试（还需 JTAGEN 编程；功耗增加，正式产品应关闭）", ""), ("关闭片上调试", "")),
+    "BODEN": (("开启掉电检测（电平由 BODLEVEL 决定）", ""), ("关闭掉电检测", "")),
+}
+_FAMILY_FLAGS = {
+    "CKOPT": {fam: (("振荡器满幅输出：晶振可用到最高频率（功耗较大）；外部时钟或外部 RC 时在 XTAL1 接入内部 "
+                     "36 pF 电容，低频晶振时接入内部电容；用内部 RC 时不要编程", ""),
+                    ("振荡器低功耗输出：晶振最高约 8 MHz", ""))
+              for fam in ("m8", "m16", "m64")},
+    "BODLEVEL": {fam: (("掉电检测电平 4.0 V（BODEN 开启时有效）", ""),
+                       ("掉电检测电平 2.7 V（BODEN 开启时有效）", ""))
+                 for fam in ("m8", "m16", "m64")},
+    "M103C": {"m64": (("ATmega103 兼容模式（ATmega64/128 的程序应把此位改为 1）", ""),
+                      ("ATmega64/128 原生模式", ""))},
+}
+
+
+def _flag_text(name, value, family):
+    state = "{}={}（{}）".format(name, value, "已编程" if value == 0 else "未编程")
+    meaning = _FAMILY_FLAGS.get(name, {}).get(family) or _FLAGS.get(name)
+    if meaning is None:
+        return state + "：此位的含义请查阅数据手册", ""
+    text, warning = meaning[value]
+    return "{}：{}".format(state, text), warning
+
+
+def _field_texts(field, chip):
+    """{value: (text, warning)} of one field for one chip."""
+    family = chip_family(chip)
+    texts = {}
+    for value, codes in field.codes():
+        if field.kind == "clock":
+            texts[value] = _clock_text(field, codes, family)
+        elif field.kind == "bootsz":
+            texts[value] = (_boot_text(codes["bootsz"], chip, family), "")
+        elif field.kind == "bodlevel":
+            texts[value] = (_bodlevel_text(codes["bodlevel"], field.width, family), "")
+        elif field.kind == "lb":
+            texts[value] = _LB_TEXT[codes["lb"]]
+        elif field.kind in _BLB_TEXT:
+            label, _, modes = _BLB_TEXT[field.kind]
+            code = codes[field.kind]
+            texts[value] = ("{}={}：{}".format(label, _code_text(code, 2), modes[code]),
+                            "" if code == 0b11 else W_BOOT_LOCK)
+        else:
+            role = field.parts[0][0]
+            texts[value] = _flag_text(role, codes[role], family)
+    return texts
+
+
+# ---------------------------------------------------------------------------------------------
+# Rows
+
+
+def _merge(chips, per_chip):
+    """One (text, warning) from the chips' own; where they differ each text names its chips."""
+    distinct = []
+    for chip, entry in zip(chips, per_chip):
+        for known in distinct:
+            if known[1] == entry:
+                known[0].append(chip)
+                break
+        else:
+            distinct.append(([chip], entry))
+    if len(distinct) == 1:
+        return distinct[0][1]
+
+    def join(index):
+        return " ".join("【{}】{}".format("、".join(names), entry[index])
+                        for names, entry in distinct if entry[index])
+
+    return join(0), join(1)
+
+
+def setting_rows(chips, bits):
+    chips = [str(c) for c in chips if str(c).strip()] or [""]
+    rows = []
+    for field in _layout_fields(bits):
+        per_chip = [_field_texts(field, chip) for chip in chips]
+        for value in per_chip[0]:
+            text, warning = _merge(chips, [texts[value] for texts in per_chip])
+            rows.append((field.byte, "{:02X}".format(field.mask), "{:02X}".format(value), text, warning))
+    return rows
