@@ -7,6 +7,8 @@
 #include "app/find_control.h"
 #include "app/main_window_layout.h"
 #include "app/window_geometry.h"
+#include "catalog/catalog_db.h"
+#include "catalog/device_selector.h"
 #include "image/image_file_slot.h"
 #include "programmer/operation_commands.h"
 #include "programmer/process_runner.h"
@@ -41,11 +43,18 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     services_.setVisualStyle(settings_->ReadSettingIndex(QStringLiteral("窗口"),
                                                          QStringLiteral("窗口风格")));
 
+    catalog_ = std::make_unique<CatalogDb>(state_.runFolder, services_);
+    deviceSelector_ = std::make_unique<DeviceSelector>(*this, *context_, *catalog_, nullptr);
+    deviceSelector_->RestoreSelection();
+    // A catalogue that cannot be opened has ended the program.
+    if (services_.programEnded()) return;
+
     log_->LogMessage(3);
     log_->LogMessage(1);
 }
 
 void MainWindow::ConnectHandlers() {
+    deviceSelector_->ConnectHandlers();
     connect(FindControl<QPushButton>(*this, "退出按钮"), &QPushButton::clicked, this,
             &QWidget::close);
 }

@@ -7,6 +7,8 @@
 
 namespace avrpilot {
 
+class CatalogDb;
+class DeviceSelector;
 class ImageFileSlot;
 class OperationCommands;
 class ProcessRunner;
@@ -39,6 +41,8 @@ private:
     std::unique_ptr<ImageFileSlot> eepromSlot_;
     std::unique_ptr<ProcessRunner> runner_;
     std::unique_ptr<OperationCommands> commands_;
+    std::unique_ptr<CatalogDb> catalog_;
+    std::unique_ptr<DeviceSelector> deviceSelector_;
 };
 
 }  // namespace avrpilot

@@ -53,7 +53,9 @@ public:
 
     // The fields of the first chip of the kind's table whose 芯片型号 matches model; nothing
     // (with "芯片数据载入失败！" shown) when the query failed. A query that finds no record
-    // gives an empty vector without a message. Sizes come back as qint32 (fraction dropped).
+    // gives an empty vector without a message. Sizes come back as qint32 (fraction dropped);
+    // a size that is not a number, or does not fit, fails the read with that message. The
+    // model is compared with SQLite's LIKE, as a bound value.
     std::optional<std::vector<QVariant>> ReadChipRecord(const QString& kind, const QString& model,
                                                         const QStringList& fields);
     // Whether the kind's chip table has the field (for optional fields).
@@ -76,6 +78,10 @@ private:
     QString connectionName_;
     bool open_ = false;
 };
+
+// Selects entry position of the box, or no entry (and, in an editable box, no text) when the
+// position lies outside the entries.
+void SelectEntry(QComboBox& box, int position);
 
 // A table or field name as an SQL identifier: in double quotes, inner double quotes doubled.
 QString QuoteIdentifier(const QString& name);

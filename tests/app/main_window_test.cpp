@@ -8,8 +8,10 @@
 
 #include "app/main_window.h"
 #include "app/qt_runtime_services.h"
+#include "settings/ini_text.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
+#include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -21,7 +23,7 @@ class MainWindowStart : public ::testing::Test {
 protected:
     MainWindowStart() {
         services.allowUnscripted = true;
-        folder.installBundledCatalog();
+        folder.installCatalog(test::FixtureCatalogSql());
     }
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
@@ -47,7 +49,9 @@ TEST_F(MainWindowStart, FirstStartLogsOneLineAndFillsTenEmptyHistoryEntries) {
     }
     EXPECT_EQ(services.styles, std::vector<int>{0});
     EXPECT_EQ(w.state().runFolder, folder.path());
-    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    // The selection stores only the programmer's port type at start-up.
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
+              EncodeGbk(QStringLiteral("[编程器接口]\r\n端口类型=usb\r\n")));
 }
 
 TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
@@ -56,7 +60,7 @@ TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
         ini += QStringLiteral("FALSH文件路径%1=/images/f%1.hex\n").arg(n);
         if (n != 4) ini += QStringLiteral("EEPROM文件路径%1=/images/e%1.eep\n").arg(n);
     }
-    ini += QStringLiteral("[窗口]\n窗口风格=2.9\n");
+    ini += QStringLiteral("[窗口]\n窗口风格=2.9\n[编程器接口]\n端口类型=usb\n");
     folder.writeSettings(ini);
     const QByteArray before = folder.read(QStringLiteral("program.ini"));
     MainWindow& w = start();
@@ -79,6 +83,7 @@ TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
 TEST_F(MainWindowStart, ButtonsWithoutAHandlerAndMenuEntriesChangeNothing) {
     MainWindow& w = start();
     const QString logBefore = w.log().text();
+    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
     for (const char* name : {"复位MCU按钮", "编辑按钮", "校验按钮", "读取按钮"}) {
         control<QPushButton>(w, QString::fromUtf8(name))->click();
     }
@@ -90,7 +95,7 @@ TEST_F(MainWindowStart, ButtonsWithoutAHandlerAndMenuEntriesChangeNothing) {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(services.dialogs.empty());
     EXPECT_EQ(services.endCount, 0);
-    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
 }
 
 TEST_F(MainWindowStart, ExitButtonClosesTheWindowAndEndsTheProgram) {

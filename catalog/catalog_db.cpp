@@ -1,0 +1,263 @@
+#include "catalog/catalog_db.h"
+
+#include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace avrpilot {
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("错误");
+const QString kChipDataFailed = QStringLiteral("芯片数据载入失败！");
+const QString kPortDataFailed = QStringLiteral("编程器端口数据载入失败！");
+
+// What one list read asks of the catalogue.
+struct ListQuery {
+    QString table;
+    QString field;        // the field shown in the list
+    QString filterField;  // empty: every record
+    QString filterValue;
+    bool reversed = false;
+    QString failureMessage;
+};
+
+QString Arg(const QStringList& args, int i) { return i < args.size() ? args.at(i) : QString(); }
+
+ListQuery DescribeListRead(ListRead read, const QStringList& args) {
+    switch (read) {
+        case ListRead::ChipKinds:
+            return {QStringLiteral("芯片种类"), QStringLiteral("芯片种类"), {}, {}, false,
+                    QStringLiteral("芯片种类数据载入失败！")};
+        case ListRead::Manufacturers:
+            return {Arg(args, 0) + QStringLiteral("厂商"), QStringLiteral("生产厂商"), {}, {}, false,
+                    QStringLiteral("生产厂家数据载入失败！")};
+        case ListRead::ChipModels:
+            return {Arg(args, 0), QStringLiteral("芯片型号"), QStringLiteral("生产厂家"),
+                    Arg(args, 1), true, QStringLiteral("芯片型号数据载入失败！")};
+        case ListRead::Programmers:
+            return {QStringLiteral("编程器型号"), QStringLiteral("编程器型号"), {}, {}, false,
+                    QStringLiteral("编程器型号数据载入失败！")};
+        case ListRead::Ports:
+            return {Arg(args, 0) + QStringLiteral("端口"), QStringLiteral("端口"), {}, {}, false,
+                    kPortDataFailed};
+        case ListRead::Speeds:
+            return {Arg(args, 0) + QStringLiteral("端口速度"), QStringLiteral("端口速度"), {}, {},
+                    false, kPortDataFailed};
+    }
+    return {};
+}
+
+// select <fields> from <table> [where <filterField> like ?] in catalogue order. Every name is
+// a quoted identifier and the compared value a bound parameter, so no catalogue or typed text
+// can change what the query does. Columns are named with their table: SQLite takes a lone
+// double-quoted name that matches no column for a text constant, which would read a missing
+// field as its own name instead of failing the query.
+QString SelectText(const QStringList& fields, const QString& table, const QString& filterField,
+                   bool firstOnly) {
+    const QString quotedTable = QuoteIdentifier(table);
+    const auto column = [&quotedTable](const QString& field) {
+        return quotedTable + QLatin1Char('.') + QuoteIdentifier(field);
+    };
+    QStringList columns;
+    for (const QString& field : fields) columns << column(field);
+    QString text = QStringLiteral("select ") + columns.join(QLatin1Char(',')) +
+                   QStringLiteral(" from ") + quotedTable;
+    if (!filterField.isEmpty()) text += QStringLiteral(" where ") + column(filterField) +
+                                        QStringLiteral(" like ?");
+    text += QStringLiteral(" order by rowid");
+    if (firstOnly) text += QStringLiteral(" limit 1");
+    return text;
+}
+
+bool RunQuery(QSqlQuery& query, const QString& text, const QStringList& values) {
+    if (!query.prepare(text)) return false;
+    for (const QString& value : values) query.addBindValue(value);
+    return query.exec();
+}
+
+bool IsSizeField(const QString& field) {
+    return field == QStringLiteral("FALSH空间") || field == QStringLiteral("EPPROM空间");
+}
+
+// A memory size: any number, its fraction dropped toward zero. Text that is not a number, an
+// empty field or a value beyond 32 bits has no size, so the record read fails.
+std::optional<qint32> SizeFromValue(const QVariant& value) {
+    if (value.isNull()) return std::nullopt;
+    bool ok = false;
+    const double number = std::trunc(value.toDouble(&ok));
+    if (!ok || !std::isfinite(number)) return std::nullopt;
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(number);
+}
+
+int NextConnectionNumber() {
+    static int counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+QString QuoteIdentifier(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+void SelectEntry(QComboBox& box, int position) {
+    const bool inside = position >= 0 && position < box.count();
+    box.setCurrentIndex(inside ? position : -1);
+    if (!inside && box.isEditable()) box.setEditText(QString());
+}
+
+CatalogDb::CatalogDb(QString runFolder, RuntimeServices& services)
+    : runFolder_(std::move(runFolder)), services_(services) {}
+
+CatalogDb::~CatalogDb() { CloseCatalog(); }
+
+QString CatalogDb::CatalogPath() const { return runFolder_ + QStringLiteral("/data/catalog.db"); }
+
+bool CatalogDb::OpenCatalog() {
+    if (open_) return true;
+    // After the end nothing may open again, nor show a second fatal box.
+    if (services_.programEnded()) return false;
+    connectionName_ = QStringLiteral("avrpilot-catalog-%1").arg(NextConnectionNumber());
+    bool usable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db.setDatabaseName(CatalogPath());
+        // Read-only, so a missing file is reported instead of created empty.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            // Opening alone does not read the file: a file that is not a database, or one cut
+            // short, only shows itself on the first query. An empty file opens as a database
+            // without tables, which no catalogue is.
+            QSqlQuery probe(db);
+            usable = probe.exec(QStringLiteral("select count(*) from sqlite_master")) &&
+                     probe.next() && probe.value(0).toLongLong() > 0;
+        }
+    }
+    open_ = true;
+    if (usable) return true;
+    CloseCatalog();
+    services_.messageBox(QStringLiteral("数据库已损坏!程序不能继续运行"), kStyleWarningYesNo,
+                         QStringLiteral("提示信息！"));
+    services_.endProgram();
+    return false;
+}
+
+void CatalogDb::CloseCatalog() {
+    if (!open_) return;
+    open_ = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    connectionName_.clear();
+}
+
+bool CatalogDb::FillListFromQuery(ListRead read, const QStringList& args, QComboBox& box,
+                                  int select) {
+    if (!open_) return false;
+    const ListQuery list = DescribeListRead(read, args);
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    QStringList values;
+    if (!list.filterField.isEmpty()) values << list.filterValue;
+    if (!RunQuery(query, SelectText({list.field}, list.table, list.filterField, false), values)) {
+        services_.messageBox(list.failureMessage, kStyleErrorOk, kErrorTitle);
+        return false;
+    }
+    QStringList entries;
+    while (query.next()) entries << query.value(0).toString();
+    if (list.reversed) std::reverse(entries.begin(), entries.end());
+    box.clear();
+    box.addItems(entries);
+    SelectEntry(box, select);
+    return true;
+}
+
+std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& kind,
+                                                               const QString& model,
+                                                               const QStringList& fields) {
+    if (!open_) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    const QString text = SelectText(fields, kind, QStringLiteral("芯片型号"), true);
+    if (fields.isEmpty() || !RunQuery(query, text, {model})) {
+        services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+        return std::nullopt;
+    }
+    std::vector<QVariant> values;
+    if (!query.next()) return values;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!IsSizeField(fields.at(i))) {
+            values.emplace_back(query.value(i).toString());
+            continue;
+        }
+        const std::optional<qint32> size = SizeFromValue(query.value(i));
+        if (!size) {
+            services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+            return std::nullopt;
+        }
+        values.emplace_back(*size);
+    }
+    return values;
+}
+
+bool CatalogDb::ChipTableHasField(const QString& kind, const QString& field) {
+    if (!open_) return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    return RunQuery(query,
+                    QStringLiteral("select 1 from pragma_table_info(?) where name = ? collate nocase"),
+                    {kind, field}) &&
+           query.next();
+}
+
+bool CatalogDb::HasTable(const QString& table) {
+    if (!open_) return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    return RunQuery(query,
+                    QStringLiteral("select 1 from sqlite_master where type in ('table', 'view') "
+                                   "and name = ? collate nocase"),
+                    {table}) &&
+           query.next();
+}
+
+std::optional<QString> CatalogDb::ReadProgrammerRecord(const QString& programmer) {
+    if (!open_) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    const QString text = SelectText({QStringLiteral("端口选择")}, QStringLiteral("编程器型号"),
+                                    QStringLiteral("编程器型号"), true);
+    if (!RunQuery(query, text, {programmer})) {
+        services_.messageBox(kPortDataFailed, kStyleErrorOk, kErrorTitle);
+        return std::nullopt;
+    }
+    if (!query.next()) return std::nullopt;
+    return query.value(0).toString();
+}
+
+std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(
+    const QString& table, const QString& recordClass) {
+    if (!open_) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    const QString text = SelectText({QStringLiteral("操作位"), QStringLiteral("选中值"),
+                                     QStringLiteral("显示文本"), QStringLiteral("信息")},
+                                    table, QStringLiteral("熔丝保密位"), false);
+    if (!RunQuery(query, text, {recordClass})) {
+        services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+        return std::nullopt;
+    }
+    std::vector<FuseDefinitionRow> rows;
+    while (query.next()) {
+        rows.push_back({query.value(0).toString(), query.value(1).toString(),
+                        query.value(2).toString(), query.value(3).toString()});
+    }
+    return rows;
+}
+
+}  // namespace avrpilot

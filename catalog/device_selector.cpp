@@ -1,0 +1,216 @@
+#include "catalog/device_selector.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/find_control.h"
+
+namespace avrpilot {
+
+namespace {
+
+const QString kChipSection = QStringLiteral("芯片选择");
+const QString kChipKindKey = QStringLiteral("器件类型");
+const QString kManufacturerKey = QStringLiteral("生产厂家");
+const QString kChipModelKey = QStringLiteral("型号");
+const QString kInterfaceSection = QStringLiteral("编程器接口");
+const QString kProgrammerKey = QStringLiteral("编程器");
+const QString kPortKey = QStringLiteral("端口");
+const QString kSpeedKey = QStringLiteral("速度");
+const QString kPortTypeKey = QStringLiteral("端口类型");
+
+// The speed list opens on its fourth entry, the usual rate.
+constexpr int kDefaultSpeedPosition = 3;
+
+// One open-read-close frame of the catalogue; closes on every path out of the step.
+class CatalogFrame {
+public:
+    explicit CatalogFrame(CatalogDb& catalog) : catalog_(catalog), open_(catalog.OpenCatalog()) {}
+    ~CatalogFrame() { catalog_.CloseCatalog(); }
+    CatalogFrame(const CatalogFrame&) = delete;
+    CatalogFrame& operator=(const CatalogFrame&) = delete;
+    bool open() const { return open_; }
+
+private:
+    CatalogDb& catalog_;
+    bool open_;
+};
+
+}  // namespace
+
+DeviceSelector::DeviceSelector(QWidget& window, AppContext& context, CatalogDb& catalog,
+                               std::function<void()> chipDataChanged)
+    : context_(context),
+      catalog_(catalog),
+      chipDataChanged_(std::move(chipDataChanged)),
+      chipKindBox_(*FindControl<QComboBox>(window, QStringLiteral("器件种类组合框"))),
+      manufacturerBox_(*FindControl<QComboBox>(window, QStringLiteral("器件厂家组合框"))),
+      chipModelBox_(*FindControl<QComboBox>(window, QStringLiteral("器件型号组合框"))),
+      programmerBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器型号组合框"))),
+      portBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器端口组合框"))),
+      speedBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器速度组合框"))),
+      chipIdBox_(*FindControl<QLineEdit>(window, QStringLiteral("器件ID编辑框"))) {
+    // A typed model is looked up as it stands; Enter must not add it to the list, where its
+    // position would be stored and point past the catalogue's models after a restart.
+    chipModelBox_.setInsertPolicy(QComboBox::NoInsert);
+}
+
+void DeviceSelector::ConnectHandlers() {
+    const auto connectPick = [this](QComboBox& box, void (DeviceSelector::*handler)(int)) {
+        QObject::connect(&box, &QComboBox::activated, &box,
+                         [this, handler](int position) { (this->*handler)(position); });
+    };
+    connectPick(chipKindBox_, &DeviceSelector::OnChipKindSelected);
+    connectPick(manufacturerBox_, &DeviceSelector::OnManufacturerSelected);
+    connectPick(chipModelBox_, &DeviceSelector::OnChipModelSelected);
+    connectPick(programmerBox_, &DeviceSelector::OnProgrammerSelected);
+    connectPick(portBox_, &DeviceSelector::OnPortSelected);
+    connectPick(speedBox_, &DeviceSelector::OnSpeedSelected);
+}
+
+bool DeviceSelector::FillList(ListRead read, const QStringList& args, QComboBox& box,
+                              int select) {
+    CatalogFrame frame(catalog_);
+    if (!frame.open()) return false;
+    catalog_.FillListFromQuery(read, args, box, select);
+    return true;
+}
+
+bool DeviceSelector::LoadChipKinds() { return FillList(ListRead::ChipKinds, {}, chipKindBox_, 0); }
+
+bool DeviceSelector::LoadManufacturers() {
+    return FillList(ListRead::Manufacturers, {chipKindBox_.currentText()}, manufacturerBox_, 0);
+}
+
+bool DeviceSelector::LoadChipModels() {
+    return FillList(ListRead::ChipModels,
+                    {chipKindBox_.currentText(), manufacturerBox_.currentText()}, chipModelBox_, 0);
+}
+
+bool DeviceSelector::LoadChipData() {
+    std::optional<std::vector<QVariant>> record;
+    {
+        CatalogFrame frame(catalog_);
+        if (!frame.open()) return false;
+        record = catalog_.ReadChipRecord(
+            chipKindBox_.currentText(), chipModelBox_.currentText(),
+            {QStringLiteral("FALSH空间"), QStringLiteral("EPPROM空间"), QStringLiteral("芯片ID"),
+             QStringLiteral("代号")});
+    }
+    // A failed read has shown its message and keeps the previous chip.
+    if (!record) return true;
+    if (record->empty()) {
+        // No such chip: nothing stale may be programmed.
+        ClearChipData();
+    } else {
+        AppState& state = context_.state;
+        state.flashSize = record->at(0).toInt();
+        state.eepromSize = record->at(1).toInt();
+        state.chipId = record->at(2).toString();
+        state.chipCode = record->at(3).toString();
+    }
+    chipIdBox_.setText(context_.state.chipId);
+    if (chipDataChanged_) chipDataChanged_();
+    return true;
+}
+
+void DeviceSelector::ClearChipData() {
+    AppState& state = context_.state;
+    state.chipCode.clear();
+    state.chipId.clear();
+    state.flashSize = 0;
+    state.eepromSize = 0;
+}
+
+bool DeviceSelector::LoadProgrammers() {
+    CatalogFrame frame(catalog_);
+    if (!frame.open()) return false;
+    if (catalog_.FillListFromQuery(ListRead::Programmers, {}, programmerBox_, 0))
+        context_.state.programmerName = programmerBox_.currentText();
+    return true;
+}
+
+bool DeviceSelector::LoadPortsAndSpeeds() {
+    CatalogFrame frame(catalog_);
+    if (!frame.open()) return false;
+    QString portType;
+    if (std::optional<QString> type = catalog_.ReadProgrammerRecord(programmerBox_.currentText())) {
+        portType = *type;
+        context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, portType);
+    }
+    if (catalog_.FillListFromQuery(ListRead::Ports, {portType}, portBox_, 0))
+        context_.state.portName = portBox_.currentText();
+    catalog_.FillListFromQuery(ListRead::Speeds, {portType}, speedBox_, kDefaultSpeedPosition);
+    return true;
+}
+
+void DeviceSelector::SelectStored(QComboBox& box, const QString& section, const QString& key,
+                                  const QString& defaultValue) {
+    SelectEntry(box, context_.settings.ReadSettingIndex(section, key, defaultValue));
+}
+
+void DeviceSelector::RestoreSelection() {
+    // Each step reads the list texts the step before it left. A catalogue that cannot be
+    // opened has ended the program: stop there.
+    if (!LoadChipKinds()) return;
+    SelectStored(chipKindBox_, kChipSection, kChipKindKey);
+    if (!LoadManufacturers()) return;
+    SelectStored(manufacturerBox_, kChipSection, kManufacturerKey);
+    if (!LoadChipModels()) return;
+    SelectStored(chipModelBox_, kChipSection, kChipModelKey);
+    if (!LoadChipData()) return;
+
+    if (!LoadProgrammers()) return;
+    SelectStored(programmerBox_, kInterfaceSection, kProgrammerKey);
+    context_.state.programmerName = programmerBox_.currentText();
+    if (!LoadPortsAndSpeeds()) return;
+    SelectStored(portBox_, kInterfaceSection, kPortKey);
+    context_.state.portName = portBox_.currentText();
+    SelectStored(speedBox_, kInterfaceSection, kSpeedKey,
+                 QString::number(speedBox_.currentIndex()));
+}
+
+bool DeviceSelector::Unchanged(const QString& section, const QString& key, int position) const {
+    // The stored text keeps its fraction: a stored 2.7 is no position.
+    return context_.settings.ReadSettingNumber(section, key) == position;
+}
+
+void DeviceSelector::OnChipKindSelected(int position) {
+    if (Unchanged(kChipSection, kChipKindKey, position)) return;
+    context_.settings.WriteSettingIndex(kChipSection, kChipKindKey, position);
+    if (!LoadManufacturers() || !LoadChipModels() || !LoadChipData()) return;
+    context_.settings.WriteSettingIndex(kChipSection, kManufacturerKey,
+                                        manufacturerBox_.currentIndex());
+    context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, chipModelBox_.currentIndex());
+}
+
+void DeviceSelector::OnManufacturerSelected(int position) {
+    if (Unchanged(kChipSection, kManufacturerKey, position)) return;
+    context_.settings.WriteSettingIndex(kChipSection, kManufacturerKey, position);
+    if (!LoadChipModels() || !LoadChipData()) return;
+    context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, chipModelBox_.currentIndex());
+}
+
+void DeviceSelector::OnChipModelSelected(int position) {
+    context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, position);
+    LoadChipData();
+}
+
+void DeviceSelector::OnProgrammerSelected(int position) {
+    if (Unchanged(kInterfaceSection, kProgrammerKey, position)) return;
+    context_.settings.WriteSettingIndex(kInterfaceSection, kProgrammerKey, position);
+    if (!LoadPortsAndSpeeds()) return;
+    context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, portBox_.currentIndex());
+    context_.state.programmerName = programmerBox_.currentText();
+}
+
+void DeviceSelector::OnPortSelected(int position) {
+    context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, position);
+    context_.state.portName = portBox_.currentText();
+}
+
+void DeviceSelector::OnSpeedSelected(int position) {
+    context_.settings.WriteSettingIndex(kInterfaceSection, kSpeedKey, position);
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "app/app_context.h"
+#include "catalog/catalog_db.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace avrpilot {
+
+// The six cascading lists of the main window (chip kind, manufacturer, model; programmer,
+// port, speed): fills them from the catalogue, keeps every pick in program.ini as a list
+// position and keeps the chip and programmer values of AppState in step with them.
+class DeviceSelector {
+public:
+    // chipDataChanged runs whenever the chip's sizes may have changed, so the image slots can
+    // show the new totals.
+    DeviceSelector(QWidget& window, AppContext& context, CatalogDb& catalog,
+                   std::function<void()> chipDataChanged);
+
+    // Start-up: rebuilds all six lists as a cascade and re-applies the stored positions.
+    void RestoreSelection();
+    // Connects the six handlers to the user's picks only.
+    void ConnectHandlers();
+
+    // Each loader returns false when the catalogue could not be opened: the program is ending
+    // and the caller stops its step.
+    bool LoadChipKinds();
+    bool LoadManufacturers();
+    bool LoadChipModels();
+    bool LoadChipData();
+    bool LoadProgrammers();
+    bool LoadPortsAndSpeeds();
+
+    void OnChipKindSelected(int position);
+    void OnManufacturerSelected(int position);
+    void OnChipModelSelected(int position);
+    void OnProgrammerSelected(int position);
+    void OnPortSelected(int position);
+    void OnSpeedSelected(int position);
+
+private:
+    bool FillList(ListRead read, const QStringList& args, QComboBox& box, int select);
+    bool Unchanged(const QString& section, const QString& key, int position) const;
+    void SelectStored(QComboBox& box, const QString& section, const QString& key,
+                      const QString& defaultValue = {});
+    void ClearChipData();
+
+    AppContext& context_;
+    CatalogDb& catalog_;
+    std::function<void()> chipDataChanged_;
+    QComboBox& chipKindBox_;
+    QComboBox& manufacturerBox_;
+    QComboBox& chipModelBox_;
+    QComboBox& programmerBox_;
+    QComboBox& portBox_;
+    QComboBox& speedBox_;
+    QLineEdit& chipIdBox_;
+};
+
+}  // namespace avrpilot
