@@ -44,7 +44,10 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
                                                          QStringLiteral("窗口风格")));
 
     catalog_ = std::make_unique<CatalogDb>(state_.runFolder, services_);
-    deviceSelector_ = std::make_unique<DeviceSelector>(*this, *context_, *catalog_, nullptr);
+    deviceSelector_ = std::make_unique<DeviceSelector>(*this, *context_, *catalog_, [this] {
+        flashSlot_->ShowStats();
+        eepromSlot_->ShowStats();
+    });
     deviceSelector_->RestoreSelection();
     // A catalogue that cannot be opened has ended the program.
     if (services_.programEnded()) return;

@@ -43,6 +43,11 @@ protected:
         return settings.ReadSetting(section, QString::fromUtf8(key), QStringLiteral("<absent>"));
     }
     QString chipIdBox() { return control<QLineEdit>(*window, "器件ID编辑框")->text(); }
+    // The FLASH and EEPROM totals the image slots show.
+    QStringList totals() {
+        return {control<QLineEdit>(*window, "FALSH共计空间")->text(),
+                control<QLineEdit>(*window, "EEPROM共计空间")->text()};
+    }
     const AppState& state() { return window->state(); }
 
     test::RunFolder folder;
@@ -70,6 +75,7 @@ TEST_F(DeviceSelection, FirstStartShowsTheTopEntriesTheFourthSpeedAndTheFirstMod
     EXPECT_EQ(state().flashSize, 32768);
     EXPECT_EQ(state().eepromSize, 1024);
     EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E950F"));
+    EXPECT_EQ(totals(), (QStringList{"32768", "1024"}));
     EXPECT_EQ(state().programmerName, QStringLiteral("usbasp"));
     EXPECT_EQ(state().portName, QStringLiteral("usb"));
 
@@ -151,6 +157,7 @@ TEST_F(DeviceSelection, ANewKindResetsManufacturerAndModelToTheirTopEntries) {
     EXPECT_EQ(state().chipCode, QStringLiteral("t85"));
     EXPECT_EQ(state().chipId, QStringLiteral("0x1E930B"));
     EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E930B"));
+    EXPECT_EQ(totals(), (QStringList{"8192", "512"}));
 }
 
 TEST_F(DeviceSelection, ANewManufacturerReloadsItsModelsAndAModelPickRereadsTheChip) {
@@ -185,6 +192,7 @@ TEST_F(DeviceSelection, AManufacturerWithoutChipsEmptiesTheModelListAndClearsThe
     EXPECT_EQ(state().flashSize, 0);
     EXPECT_EQ(state().eepromSize, 0);
     EXPECT_EQ(chipIdBox(), QString());
+    EXPECT_EQ(totals(), (QStringList{"0", "0"}));
     EXPECT_TRUE(services.messages.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/image/hex_records.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
+#include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -58,7 +59,7 @@ const QByteArray kGoodImage =
 class ImageSlot : public ::testing::TestWithParam<SlotNames> {
 protected:
     ImageSlot() {
-        folder.installBundledCatalog();
+        folder.installCatalog(test::FixtureCatalogSql());
         QDir().mkpath(folder.file(QStringLiteral("images")));
     }
 
@@ -182,11 +183,12 @@ TEST_P(ImageSlot, FirstRunPutsTheFileAboveNineEmptyEntries) {
 TEST_P(ImageSlot, CancellingTheDialogChangesNothing) {
     start();
     const QString logBefore = window->log().text();
+    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
     services.cancelDialog();
     control<QPushButton>(*window, names().loadButton)->click();
     EXPECT_EQ(window->log().text(), logBefore);
     EXPECT_EQ(entries(), QStringList(10, QString()));
-    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
     EXPECT_FALSE(folder.exists(names().workingCopy));
     EXPECT_TRUE(services.messages.empty());
 }
@@ -317,9 +319,11 @@ TEST_P(ImageSlot, ACopyThatFailsHalfWayLeavesThePreviousWorkingCopy) {
     EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
     EXPECT_EQ(window->log().text(), failed(names().openLine));
     EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
-    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini"))) << "no history saved";
+    EXPECT_EQ(storedHistory(), QStringList(10, QString())) << "no history saved";
+    // program.ini holds the port type that start-up stored.
     const QStringList left = QDir(folder.path()).entryList(QDir::Files);
-    EXPECT_EQ(left, QStringList{names().workingCopy}) << "no unfinished copy stays behind";
+    EXPECT_EQ(left, (QStringList{names().workingCopy, QStringLiteral("program.ini")}))
+        << "no unfinished copy stays behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), EepromNames()),
