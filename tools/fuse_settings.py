@@ -162,12 +162,26 @@ def _run(named, names):
     return None
 
 
-def _first_run(named, *candidates):
-    for names in candidates:
-        positions = _run(named, names)
-        if positions is not None:
-            return names, positions
-    return None, None
+def _longest_run(named, prefix, start=0):
+    """Bit numbers of prefix+start, prefix+(start+1), ... as far as the names go."""
+    positions = []
+    while prefix + str(start + len(positions)) in named:
+        positions.append(named[prefix + str(start + len(positions))])
+    return positions
+
+
+def _clock_parts(named):
+    """(role, bits) of the clock source and start-up time bits, or None."""
+    cksel = _longest_run(named, "CKSEL")
+    if len(cksel) >= 2:
+        sut = _longest_run(named, "SUT")
+        return [("CKSEL", cksel)] + ([("SUT", sut)] if sut else [])
+    for prefix in ("SUT_CKSEL", "CKSEL_SUT"):
+        # combined names: the low four are CKSEL, the rest SUT
+        combined = _longest_run(named, prefix)
+        if len(combined) >= 5:
+            return [("CKSEL", combined[:4]), ("SUT", combined[4:])]
+    return None
 
 
 _FLAG_ALIASES = {
@@ -189,25 +203,9 @@ def _layout_fields(bits):
             fields.append(_Field(byte, kind, parts))
 
         # clock source and start-up time share one field: start-up depends on the source
-        cksel_names, cksel = _first_run(
-            named, ["CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3"],
-            ["SUT_CKSEL0", "SUT_CKSEL1", "SUT_CKSEL2", "SUT_CKSEL3", "SUT_CKSEL4"],
-            ["CKSEL_SUT0", "CKSEL_SUT1", "CKSEL_SUT2", "CKSEL_SUT3", "CKSEL_SUT4"],
-            ["CKSEL0", "CKSEL1"])
-        if cksel is not None:
-            if cksel_names[0] == "CKSEL0":
-                sut_names = ["SUT0", "SUT1"]
-                sut = _run(named, sut_names)
-            else:
-                # combined names: the low four are CKSEL, the rest SUT
-                prefix = cksel_names[0][:-1]
-                cksel, sut = cksel[:4], [named[prefix + str(i)] for i in range(4, 6)
-                                         if prefix + str(i) in named]
-                sut_names = None
-            parts = [("CKSEL", cksel)]
-            if sut:
-                parts.append(("SUT", sut))
-            take("clock", parts)
+        clock = _clock_parts(named)
+        if clock:
+            take("clock", clock)
         for kind, names in (("bootsz", ["BOOTSZ0", "BOOTSZ1"]),
                             ("bodlevel", ["BODLEVEL0", "BODLEVEL1", "BODLEVEL2"]),
                             ("bodlevel", ["BODLEVEL0", "BODLEVEL1"]),
@@ -219,7 +217,7 @@ def _layout_fields(bits):
                 take(kind, [(kind, positions)])
         for name, position in sorted(named.items(), key=lambda item: item[1]):
             if position not in used:
-                take("flag", [(_FLAG_ALIASES.get(name, name), [position])])
+                take("flag", [(name, [position])])
     return fields
 
 
@@ -352,7 +350,7 @@ def _clock_tiny(cksel, sut, internal, pll):
         return "内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频）；SUT={} 选择启动延时".format(
             _code_text(sut, 2)), ""
     if pll and cksel == 3:
-        return "ATtiny15 兼容模式：内部 PLL 时钟 6.4 MHz（系统时钟 1.6 MHz）；SUT={} 选择启动延时".format(
+        return "ATtiny15 兼容模式：内部 RC 校准到 6.4 MHz，经 PLL 得到 1.6 MHz 系统时钟；SUT={} 选择启动延时".format(
             _code_text(sut, 2)), ""
     if cksel == 6:
         start = {0b00: ("1K CK", "4 ms", "适合电源快速上升或开启掉电检测"),
@@ -422,6 +420,7 @@ def _boot_text(code, chip, family):
 
 _BODLEVEL3 = {0b111: "关闭掉电检测", 0b110: "掉电检测电平 1.8 V", 0b101: "掉电检测电平 2.7 V",
               0b100: "掉电检测电平 4.3 V"}
+_BELOW_BOD = "（电源低于此电压时芯片停在复位状态）"
 _BODLEVEL_TABLES = {
     "m48": _BODLEVEL3, "m640": _BODLEVEL3, "t24": _BODLEVEL3, "t25": _BODLEVEL3, "t2313": _BODLEVEL3,
     "t13": {0b11: "关闭掉电检测", 0b10: "掉电检测电平 1.8 V", 0b01: "掉电检测电平 2.7 V",
@@ -433,7 +432,8 @@ def _bodlevel_text(code, width, family):
     label = "BODLEVEL{}..0={}".format(width - 1, _code_text(code, width))
     table = _BODLEVEL_TABLES.get(family)
     if table is not None and max(table) == (1 << width) - 1:
-        return "{}：{}".format(label, table.get(code, "保留值，请勿使用"))
+        level = table.get(code, "保留值，请勿使用")
+        return "{}：{}{}".format(label, level, _BELOW_BOD if level.endswith(" V") else "")
     return "{}：掉电检测电平选择；此型号的电压表未收录，请查阅数据手册".format(label)
 
 
@@ -495,7 +495,8 @@ _FAMILY_FLAGS = {
 
 def _flag_text(name, value, family):
     state = "{}={}（{}）".format(name, value, "已编程" if value == 0 else "未编程")
-    meaning = _FAMILY_FLAGS.get(name, {}).get(family) or _FLAGS.get(name)
+    meaning_of = _FLAG_ALIASES.get(name, name)
+    meaning = _FAMILY_FLAGS.get(meaning_of, {}).get(family) or _FLAGS.get(meaning_of)
     if meaning is None:
         return state + "：此位的含义请查阅数据手册", ""
     text, warning = meaning[value]

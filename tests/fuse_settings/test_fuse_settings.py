@@ -191,6 +191,7 @@ class Layouts(unittest.TestCase):
             ("ATtiny13", "LOW", 0x6A, 1, ("9.6 MHz",)),
             ("ATtiny13", "LOW", 0x6B, 0, ("128 kHz",)),
             ("ATtiny13", "HIGH", 0xFB, 2, ("BODLEVEL1..0=01", "2.7 V")),
+            ("ATtiny13", "HIGH", 0xEF, 4, ("SPMEN=0", "自编程")),
             ("ATtiny85", "LOW", 0x62, 0, ("内部 RC 振荡器 8 MHz",)),
             ("ATtiny85", "LOW", 0xE1, 0, ("PLL", "16 MHz")),
             ("ATtiny85", "HIGH", 0xDD, 1, ("BODLEVEL2..0=101", "2.7 V")),
