@@ -1,0 +1,228 @@
+// The real avrdude against the simulated STK500 board: what it writes, reads, verifies and
+// erases must be what a chip would hold and give back.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "e2e_support.h"
+#include "simulated_board.h"
+
+namespace avrpilot::e2e {
+namespace {
+
+using avrsim::ChipState;
+using avrsim::SimulatedBoard;
+
+struct ChipCase {
+    const char* chip;
+    const char* signatureLine;  // as avrdude prints it
+    const char* partName;
+};
+
+void PrintTo(const ChipCase& c, std::ostream* out) { *out << c.chip; }
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+class AvrdudeOnSimulatedBoard : public ::testing::TestWithParam<ChipCase> {
+protected:
+    void SetUp() override {
+        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    }
+
+    QString chip() const { return QString::fromLatin1(GetParam().chip); }
+    QString firmware(const char* name, const char* extension) const {
+        return Firmware(QLatin1String(name), chip(), QLatin1String(extension));
+    }
+
+    // Starts a board with the given chip; the test fails when it does not come up.
+    std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {
+        options.chip = GetParam().chip;
+        auto started = std::make_unique<SimulatedBoard>(std::move(options));
+        EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
+        return started;
+    }
+
+    AvrdudeRun run(const SimulatedBoard& on, const QStringList& operations) {
+        return RunAvrdude(QStringList{QStringLiteral("-p"), chip()} + on.avrdudeConnection() +
+                          QStringList{QStringLiteral("-v")} + operations);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_P(AvrdudeOnSimulatedBoard, ErasesAndWritesARealImageSoTheChipHoldsExactlyIt) {
+    auto simulated = board({});
+    const AvrdudeRun result =
+        run(*simulated, {"-e", "-U", "flash:w:" + firmware("blink", "hex") + ":a", "-U",
+                         "eeprom:w:" + firmware("blink", "eep") + ":a"});
+
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << Text(result.output);
+    EXPECT_TRUE(result.output.contains(QLatin1String(GetParam().signatureLine)))
+        << Text(result.output);
+    EXPECT_TRUE(result.output.contains(QLatin1String("bytes of flash verified")));
+    EXPECT_TRUE(result.output.contains(QLatin1String("bytes of eeprom verified")));
+    const auto chipNow = simulated->state();
+    ASSERT_TRUE(chipNow);
+    const ChipState expected = ChipWithFirmware(GetParam().chip);
+    EXPECT_EQ(chipNow->flash, expected.flash);
+    EXPECT_EQ(chipNow->eeprom, expected.eeprom);
+}
+
+TEST_P(AvrdudeOnSimulatedBoard, VerifyPassesForTheWrittenImageAndFailsForAChangedOne) {
+    struct Case {
+        const char* label;
+        const char* image;
+        int exitCode;
+        const char* outputHolds;
+    };
+    const Case cases[] = {
+        {"same image", "blink", 0, "bytes of flash verified"},
+        {"changed image", "changed", 1, "verification mismatch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto simulated = board({.initial = ChipWithFirmware(GetParam().chip)});
+        const AvrdudeRun result =
+            run(*simulated, {"-U", "flash:v:" + firmware(c.image, "hex") + ":a"});
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, c.exitCode) << Text(result.output);
+        EXPECT_TRUE(result.output.contains(QLatin1String(c.outputHolds))) << Text(result.output);
+        EXPECT_EQ(simulated->state()->flash, ChipWithFirmware(GetParam().chip).flash)
+            << "a verify must not change the chip";
+    }
+}
+
+TEST_P(AvrdudeOnSimulatedBoard, ReadsFlashAndEepromBackAsTheImageData) {
+    const ChipState programmed = ChipWithFirmware(GetParam().chip);
+    auto simulated = board({.initial = programmed});
+    const QString flashFile = dir_.filePath(QStringLiteral("read back.hex"));
+    const QString eepromFile = dir_.filePath(QStringLiteral("read back.eep"));
+
+    const AvrdudeRun result = run(
+        *simulated, {"-U", "flash:r:" + flashFile + ":i", "-U", "eeprom:r:" + eepromFile + ":i"});
+
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << Text(result.output);
+    const auto flash = HexData(flashFile);
+    const auto eeprom = HexData(eepromFile);
+    ASSERT_TRUE(flash && eeprom);
+    EXPECT_EQ(Padded(*flash, programmed.flash.size()), programmed.flash);
+    EXPECT_EQ(Padded(*eeprom, programmed.eeprom.size()), programmed.eeprom);
+}
+
+TEST_P(AvrdudeOnSimulatedBoard, FuseWritesChangeTheLowAndHighBytesButNotTheLock) {
+    auto simulated = board({});
+    const ChipState before = *simulated->state();
+
+    const AvrdudeRun result = run(*simulated, {"-U", "hfuse:w:0xC9:m", "-U", "lfuse:w:0xE4:m"});
+
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 0) << Text(result.output);
+    const auto after = simulated->state();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->lfuse, 0xE4);
+    EXPECT_EQ(after->hfuse, 0xC9);
+    EXPECT_EQ(after->efuse, before.efuse);
+    EXPECT_EQ(after->lock, before.lock);
+}
+
+TEST_P(AvrdudeOnSimulatedBoard, EraseLeavesAChipThatReadsBackErased) {
+    ChipState locked = ChipWithFirmware(GetParam().chip);
+    locked.lock = 0x0C;
+    auto simulated = board({.initial = locked});
+    const QString flashFile = dir_.filePath(QStringLiteral("erased.hex"));
+
+    const AvrdudeRun erase = run(*simulated, {"-e"});
+    const AvrdudeRun read = run(*simulated, {"-U", "flash:r:" + flashFile + ":i"});
+
+    ASSERT_TRUE(erase.finished && read.finished);
+    EXPECT_EQ(erase.exitCode, 0) << Text(erase.output);
+    EXPECT_EQ(read.exitCode, 0) << Text(read.output);
+    const auto flash = HexData(flashFile);
+    ASSERT_TRUE(flash);
+    const std::vector<uint8_t> erased(locked.flash.size(), 0xFF);
+    EXPECT_EQ(Padded(*flash, erased.size()), erased);
+    const auto after = simulated->state();
+    EXPECT_EQ(after->eeprom, std::vector<uint8_t>(locked.eeprom.size(), 0xFF));
+    EXPECT_EQ(after->lock, avrsim::FindChipModel(GetParam().chip)->lock)
+        << "lock bits unprogrammed";
+    EXPECT_EQ(after->hfuse, locked.hfuse) << "an erase keeps the fuses";
+}
+
+TEST_P(AvrdudeOnSimulatedBoard, AWrongSignatureStopsAvrdudeWithItsErrorAndTheChipStaysAsItWas) {
+    auto simulated = board({.initial = {}, .wrongSignature = true});
+    const ChipState before = *simulated->state();
+
+    const AvrdudeRun result =
+        run(*simulated, {"-e", "-U", "flash:w:" + firmware("blink", "hex") + ":a"});
+
+    ASSERT_TRUE(result.finished);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(result.output.contains(
+        QStringLiteral("expected signature for %1 is").arg(QLatin1String(GetParam().partName))))
+        << Text(result.output);
+    simulated->stop();
+    EXPECT_EQ(avrsim::StateToText(*simulated->state()), avrsim::StateToText(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, AvrdudeOnSimulatedBoard,
+                         ::testing::Values(ChipCase{"m8", "device signature = 0x1e9307", "ATmega8"},
+                                           ChipCase{"m328p", "device signature = 0x1e950f",
+                                                    "ATmega328P"}),
+                         [](const auto& info) { return std::string(info.param.chip); });
+
+TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
+    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    ChipState saved = ChipWithFirmware("m328p");
+    saved.hfuse = 0xD1;  // EESAVE (bit 3) programmed
+    SimulatedBoard simulated({.chip = "m328p", .initial = saved, .wrongSignature = false});
+    ASSERT_TRUE(simulated.start());
+
+    const AvrdudeRun erase =
+        RunAvrdude(QStringList{"-p", "m328p"} + simulated.avrdudeConnection() + QStringList{"-e"});
+
+    EXPECT_EQ(erase.exitCode, 0) << Text(erase.output);
+    const auto after = simulated.state();
+    EXPECT_EQ(after->eeprom, saved.eeprom);
+    EXPECT_EQ(after->flash, std::vector<uint8_t>(saved.flash.size(), 0xFF));
+}
+
+// avrdude 7.1 keeps retrying a board that went silent in the middle of a page write and never
+// ends by itself; whoever runs it has to end it.
+TEST(AvrdudeOnSilentBoard, AvrdudeHangsInTheMiddleOfAFlashWriteUntilItIsKilled) {
+    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    // 300 bytes reach past the signature read and the erase into the second FLASH page.
+    SimulatedBoard simulated(
+        {.chip = "m8", .initial = {}, .wrongSignature = false, .stopAfterBytes = 300});
+    ASSERT_TRUE(simulated.start());
+    QProcess avrdude;
+    avrdude.setProcessChannelMode(QProcess::MergedChannels);
+    avrdude.start(Avrdude(),
+                  QStringList{"-p", "m8"} + simulated.avrdudeConnection() +
+                      QStringList{"-U", "flash:w:" + Firmware("blink", "m8", "hex") + ":a"});
+    ASSERT_TRUE(avrdude.waitForStarted());
+    const qint64 pid = avrdude.processId();
+    QByteArray output;
+    const bool silenceNoticed = QTest::qWaitFor(
+        [&] {
+            output += avrdude.readAll();
+            return output.contains("programmer is not responding") ||
+                   avrdude.state() == QProcess::NotRunning;
+        },
+        15000);
+
+    EXPECT_TRUE(silenceNoticed);
+    EXPECT_TRUE(output.contains("writing")) << output.toStdString();
+    EXPECT_EQ(avrdude.state(), QProcess::Running) << "avrdude gave up: " << output.toStdString();
+
+    avrdude.kill();
+    ASSERT_TRUE(avrdude.waitForFinished(5000));
+    EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), -1) << "avrdude is still there";
+}
+
+}  // namespace
+}  // namespace avrpilot::e2e

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace avrsim {
+
+// What distinguishes one simulated AVR part from another.
+struct ChipModel {
+    std::string id;  // avrdude's part id: "m8", "m328p"
+    std::array<uint8_t, 3> signature;
+    uint32_t flashSize;
+    uint32_t flashPageSize;
+    uint32_t eepromSize;
+    uint8_t lfuse, hfuse, efuse, lock;  // factory values
+    bool hasEfuse;
+    uint8_t efuseUnusedBits;  // read back as 1 whatever was written
+    uint8_t lockUsedBits;     // the lock bits the part keeps
+    uint8_t calibration;
+};
+
+// The models the simulator knows; nullptr for any other id.
+const ChipModel* FindChipModel(const std::string& id);
+
+// Everything a test may want to set up or compare: the memories and the fuse and lock bytes.
+struct ChipState {
+    const ChipModel* model = nullptr;
+    std::array<uint8_t, 3> signature{};
+    std::vector<uint8_t> flash;
+    std::vector<uint8_t> eeprom;
+    uint8_t lfuse = 0xFF, hfuse = 0xFF, efuse = 0xFF, lock = 0xFF;
+
+    // A chip as it leaves the factory: memories erased (0xFF), factory fuse and lock bytes.
+    static ChipState Factory(const ChipModel& model);
+
+    // Chip erase as the part does it: FLASH back to 0xFF, EEPROM too unless the EESAVE fuse is
+    // programmed, the lock bits unprogrammed; fuses stay.
+    void Erase();
+};
+
+// The state file, one text file:
+//   chip m328p
+//   signature 1e950f
+//   lfuse 62 / hfuse d9 / efuse ff / lock ff       (one key per line)
+//   flash 0100 0c94...                              (hex address, then hex bytes)
+//   eeprom 0000 0102...
+// Memory lines list only the parts that differ from 0xFF; missing keys keep the factory value.
+std::string StateToText(const ChipState& state);
+// std::nullopt with a reason in *error when the text is not a valid state.
+std::optional<ChipState> StateFromText(const std::string& text, std::string* error);
+
+bool SaveState(const ChipState& state, const std::string& path);
+std::optional<ChipState> LoadState(const std::string& path, std::string* error);
+
+}  // namespace avrsim
