@@ -24,7 +24,7 @@ BYTE_NAMES = ("LOW", "HIGH", "EXT", "LOCK")
 # ---------------------------------------------------------------------------------------------
 # Chip families
 
-# name pattern (lower case), family key, flash size in KiB taken from the model number
+# model name pattern (matched in lower case) -> family whose datasheet tables are known here
 _FAMILY_PATTERNS = (
     (r"atmega8a?", "m8"),
     (r"atmega(16|32)a?", "m16"),
@@ -37,6 +37,7 @@ _FAMILY_PATTERNS = (
     (r"attiny(2313a?|4313)", "t2313"),
 )
 
+# flash size in KiB by the model number of a known family
 _FLASH_KIB = {
     "8": 8, "16": 16, "32": 32, "64": 64, "128": 128,
     "640": 64, "1280": 128, "1281": 128, "2560": 256, "2561": 256,
@@ -105,9 +106,9 @@ W_BOOT_LOCK = "引导区锁定位会限制引导程序读写 FLASH（编程器�
 
 
 def _bits_of(bits, byte):
-    """{bit name: bit number} of one byte, bit numbers 0 to 7 only."""
+    """{bit number: bit name} of one byte, bit numbers 0 to 7 only."""
     named = bits.get(byte) or {}
-    return {str(name): int(n) for n, name in named.items() if 0 <= int(n) <= 7 and str(name)}
+    return {int(n): str(name) for n, name in named.items() if 0 <= int(n) <= 7 and str(name)}
 
 
 def _place(positions, code):
@@ -194,7 +195,8 @@ def _layout_fields(bits):
     """All fields of a layout, in byte order; every named bit lies in exactly one field."""
     fields = []
     for byte in BYTE_NAMES:
-        named = _bits_of(bits, byte)
+        names_at = _bits_of(bits, byte)
+        named = {name: n for n, name in sorted(names_at.items())}
         used = set()
 
         def take(kind, parts):
@@ -215,7 +217,7 @@ def _layout_fields(bits):
             positions = _run(named, names)
             if positions is not None and not used.intersection(positions):
                 take(kind, [(kind, positions)])
-        for name, position in sorted(named.items(), key=lambda item: item[1]):
+        for position, name in sorted(names_at.items()):
             if position not in used:
                 take("flag", [(name, [position])])
     return fields
@@ -360,8 +362,7 @@ def _clock_tiny(cksel, sut, internal, pll):
     return _reserved_clock()
 
 
-_T24_INTERNAL = {2: "内部 RC 振荡器 8 MHz", 4: "内部 128 kHz 振荡器"}
-_T25_INTERNAL = {2: "内部 RC 振荡器 8 MHz", 4: "内部 128 kHz 振荡器"}
+_T24_T25_INTERNAL = {2: "内部 RC 振荡器 8 MHz", 4: "内部 128 kHz 振荡器"}
 _T2313_INTERNAL = {2: "内部 RC 振荡器 4 MHz", 4: "内部 RC 振荡器 8 MHz", 6: "内部 128 kHz 振荡器"}
 
 
@@ -380,8 +381,8 @@ _CLOCKS = {
     "m48": (4, _clock_m48("0.4–20 MHz")),
     "m640": (4, _clock_m48("0.4–16 MHz")),
     "t13": (2, _clock_t13),
-    "t24": (4, lambda c, s: _clock_tiny(c, s, _T24_INTERNAL, pll=False)),
-    "t25": (4, lambda c, s: _clock_tiny(c, s, _T25_INTERNAL, pll=True)),
+    "t24": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=False)),
+    "t25": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=True)),
     "t2313": (4, lambda c, s: _clock_tiny(c, s, _T2313_INTERNAL, pll=False)),
 }
 

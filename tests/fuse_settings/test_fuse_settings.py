@@ -123,8 +123,10 @@ class Layouts(unittest.TestCase):
                 cases.append(("CKSEL=0000 external clock", cksel[0][0], cksel[0][1], 0xFF & ~masks))
             for label, byte, mask, value in cases:
                 checked.add(label.split(" ")[0])
-                with self.subTest(chips=names[0], case=label):
-                    self.assertTrue(lookup(rows, byte, mask, value)[1])
+                warning = lookup(rows, byte, mask, value)[1]
+                for chip in names:
+                    with self.subTest(chip=chip, case=label):
+                        self.assertTrue(text_for(warning, chip))
         self.assertTrue({"RSTDISBL", "RSTDSBL", "DWEN", "SPIEN", "LB1", "BLB01", "BLB11", "CKSEL=0000"}
                         <= checked)
 
@@ -240,7 +242,9 @@ class UnknownFamilies(unittest.TestCase):
         self.assertNotRegex(" ".join(table_rows), r"\d+(\.\d+)? ?(MHz|kHz|V)\b|字")
         self.assertIn("HWBE", lookup(rows, "EXT", 8, 0xF7)[0])
 
-    def test_bytes_the_chip_lacks_and_bit_numbers_outside_the_byte_give_no_rows(self):
+    def test_odd_maps_give_rows_only_for_the_bits_they_name_inside_the_byte(self):
+        rows = fuse_settings.setting_rows(["ATmega8"], {"HIGH": {0: "WDTON", 1: "WDTON"}})
+        self.assertEqual(sorted({r[1] for r in rows}), ["01", "02"])
         cases = (
             ("empty map", {}),
             ("empty bytes", {"LOW": {}, "HIGH": {}, "EXT": {}, "LOCK": {}}),
