@@ -1,0 +1,344 @@
+#!/usr/bin/python3
+"""Checks the bundled catalogue against the machine's own sources of truth.
+
+    catalog_content_test.py SOURCE_DIR CATALOG_DB TESTCASE
+
+avrdude answers for itself (its part listing and its reaction to each id), and avr-gcc's own
+preprocessor reads the avr-libc headers, so these checks do not lean on the generator's
+parsers. Exits 77 (skipped) when the tools a test case needs are not installed.
+"""
+
+import concurrent.futures
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import unittest
+
+SKIPPED = 77
+SOURCE_DIR, CATALOG_DB = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+import gen_catalog  # noqa: E402
+
+AVRDUDE = shutil.which("avrdude")
+AVR_GCC = shutil.which("avr-gcc")
+HAVE_AVRDUDE = AVRDUDE is not None and os.path.exists(gen_catalog.DEFAULT_CONF)
+HAVE_AVR_LIBC = os.path.exists(os.path.join(gen_catalog.DEFAULT_INCLUDE, "avr", "io.h"))
+# A port that never exists, so that no run ever reaches real hardware or waits for it.
+ABSENT_SERIAL = "/dev/avrpilot-no-such-port"
+ABSENT_USB = "usb:avrpilot-no-such-serial"
+CHIP_TABLE_KINDS = "select 芯片种类 from 芯片种类 order by rowid"
+
+
+def catalogue():
+    db = sqlite3.connect("file:%s?mode=ro" % CATALOG_DB, uri=True)
+    db.row_factory = sqlite3.Row
+    return db
+
+
+def chip_rows(db):
+    rows = []
+    for (kind,) in db.execute(CHIP_TABLE_KINDS).fetchall():
+        quoted = gen_catalog.quote_identifier(kind)
+        rows += [dict(r, kind=kind) for r in db.execute("select * from %s order by rowid" % quoted)]
+    return rows
+
+
+def table_names(db):
+    return {name for (name,) in db.execute("select name from sqlite_master where type='table'")}
+
+
+def run(args, timeout=60):
+    done = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout,
+                          stdin=subprocess.DEVNULL)
+    return done.stdout.decode("utf-8", "replace")
+
+
+def run_all(commands):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        return list(pool.map(run, commands))
+
+
+def avrdude_parts():
+    """avrdude's own view of every part: desc -> {id, signature, prog_modes, memory sizes}."""
+    parts = {}
+    for line in run([AVRDUDE, "-p", "*/St"]).splitlines():
+        cols = line.split("\t")
+        if cols[0] == ".pt" and len(cols) == 4:
+            parts.setdefault(cols[1], {"memories": {}})[cols[2]] = cols[3]
+        elif cols[0] == ".ptmm" and len(cols) == 5 and cols[3] == "size":
+            parts.setdefault(cols[1], {"memories": {}})["memories"][cols[2]] = int(cols[4], 0)
+    return parts
+
+
+@unittest.skipUnless(HAVE_AVRDUDE and HAVE_AVR_LIBC, "avrdude or avr-libc not installed")
+class CommittedCatalogue(unittest.TestCase):
+    def test_the_committed_sql_is_what_the_generator_writes_today(self):
+        committed = open(os.path.join(SOURCE_DIR, "data", "catalog.sql"), encoding="utf-8").read()
+        conf = open(gen_catalog.DEFAULT_CONF, encoding="utf-8", errors="replace").read()
+        fresh = gen_catalog.write_catalog(conf, gen_catalog.DEFAULT_INCLUDE,
+                                          gen_catalog.load_setting_rows())
+        self.assertTrue(committed == fresh,
+                        "data/catalog.sql is stale: run /usr/bin/python3 tools/gen_catalog.py")
+
+
+@unittest.skipUnless(HAVE_AVRDUDE, "avrdude not installed")
+class ChipsMatchAvrdude(unittest.TestCase):
+    def test_every_chip_has_avrdudes_signature_sizes_and_part_id(self):
+        parts = avrdude_parts()
+        for row in chip_rows(catalogue()):
+            with self.subTest(chip=row["芯片型号"]):
+                part = parts.get(row["芯片型号"])
+                self.assertIsNotNone(part, "avrdude has no part of that name")
+                self.assertEqual(row["代号"], part["id"].strip('"'))
+                signature = "0x" + "".join("%02X" % int(b, 16) for b in part["signature"].split())
+                self.assertEqual(row["芯片ID"], signature)
+                self.assertEqual(row["FALSH空间"], part["memories"]["flash"])
+                self.assertEqual(row["EPPROM空间"], part["memories"].get("eeprom", 0))
+
+    def test_every_isp_or_tpi_part_with_signature_and_flash_is_in_the_catalogue(self):
+        listed = {row["代号"] for row in chip_rows(catalogue())}
+        for desc, part in avrdude_parts().items():
+            ident = part["id"].strip('"')
+            modes = set(re.findall(r"PM_\w+", part.get("prog_modes", "")))
+            signature = part.get("signature", "").split()
+            if (ident.startswith(".") or not modes & {"PM_ISP", "PM_TPI"} or len(signature) != 3
+                    or not part["memories"].get("flash")):
+                continue
+            with self.subTest(part=desc):
+                self.assertTrue(ident in listed, "%s (%s) is missing" % (desc, ident))
+
+    def test_avrdude_accepts_every_part_code(self):
+        codes = sorted({row["代号"] for row in chip_rows(catalogue())})
+        # avrdude 7.1 opens the programmer before it looks at -p, so the part itself is asked
+        # for as well: "-p ID/S" prints the part definition avrdude resolves the id to.
+        runs = run_all([[AVRDUDE, "-p", code, "-c", "stk500v2", "-P", ABSENT_SERIAL]
+                        for code in codes] + [[AVRDUDE, "-p", code + "/S"] for code in codes])
+        for code, opened, shown in zip(codes, runs, runs[len(codes):]):
+            with self.subTest(code=code):
+                self.assertRegex(opened, "cannot open port|unable to open")
+                self.assertNotRegex(opened, "(?i)not found|valid parts are")
+                self.assertRegex(shown, r'\n\s*id\s*=\s*"%s";' % re.escape(code))
+
+    def test_avrdude_accepts_every_programmer_id(self):
+        programmers = catalogue().execute("select 编程器型号, 端口选择 from 编程器型号").fetchall()
+        runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
+                         ABSENT_USB if port_type == "usb" else ABSENT_SERIAL]
+                        for name, port_type in programmers])
+        for (name, _), output in zip(programmers, runs):
+            with self.subTest(programmer=name):
+                self.assertRegex(output, "cannot find|unable to open|can't open device")
+                self.assertNotRegex(output, "(?i)not found|valid programmers are")
+
+
+def mcu_macros(model):
+    """The macros avr-gcc's own preprocessor defines for the chip with <avr/io.h>, or None."""
+    mcu = model.lower()
+    try:
+        out = subprocess.run([AVR_GCC, "-mmcu=" + mcu, "-E", "-dM", "-include", "avr/io.h",
+                              "-x", "c", os.devnull], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, timeout=60)
+    except subprocess.TimeoutExpired:
+        return None
+    if out.returncode != 0:
+        return None
+    macros = {}
+    for line in out.stdout.decode("latin-1").splitlines():
+        m = re.match(r"#define (\w+) ?(.*)", line)
+        if m:
+            macros[m.group(1)] = m.group(2)
+    return macros
+
+
+def fuse_bits_of(macros):
+    bits = {}
+    for name, value in macros.items():
+        m = re.fullmatch(r"(?:\(unsignedchar\))?~_BV\((\d)\)", value.replace(" ", ""))
+        if name.startswith("FUSE_") and m:
+            bits[name[len("FUSE_"):]] = int(m.group(1))
+    return bits
+
+
+def default_of(macros, name):
+    if name not in macros:
+        return None
+    expr = macros[name]
+    for _ in range(5):
+        expr = re.sub(r"\bFUSE_\w+\b", lambda m: "(%s)" % macros.get(m.group(0), "0xFF"), expr)
+    expr = expr.replace("(unsigned char)", "")
+    expr = re.sub(r"_BV\((\d)\)", r"(1<<\1)", expr)
+    return "%02X" % (gen_catalog._evaluate(expr) & 0xFF)
+
+
+@unittest.skipUnless(AVR_GCC and HAVE_AVR_LIBC, "avr-gcc or avr-libc not installed")
+class FuseTablesMatchHeaders(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        db = catalogue()
+        cls.rows = chip_rows(db)
+        cls.fuse_rows = {}
+        for row in cls.rows:
+            table = row["熔丝位表"]
+            if table and table not in cls.fuse_rows:
+                cls.fuse_rows[table] = db.execute(
+                    "select 操作位, 选中值, 显示文本 from %s where 熔丝保密位 = 'FUSE' order by rowid"
+                    % gen_catalog.quote_identifier(table)).fetchall()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+            cls.macros = dict(zip([r["芯片型号"] for r in cls.rows],
+                                  pool.map(mcu_macros, [r["芯片型号"] for r in cls.rows])))
+
+    def test_every_fuse_table_names_exactly_the_bits_and_lock_bits_of_each_chips_header(self):
+        checked = 0
+        for row in self.rows:
+            macros = self.macros[row["芯片型号"]]
+            if macros is None:
+                continue
+            checked += 1
+            with self.subTest(chip=row["芯片型号"], table=row["熔丝位表"]):
+                named = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
+                         if r["操作位"] != "LOCK"}
+                self.assertEqual(named, set(fuse_bits_of(macros).items()))
+                locks = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
+                         if r["操作位"] == "LOCK"}
+                expected = set()
+                for exist, pair in (("__LOCK_BITS_EXIST", [("LB1", 0), ("LB2", 1)]),
+                                    ("__BOOT_LOCK_BITS_0_EXIST", [("BLB01", 2), ("BLB02", 3)]),
+                                    ("__BOOT_LOCK_BITS_1_EXIST", [("BLB11", 4), ("BLB12", 5)])):
+                    if exist in macros:
+                        expected.update(pair)
+                self.assertEqual(locks, expected)
+        self.assertGreater(checked, 100, "avr-gcc knew too few of the chips to check anything")
+
+    def test_every_factory_byte_is_the_headers_default(self):
+        for row in self.rows:
+            macros = self.macros[row["芯片型号"]]
+            if macros is None:
+                continue
+            for field, macro in (("默认低熔丝位", "LFUSE_DEFAULT"), ("默认高熔丝位", "HFUSE_DEFAULT"),
+                                 ("默认扩展熔丝位", "EFUSE_DEFAULT"), ("默认低熔丝位", "FUSE_DEFAULT")):
+                expected = default_of(macros, macro)
+                if expected is not None:
+                    with self.subTest(chip=row["芯片型号"], field=field):
+                        self.assertEqual(row[field], expected)
+            with self.subTest(chip=row["芯片型号"], field="默认保密位"):
+                self.assertEqual(row["默认保密位"],
+                                 "FF" if "__LOCK_BITS_EXIST" in macros else "")
+
+    def test_each_bit_sits_in_the_byte_the_datasheet_gives(self):
+        # Checked by hand against the datasheets: the byte of a bit is not in the macros.
+        cases = {
+            "ATmega8": {"LOW": "CKSEL0 CKSEL1 CKSEL2 CKSEL3 SUT0 SUT1 BODEN BODLEVEL",
+                        "HIGH": "BOOTRST BOOTSZ0 BOOTSZ1 EESAVE CKOPT SPIEN WDTON RSTDISBL",
+                        "EXT": "", "LOCK": "LB1 LB2 BLB01 BLB02 BLB11 BLB12"},
+            "ATmega328P": {"LOW": "CKSEL0 CKSEL1 CKSEL2 CKSEL3 SUT0 SUT1 CKOUT CKDIV8",
+                           "HIGH": "BOOTRST BOOTSZ0 BOOTSZ1 EESAVE WDTON SPIEN DWEN RSTDISBL",
+                           "EXT": "BODLEVEL0 BODLEVEL1 BODLEVEL2",
+                           "LOCK": "LB1 LB2 BLB01 BLB02 BLB11 BLB12"},
+            "ATmega2560": {"LOW": "CKSEL0 CKSEL1 CKSEL2 CKSEL3 SUT0 SUT1 CKOUT CKDIV8",
+                           "HIGH": "BOOTRST BOOTSZ0 BOOTSZ1 EESAVE WDTON SPIEN JTAGEN OCDEN",
+                           "EXT": "BODLEVEL0 BODLEVEL1 BODLEVEL2",
+                           "LOCK": "LB1 LB2 BLB01 BLB02 BLB11 BLB12"},
+            "ATtiny13": {"LOW": "CKSEL0 CKSEL1 SUT0 SUT1 CKDIV8 WDTON EESAVE SPIEN",
+                         "HIGH": "RSTDISBL BODLEVEL0 BODLEVEL1 DWEN SPMEN", "EXT": "",
+                         "LOCK": "LB1 LB2"},
+            "ATtiny85": {"LOW": "CKSEL0 CKSEL1 CKSEL2 CKSEL3 SUT0 SUT1 CKOUT CKDIV8",
+                         "HIGH": "BODLEVEL0 BODLEVEL1 BODLEVEL2 EESAVE WDTON SPIEN DWEN RSTDISBL",
+                         "EXT": "SELFPRGEN", "LOCK": "LB1 LB2"},
+        }
+        tables = {r["芯片型号"]: r["熔丝位表"] for r in self.rows}
+        for model, bytes_ in cases.items():
+            rows = self.fuse_rows[tables[model]]
+            for byte, names in bytes_.items():
+                with self.subTest(chip=model, byte=byte):
+                    got = [r["显示文本"] for r in rows if r["操作位"] == byte]
+                    self.assertEqual(got, names.split())
+                    self.assertEqual([int(r["选中值"]) for r in rows if r["操作位"] == byte],
+                                     list(range(len(got))))
+
+
+class CatalogueContent(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.db = catalogue()
+        cls.rows = chip_rows(cls.db)
+        cls.by_model = {r["芯片型号"]: r for r in cls.rows}
+
+    def test_every_chip_names_a_fuse_table_of_the_catalogue(self):
+        tables = table_names(self.db)
+        for row in self.rows:
+            with self.subTest(chip=row["芯片型号"]):
+                self.assertIn(row["熔丝位表"], tables)
+
+    def test_the_atmega8_keeps_the_default_fuse_table(self):
+        self.assertEqual(self.by_model["ATmega8"]["熔丝位表"], "ATMEGA8熔丝位")
+
+    def test_well_known_chips_carry_their_factory_bytes(self):
+        cases = [("ATmega8", "E1", "D9", "", "FF"), ("ATmega328P", "62", "D9", "FF", "FF"),
+                 ("ATtiny85", "62", "DF", "FF", "FF"), ("ATtiny13", "6A", "FF", "", "FF"),
+                 ("ATmega2560", "62", "99", "FF", "FF")]
+        for model, low, high, ext, lock in cases:
+            row = self.by_model[model]
+            with self.subTest(chip=model):
+                self.assertEqual((row["默认低熔丝位"], row["默认高熔丝位"], row["默认扩展熔丝位"],
+                                  row["默认保密位"]), (low, high, ext, lock))
+
+    def test_a_chip_of_a_named_byte_never_has_an_empty_factory_value(self):
+        # An empty factory value reads as 0: the factory button would program every named bit.
+        for row in self.rows:
+            rows = self.db.execute("select distinct 操作位 from %s where 熔丝保密位 = 'FUSE'"
+                                   % gen_catalog.quote_identifier(row["熔丝位表"])).fetchall()
+            for (byte,) in rows:
+                field = {"LOW": "默认低熔丝位", "HIGH": "默认高熔丝位", "EXT": "默认扩展熔丝位",
+                         "LOCK": "默认保密位"}[byte]
+                with self.subTest(chip=row["芯片型号"], byte=byte):
+                    self.assertNotEqual(row[field], "")
+
+    def test_the_model_list_shows_chips_in_natural_order(self):
+        # The program lists the models last record first.
+        for kind, models in (("ATmega", ["ATmega8", "ATmega16", "ATmega48", "ATmega328P",
+                                         "ATmega2560"]),
+                             ("ATtiny", ["ATtiny4", "ATtiny13", "ATtiny85", "ATtiny2313"])):
+            shown = [r["芯片型号"] for r in reversed(self.rows) if r["kind"] == kind]
+            with self.subTest(kind=kind):
+                self.assertEqual([m for m in shown if m in models], models)
+
+    def test_programmers_come_in_the_users_order_with_their_ports_and_speeds(self):
+        programmers = [n for (n,) in self.db.execute("select 编程器型号 from 编程器型号")]
+        self.assertEqual(programmers[:9], ["usbasp", "usbtiny", "avrisp2", "stk500v2", "stk500v1",
+                                           "arduino", "avr910", "butterfly", "ponyser"])
+        for name, port_type in self.db.execute("select 编程器型号, 端口选择 from 编程器型号"):
+            with self.subTest(programmer=name):
+                ports = self.db.execute("select 端口 from %s" % gen_catalog.quote_identifier(
+                    port_type + "端口")).fetchall()
+                speeds = self.db.execute("select 端口速度 from %s" % gen_catalog.quote_identifier(
+                    port_type + "端口速度")).fetchall()
+                self.assertTrue(ports)
+                self.assertGreaterEqual(len(speeds), 4)
+        self.assertEqual([p for (p,) in self.db.execute("select 端口 from usb端口")], ["usb"])
+
+    def test_quoted_names_and_values_survive_sql_unchanged(self):
+        db = sqlite3.connect(":memory:")
+        for text in ['plain', "it's", 'say "hi"', "'; DROP TABLE x; --", '"", \'\'', "50%_"]:
+            with self.subTest(text=text):
+                name = gen_catalog.quote_identifier(text)
+                db.execute("create table %s (%s TEXT)" % (name, name))
+                db.execute("insert into %s values (%s)" % (name, gen_catalog.quote_literal(text)))
+                self.assertEqual(db.execute("select * from %s" % name).fetchall(), [(text,)])
+                db.execute("drop table %s" % name)
+
+
+def main():
+    case = sys.argv[3]
+    suite = unittest.defaultTestLoader.loadTestsFromName(case, sys.modules[__name__])
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    if not result.wasSuccessful():
+        return 1
+    if result.testsRun and len(result.skipped) == result.testsRun:
+        return SKIPPED
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,612 @@
+#!/usr/bin/python3
+"""Writes data/catalog.sql, the catalogue avrpilot reads, from the machine's own AVR facts.
+
+Chips, signatures, memory sizes and part ids come from avrdude's configuration
+(/etc/avrdude.conf); fuse bit names, factory fuse bytes and lock bits come from avr-libc's
+<avr/io*.h>. The output is plain SQL in a fixed order, because the program keeps list
+positions in program.ini and rowid order is the order it shows.
+
+    /usr/bin/python3 tools/gen_catalog.py [--conf FILE] [--include DIR] [--output FILE]
+
+Standard library only. The Chinese setting descriptions and warnings of the fuse tables come
+from tools/fuse_settings.py; without it the tables hold only the bit names.
+"""
+
+import argparse
+import ast
+import copy
+import os
+import re
+import sys
+
+DEFAULT_CONF = "/etc/avrdude.conf"
+DEFAULT_INCLUDE = "/usr/lib/avr/include"
+
+BYTE_NAMES = ("LOW", "HIGH", "EXT", "LOCK")
+
+# The programmers a user of this tool meets, in the order the list shows them. The parallel
+# port programmers (stk200, bsd, dapa, ...) follow when the installed avrdude knows them;
+# Debian's avrdude 7.1 is built without them, so they are only taken where they exist.
+PROGRAMMERS = ("usbasp", "usbtiny", "avrisp2", "stk500v2", "stk500v1", "arduino", "avr910",
+               "butterfly", "ponyser")
+PARALLEL_PROGRAMMERS = ("stk200", "pony-stk200", "bsd", "dapa", "dt006", "abcmini", "sp12")
+
+# Port names as avrdude takes them on Linux. A Windows build would list "usb", COM1..COM8 and
+# LPT1..LPT3 in the same tables instead.
+PORTS = {
+    "usb": ["usb"],
+    "serial": ["/dev/ttyUSB%d" % n for n in range(4)] + ["/dev/ttyACM%d" % n for n in range(4)],
+    "parallel": ["/dev/parport%d" % n for n in range(3)],
+}
+# The speed list takes no part in the command line; its fourth entry (the one selected after
+# loading) is the usual setting: 115200 baud for the serial bootloaders and STK500, and the
+# 375 kHz ISP clock that USBasp and USBtiny use when no -B is given.
+SPEEDS = {
+    "usb": ["16kHz", "32kHz", "93.75kHz", "375kHz", "750kHz", "1500kHz"],
+    "serial": ["9600", "19200", "57600", "115200", "230400"],
+    "parallel": ["16kHz", "32kHz", "93.75kHz", "375kHz", "750kHz"],
+}
+
+# Chip kinds in the order of the kind list; a kind not named here follows in name order.
+KIND_ORDER = ("ATmega", "ATtiny", "AT90")
+
+# Signature byte 0 is the JEDEC manufacturer code; every AVR carries Atmel's (now Microchip's).
+# Logic Green's LGT8F parts copy that code, so their kind names their maker.
+MANUFACTURERS = {0x1E: "Atmel"}
+KIND_MANUFACTURERS = {"LGT": "Logic Green"}
+
+ATMEGA8_TABLE = "ATMEGA8熔丝位"
+# The table of the chips whose bits no header names: no rows, so no box is labelled or usable.
+UNKNOWN_TABLE = "无熔丝位定义"
+
+
+# ---------------------------------------------------------------------------------------------
+# avrdude.conf
+
+_TOKEN = re.compile(r'\s+|#[^\n]*|"((?:[^"\\]|\\.)*)"|([=;,|~()])|([^\s=;,|~()"#]+)')
+
+
+def tokenize_conf(text):
+    """Tokens as (kind, text): kind "s" for a quoted string, "p" punctuation, "w" a word."""
+    tokens = []
+    pos = 0
+    while pos < len(text):
+        m = _TOKEN.match(text, pos)
+        if not m:
+            raise ValueError("avrdude.conf: cannot read text at offset %d" % pos)
+        pos = m.end()
+        if m.group(1) is not None:
+            tokens.append(("s", bytes(m.group(1), "utf-8").decode("unicode_escape")))
+        elif m.group(2) is not None:
+            tokens.append(("p", m.group(2)))
+        elif m.group(3) is not None:
+            tokens.append(("w", m.group(3)))
+    return tokens
+
+
+class _Reader:
+    def __init__(self, tokens):
+        self.tokens = tokens
+        self.pos = 0
+
+    def peek(self, ahead=0):
+        i = self.pos + ahead
+        return self.tokens[i] if i < len(self.tokens) else ("", "")
+
+    def take(self):
+        tok = self.peek()
+        self.pos += 1
+        return tok
+
+    def at_end(self):
+        return self.pos >= len(self.tokens)
+
+    def values(self):
+        """The tokens after "=" up to the closing ";"."""
+        if self.take() != ("p", "="):
+            raise ValueError("avrdude.conf: '=' expected near token %d" % self.pos)
+        out = []
+        while self.peek() != ("p", ";"):
+            if self.at_end():
+                raise ValueError("avrdude.conf: unterminated assignment")
+            out.append(self.take())
+        self.take()
+        return out
+
+
+def _read_statements(reader):
+    """Statements of a part, programmer or memory body up to its closing ";"."""
+    statements = []
+    while True:
+        kind, text = reader.take()
+        if (kind, text) == ("p", ";"):
+            return statements
+        if kind == "":
+            raise ValueError("avrdude.conf: unterminated entry")
+        if (kind, text) == ("w", "memory"):
+            name = reader.take()[1]
+            if reader.peek() == ("p", "="):
+                statements.append(("memory_removed", name, reader.values()))
+            else:
+                statements.append(("memory", name, _read_statements(reader)))
+        elif (kind, text) == ("w", "alias"):
+            statements.append(("alias", reader.take()[1], None))
+            if reader.take() != ("p", ";"):
+                raise ValueError("avrdude.conf: ';' expected after alias")
+        else:
+            statements.append(("field", text, reader.values()))
+
+
+def parse_conf(text):
+    """The raw entries of avrdude.conf: [(kind, parent id or None, statements)] in file order."""
+    reader = _Reader(tokenize_conf(text))
+    entries = []
+    while not reader.at_end():
+        kind, word = reader.take()
+        if (kind, word) in (("w", "part"), ("w", "programmer")):
+            parent = None
+            if reader.peek() == ("w", "parent"):
+                reader.take()
+                parent = reader.take()[1]
+            entries.append((word, parent, _read_statements(reader)))
+        elif kind == "w":
+            reader.values()  # a global setting such as default_serial
+        else:
+            raise ValueError("avrdude.conf: unexpected %r" % word)
+    return entries
+
+
+def _apply(entry, statements):
+    for what, name, body in statements:
+        if what == "field":
+            entry["fields"][name] = body
+        elif what == "memory_removed":
+            entry["memories"].pop(name, None)
+        elif what == "memory":
+            memory = entry["memories"].setdefault(name, {})
+            for sub, key, value in body:
+                if sub == "field":
+                    memory[key] = value
+                elif sub == "alias":
+                    memory["alias"] = [("s", key)]
+
+
+def _ids(entry):
+    return [text for kind, text in entry["fields"].get("id", []) if kind == "s"]
+
+
+def resolve_entries(raw):
+    """Parts and programmers with their parents' values taken over, in file order."""
+    resolved = {"part": [], "programmer": []}
+    by_id = {"part": {}, "programmer": {}}
+    for kind, parent, statements in raw:
+        if parent is None:
+            entry = {"fields": {}, "memories": {}}
+        else:
+            if parent not in by_id[kind]:
+                raise ValueError("avrdude.conf: %s parent %r not defined" % (kind, parent))
+            entry = copy.deepcopy(by_id[kind][parent])
+            entry["fields"].pop("id", None)
+        _apply(entry, statements)
+        resolved[kind].append(entry)
+        for ident in _ids(entry):
+            by_id[kind][ident] = entry
+    return resolved
+
+
+def _text(values):
+    return values[0][1] if values else ""
+
+
+def _number(values):
+    return int(values[0][1], 0)
+
+
+def chip_from_part(part):
+    """The catalogue facts of one part, or None when it is not a chip this tool programs."""
+    fields = part["fields"]
+    ids = _ids(part)
+    if not ids or ids[0].startswith("."):
+        return None
+    modes = {text for kind, text in fields.get("prog_modes", []) if kind == "w"}
+    if not modes & {"PM_ISP", "PM_TPI"}:
+        return None
+    signature = [int(text, 0) for kind, text in fields.get("signature", []) if kind == "w"]
+    flash = part["memories"].get("flash", {})
+    if len(signature) != 3 or "size" not in flash or _number(flash["size"]) <= 0:
+        return None
+    eeprom = part["memories"].get("eeprom", {})
+    return {
+        "model": _text(fields.get("desc")),
+        "code": ids[0],
+        "signature": signature,
+        "signature_text": "0x" + "".join("%02X" % b for b in signature),
+        "flash": _number(flash["size"]),
+        "eeprom": _number(eeprom["size"]) if "size" in eeprom else 0,
+    }
+
+
+def programmer_port_type(programmers, ident):
+    """avrdude's connection type of the programmer id, or None when avrdude lacks the id."""
+    for entry in programmers:
+        if ident in _ids(entry):
+            return _text(entry["fields"].get("connection_type")) or "serial"
+    return None
+
+
+# ---------------------------------------------------------------------------------------------
+# avr-libc headers
+
+def header_map(include_dir):
+    """Device macro (such as __AVR_ATmega8__) to its io header file, as <avr/io.h> selects."""
+    text = open(os.path.join(include_dir, "avr", "io.h"), encoding="latin-1").read()
+    mapping = {}
+    pending = []
+    for line in text.splitlines():
+        cond = re.match(r"\s*#\s*(?:el)?if\b(.*)", line)
+        if cond:
+            pending = re.findall(r"defined\s*\(?\s*(__AVR_\w+__)", cond.group(1))
+            continue
+        inc = re.match(r"\s*#\s*include\s*<avr/(io\w*\.h)>", line)
+        if inc and pending:
+            for macro in pending:
+                mapping.setdefault(macro, os.path.join(include_dir, "avr", inc.group(1)))
+            pending = []
+    return mapping
+
+
+_SAFE_NODES = (ast.Expression, ast.BoolOp, ast.BinOp, ast.UnaryOp, ast.Compare, ast.Constant,
+               ast.And, ast.Or, ast.Not, ast.Invert, ast.BitAnd, ast.BitOr, ast.BitXor,
+               ast.LShift, ast.RShift, ast.Add, ast.Sub, ast.Mult, ast.USub, ast.Eq, ast.NotEq,
+               ast.Lt, ast.LtE, ast.Gt, ast.GtE)
+
+
+def _evaluate(expression):
+    """An integer C expression of numbers and operators, evaluated without eval's reach."""
+    tree = ast.parse(expression, mode="eval")
+    for node in ast.walk(tree):
+        if not isinstance(node, _SAFE_NODES):
+            raise ValueError("not a constant expression: %r" % expression)
+    return eval(compile(tree, "<expr>", "eval"), {"__builtins__": {}}, {})
+
+
+def _c_condition(expression, defines):
+    expr = re.sub(r"/\*.*?\*/|//.*", "", expression)
+    expr = re.sub(r"defined\s*\(\s*(\w+)\s*\)|defined\s+(\w+)",
+                  lambda m: " 1 " if (m.group(1) or m.group(2)) in defines else " 0 ", expr)
+    expr = re.sub(r"\b[A-Za-z_]\w*\b", lambda m: " %s " % defines.get(m.group(0), "0"), expr)
+    expr = expr.replace("&&", " and ").replace("||", " or ")
+    expr = re.sub(r"!(?!=)", " not ", expr)
+    expr = re.sub(r"\b(0[xX][0-9a-fA-F]+|\d+)[uUlL]*\b", r"\1", expr)
+    try:
+        return bool(_evaluate(expr))
+    except (ValueError, SyntaxError):
+        return False
+
+
+def preprocess_header(path, device_macro, include_dir, defines=None, events=None):
+    """Runs the conditionals of an io header for one device.
+
+    Returns (defines, events): the macros in force, and in file order the fuse-related lines of
+    the active text: ("marker", byte name) for a "Low/High/Extended Fuse Byte" comment and
+    ("define", name, value) for every #define.
+    """
+    if defines is None:
+        defines = {device_macro: "1"}
+        events = []
+    text = open(path, encoding="latin-1").read().replace("\\\n", " ")
+    stack = []  # (this branch active, some branch taken)
+    for line in text.splitlines():
+        active = all(state[0] for state in stack)
+        d = re.match(r"\s*#\s*(\w+)\s*(.*)", line)
+        if d:
+            word, rest = d.group(1), d.group(2)
+            outer = all(state[0] for state in stack)
+            if word in ("if", "ifdef", "ifndef"):
+                if word == "ifdef":
+                    value = rest.split()[0] in defines if rest.split() else False
+                elif word == "ifndef":
+                    value = rest.split()[0] not in defines if rest.split() else True
+                else:
+                    value = outer and _c_condition(rest, defines)
+                stack.append((outer and value, value))
+            elif word == "elif" and stack:
+                taken = stack[-1][1]
+                parent = all(state[0] for state in stack[:-1])
+                value = (not taken) and parent and _c_condition(rest, defines)
+                stack[-1] = (value, taken or value)
+            elif word == "else" and stack:
+                parent = all(state[0] for state in stack[:-1])
+                stack[-1] = (parent and not stack[-1][1], True)
+            elif word == "endif" and stack:
+                stack.pop()
+            elif not active:
+                pass
+            elif word == "define":
+                m = re.match(r"(\w+)(.*)", rest)
+                if m:
+                    value = re.sub(r"/\*.*?\*/|//.*", "", m.group(2)).strip()
+                    defines[m.group(1)] = value
+                    events.append(("define", m.group(1), value))
+            elif word == "undef":
+                defines.pop(rest.strip(), None)
+            elif word == "include":
+                inc = re.match(r"[<\"](?:avr/)?(io\w*\.h)[>\"]", rest.strip())
+                if inc:
+                    preprocess_header(os.path.join(include_dir, "avr", inc.group(1)),
+                                      device_macro, include_dir, defines, events)
+            continue
+        if active:
+            marker = re.search(r"/\*\s*(Low|High|Extended)\s+Fuse\s+Byte", line, re.I)
+            if marker:
+                events.append(("marker", {"l": "LOW", "h": "HIGH", "e": "EXT"}[
+                    marker.group(1)[0].lower()]))
+    return defines, events
+
+
+_BIT_VALUE = re.compile(r"^(?:\(unsigned char\))?\s*~\s*_BV\(\s*(\d)\s*\)$")
+_DEFAULT_BYTE = {"LFUSE_DEFAULT": "LOW", "HFUSE_DEFAULT": "HIGH", "EFUSE_DEFAULT": "EXT",
+                 "FUSE_DEFAULT": "LOW"}
+
+
+def fuse_facts(defines, events):
+    """Fuse bit names per byte and the factory fuse bytes of one device.
+
+    The headers list a byte's bits, then its *FUSE_DEFAULT; the byte comment before the bits
+    names the byte where there is one, otherwise the bytes come in the order low, high,
+    extended. A device with a single fuse byte keeps it as the low byte.
+    """
+    bits = {"LOW": {}, "HIGH": {}, "EXT": {}}
+    defaults = {}
+    order = ["LOW", "HIGH", "EXT"]
+    current = 0
+    values = {}
+    for event in events:
+        if event[0] == "marker":
+            current = order.index(event[1])
+            continue
+        _, name, value = event
+        m = _BIT_VALUE.match(value)
+        if name.startswith("FUSE_") and m and current < len(order):
+            bits[order[current]][int(m.group(1))] = name[len("FUSE_"):]
+            values[name] = 0xFF & ~(1 << int(m.group(1)))
+        elif name in _DEFAULT_BYTE:
+            expr = re.sub(r"\(unsigned char\)", "", value)
+            expr = re.sub(r"_BV\(\s*(\d)\s*\)", r"(1<<\1)", expr)
+            expr = re.sub(r"\bFUSE_\w+\b", lambda m: str(values.get(m.group(0), 0xFF)), expr)
+            defaults[_DEFAULT_BYTE[name]] = _evaluate(expr) & 0xFF
+            current = order.index(_DEFAULT_BYTE[name]) + 1
+    return bits, defaults
+
+
+def lock_layout(include_dir):
+    """Lock bit pairs of <avr/lock.h>: existence macro to [(bit, name)], and the lock default."""
+    text = open(os.path.join(include_dir, "avr", "lock.h"), encoding="latin-1").read()
+
+    def mode3(macro):
+        value = int(re.search(r"#define\s+%s\s+\((0x[0-9A-Fa-f]+)\)" % macro, text).group(1), 16)
+        return [n for n in range(8) if not value & (1 << n)]
+
+    pairs = {}
+    for exist, mode, prefix in (("__LOCK_BITS_EXIST", "LB_MODE_3", "LB"),
+                                ("__BOOT_LOCK_BITS_0_EXIST", "BLB0_MODE_3", "BLB0"),
+                                ("__BOOT_LOCK_BITS_1_EXIST", "BLB1_MODE_3", "BLB1")):
+        low, high = mode3(mode)
+        pairs[exist] = [(low, prefix + "1"), (high, prefix + "2")]
+    default = int(re.search(r"#define\s+LOCKBITS_DEFAULT\s+\((0x[0-9A-Fa-f]+)\)", text).group(1),
+                  16)
+    return pairs, default
+
+
+def header_facts(chip, headers, include_dir, locks):
+    """Fuse and lock bit names and factory bytes of a chip from its io header; None without."""
+    macro = "__AVR_%s__" % chip["model"]
+    path = headers.get(macro)
+    if path is None:
+        return None
+    defines, events = preprocess_header(path, macro, include_dir)
+    bits, defaults = fuse_facts(defines, events)
+    pairs, lock_default = locks
+    bits["LOCK"] = {}
+    for exist, pair in pairs.items():
+        if exist in defines:
+            bits["LOCK"].update(dict(pair))
+    if bits["LOCK"]:
+        defaults["LOCK"] = lock_default
+    return {"header": os.path.basename(path), "bits": bits, "defaults": defaults}
+
+
+# ---------------------------------------------------------------------------------------------
+# the catalogue
+
+def natural_key(text):
+    return [(0, int(part), "") if part.isdigit() else (1, 0, part.lower())
+            for part in re.findall(r"\d+|\D+", text)]
+
+
+def chip_kind(model):
+    for kind in KIND_ORDER:
+        if model.startswith(kind):
+            return kind
+    m = re.match(r"AT[a-z]+|AT[A-Z]+|[A-Za-z]+", model)
+    return m.group(0)
+
+
+def layout_key(bits):
+    return tuple((byte, tuple(sorted(bits.get(byte, {}).items()))) for byte in BYTE_NAMES)
+
+
+def fuse_tables(chips):
+    """One table per distinct bit layout: [(table name, chips in natural order, bits)].
+
+    Chips whose header names no bit at all (or that have no header) share an empty table, so
+    that the fuse window shows no labels for them rather than the ATmega8's.
+    """
+    groups = {}
+    for chip in chips:
+        bits = chip["facts"]["bits"] if chip["facts"] else {b: {} for b in BYTE_NAMES}
+        groups.setdefault(layout_key(bits), (bits, []))[1].append(chip)
+    tables = []
+    for bits, members in groups.values():
+        members.sort(key=lambda c: natural_key(c["model"]))
+        named = next((c for c in members if c["model"] == "ATmega8"), members[0])
+        name = named["model"].upper() + "熔丝位" if any(bits.values()) else UNKNOWN_TABLE
+        tables.append((name, members, bits))
+    tables.sort(key=lambda t: natural_key(t[0][:-len("熔丝位")]))
+    return tables
+
+
+def fill_missing_defaults(tables):
+    """Factory bytes for chips whose header names a byte's bits but gives no *FUSE_DEFAULT.
+
+    Without one the fuse window's factory button would program every named bit (an empty text
+    reads as 0). Chips of the same layout are variants of one die with the same factory bytes,
+    so the value they agree on is taken; where they disagree or none has one, it stays empty.
+    """
+    for _, members, bits in tables:
+        for byte in ("LOW", "HIGH", "EXT"):
+            if not bits.get(byte):
+                continue
+            known = {c["facts"]["defaults"][byte] for c in members
+                     if byte in c["facts"]["defaults"]}
+            if len(known) != 1:
+                continue
+            for chip in members:
+                chip["facts"]["defaults"].setdefault(byte, next(iter(known)))
+
+
+def load_setting_rows():
+    """fuse_settings.setting_rows, or a stand-in giving no rows while that module is absent."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    try:
+        import fuse_settings
+    except ImportError:
+        return lambda chips, bits: []
+    return fuse_settings.setting_rows
+
+
+def quote_identifier(name):
+    return '"' + name.replace('"', '""') + '"'
+
+
+def quote_literal(value):
+    if isinstance(value, int):
+        return str(value)
+    return "'" + str(value).replace("'", "''") + "'"
+
+
+class SqlWriter:
+    def __init__(self):
+        self.lines = ["-- Generated by tools/gen_catalog.py from /etc/avrdude.conf and "
+                      "avr-libc's <avr/io*.h>; do not edit.",
+                      "BEGIN TRANSACTION;"]
+
+    def table(self, name, columns, rows):
+        cols = ", ".join("%s %s" % (quote_identifier(c), t) for c, t in columns)
+        self.lines.append("CREATE TABLE %s (%s);" % (quote_identifier(name), cols))
+        for row in rows:
+            self.lines.append("INSERT INTO %s VALUES (%s);" % (
+                quote_identifier(name), ", ".join(quote_literal(v) for v in row)))
+
+    def text(self):
+        return "\n".join(self.lines + ["COMMIT;"]) + "\n"
+
+
+def hex_byte(facts, byte):
+    if not facts or byte not in facts["defaults"]:
+        return ""
+    return "%02X" % facts["defaults"][byte]
+
+
+def collect_chips(parts, include_dir):
+    headers = header_map(include_dir)
+    locks = lock_layout(include_dir)
+    chips = []
+    seen = set()
+    for part in parts:
+        chip = chip_from_part(part)
+        if chip is None or chip["code"] in seen:
+            continue
+        seen.add(chip["code"])
+        chip["kind"] = chip_kind(chip["model"])
+        chip["maker"] = KIND_MANUFACTURERS.get(chip["kind"]) or MANUFACTURERS.get(
+            chip["signature"][0], "0x%02X" % chip["signature"][0])
+        chip["facts"] = header_facts(chip, headers, include_dir, locks)
+        chips.append(chip)
+    return chips
+
+
+def write_catalog(conf_text, include_dir, setting_rows):
+    entries = resolve_entries(parse_conf(conf_text))
+    chips = collect_chips(entries["part"], include_dir)
+    tables = fuse_tables(chips)
+    fill_missing_defaults(tables)
+    table_of = {c["code"]: name for name, members, _ in tables for c in members}
+
+    sql = SqlWriter()
+    kinds = sorted({c["kind"] for c in chips},
+                   key=lambda k: (KIND_ORDER.index(k) if k in KIND_ORDER else len(KIND_ORDER), k))
+    sql.table("芯片种类", [("芯片种类", "TEXT")], [(k,) for k in kinds])
+    for kind in kinds:
+        members = [c for c in chips if c["kind"] == kind]
+        makers = sorted({c["maker"] for c in members})
+        sql.table(kind + "厂商", [("生产厂商", "TEXT")], [(m,) for m in makers])
+        # The model list shows its records last to first: store them in falling natural order.
+        members.sort(key=lambda c: natural_key(c["model"]), reverse=True)
+        sql.table(kind, [("生产厂家", "TEXT"), ("芯片型号", "TEXT"), ("FALSH空间", "INTEGER"),
+                         ("EPPROM空间", "INTEGER"), ("芯片ID", "TEXT"), ("代号", "TEXT"),
+                         ("默认低熔丝位", "TEXT"), ("默认高熔丝位", "TEXT"),
+                         ("默认扩展熔丝位", "TEXT"), ("默认保密位", "TEXT"), ("熔丝位表", "TEXT")],
+                  [(c["maker"], c["model"], c["flash"], c["eeprom"], c["signature_text"],
+                    c["code"], hex_byte(c["facts"], "LOW"), hex_byte(c["facts"], "HIGH"),
+                    hex_byte(c["facts"], "EXT"), hex_byte(c["facts"], "LOCK"),
+                    table_of.get(c["code"], "")) for c in members])
+
+    programmers = []
+    for ident in PROGRAMMERS + PARALLEL_PROGRAMMERS:
+        port_type = programmer_port_type(entries["programmer"], ident)
+        if port_type is not None:
+            programmers.append((ident, port_type))
+        elif ident in PROGRAMMERS:
+            raise ValueError("avrdude.conf has no programmer %r" % ident)
+    sql.table("编程器型号", [("编程器型号", "TEXT"), ("端口选择", "TEXT")], programmers)
+    for port_type in sorted({t for _, t in programmers}, key=list(PORTS).index):
+        sql.table(port_type + "端口", [("端口", "TEXT")], [(p,) for p in PORTS[port_type]])
+        sql.table(port_type + "端口速度", [("端口速度", "TEXT")],
+                  [(s,) for s in SPEEDS[port_type]])
+
+    columns = [("熔丝保密位", "TEXT"), ("操作位", "TEXT"), ("选中值", "TEXT"), ("显示文本", "TEXT"),
+               ("信息", "TEXT")]
+    if ATMEGA8_TABLE not in [name for name, _, _ in tables]:
+        sql.table(ATMEGA8_TABLE, columns, [])
+    for name, members, bits in tables:
+        rows = [("FUSE", byte, str(bit), bits[byte][bit])
+                + ("",) for byte in BYTE_NAMES for bit in sorted(bits.get(byte, {}))]
+        present = {byte: dict(bits[byte]) for byte in BYTE_NAMES if bits.get(byte)}
+        if present:
+            for byte, mask, value, text, warning in setting_rows(
+                    [c["model"] for c in members], present):
+                rows.append((byte, mask, value, text, warning))
+        sql.table(name, columns, rows)
+    return sql.text()
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--conf", default=DEFAULT_CONF)
+    parser.add_argument("--include", default=DEFAULT_INCLUDE)
+    parser.add_argument("--output", default=os.path.join(here, "..", "data", "catalog.sql"))
+    args = parser.parse_args(argv)
+    text = write_catalog(open(args.conf, encoding="utf-8", errors="replace").read(),
+                         args.include, load_setting_rows())
+    if args.output == "-":
+        sys.stdout.write(text)
+    else:
+        with open(args.output, "w", encoding="utf-8", newline="\n") as out:
+            out.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
