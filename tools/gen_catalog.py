@@ -478,6 +478,7 @@ def fill_missing_defaults(tables):
 def load_setting_rows():
     """fuse_settings.setting_rows, or a stand-in giving no rows while that module is absent."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
     try:
         import fuse_settings
     except ImportError:

@@ -116,8 +116,10 @@ bool IsReadOnly(QWidget* w) {
 class MainWindowLayout : public ::testing::Test {
 protected:
     MainWindowLayout() {
-        services.allowUnscripted = true;  // the placeholder catalogue may report failures
-        folder.installBundledCatalog();
+        // A catalogue without chips or programmers, so that every box keeps its layout text;
+        // its missing tables report failures.
+        services.allowUnscripted = true;
+        folder.installCatalog("CREATE TABLE \"芯片种类\" (\"芯片种类\" TEXT);");
         window = std::make_unique<MainWindow>(services, folder.path());
         window->show();
     }

@@ -20,6 +20,7 @@ import unittest
 SKIPPED = 77
 SOURCE_DIR, CATALOG_DB = sys.argv[1], sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+sys.dont_write_bytecode = True
 import gen_catalog  # noqa: E402
 
 AVRDUDE = shutil.which("avrdude")
