@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/window_geometry.h"
 #include "catalog/catalog_db.h"
 #include "catalog/device_selector.h"
+#include "fuses/fuse_window.h"
 #include "image/image_file_slot.h"
 #include "programmer/operation_commands.h"
 #include "programmer/process_runner.h"
@@ -26,7 +28,10 @@ MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder)
     ConnectHandlers();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The fuse window works on this window's controls and context.
+    delete fuseWindow_.data();
+}
 
 void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     state_.runFolder = runFolder;
@@ -60,6 +65,23 @@ void MainWindow::ConnectHandlers() {
     deviceSelector_->ConnectHandlers();
     connect(FindControl<QPushButton>(*this, "退出按钮"), &QPushButton::clicked, this,
             &QWidget::close);
+    connect(FindControl<QCheckBox>(*this, "配置熔丝选择框"), &QCheckBox::clicked, this,
+            &MainWindow::OnFuseOptionClicked);
+}
+
+void MainWindow::OnFuseOptionClicked(bool ticked) {
+    if (!ticked) return;  // an open fuse window stays open
+    if (fuseWindow_ && fuseWindow_->isVisible()) {
+        fuseWindow_->raise();
+        fuseWindow_->activateWindow();
+        return;
+    }
+    fuseWindow_ = new FuseWindow(*context_, *this, *runner_);
+    if (services_.programEnded()) {
+        delete fuseWindow_.data();
+        return;
+    }
+    fuseWindow_->show();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

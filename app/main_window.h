@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "app/app_context.h"
@@ -9,6 +10,7 @@ namespace avrpilot {
 
 class CatalogDb;
 class DeviceSelector;
+class FuseWindow;
 class ImageFileSlot;
 class OperationCommands;
 class ProcessRunner;
@@ -31,6 +33,7 @@ protected:
 private:
     void OnMainWindowCreated(const QString& runFolder);
     void ConnectHandlers();
+    void OnFuseOptionClicked(bool ticked);
 
     RuntimeServices& services_;
     AppState state_;
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<OperationCommands> commands_;
     std::unique_ptr<CatalogDb> catalog_;
     std::unique_ptr<DeviceSelector> deviceSelector_;
+    QPointer<FuseWindow> fuseWindow_;  // no owner; deletes itself when closed
 };
 
 }  // namespace avrpilot

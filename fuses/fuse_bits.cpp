@@ -1,0 +1,78 @@
+#include "fuses/fuse_bits.h"
+
+#include "image/radix_text.h"
+
+namespace avrpilot {
+
+const FuseByteFacts& Facts(FuseByte byte) {
+    static const std::array<FuseByteFacts, 4> facts{{
+        {QStringLiteral("LOW"), QStringLiteral("低熔丝位"), QStringLiteral("时钟"),
+         QStringLiteral("lfuse")},
+        {QStringLiteral("HIGH"), QStringLiteral("高熔丝位"), QStringLiteral("BOOT"),
+         QStringLiteral("hfuse")},
+        {QStringLiteral("EXT"), QStringLiteral("扩展熔丝位"), QStringLiteral("其它"),
+         QStringLiteral("efuse")},
+        {QStringLiteral("LOCK"), QStringLiteral("保密位"), QStringLiteral("保密"), QString()},
+    }};
+    return facts[static_cast<size_t>(byte)];
+}
+
+std::optional<FuseByte> FuseByteNamed(const QString& name) {
+    for (FuseByte byte : kApplyOrder) {
+        if (name == Facts(byte).name) return byte;
+    }
+    return std::nullopt;
+}
+
+int BitValue(BitBox box) { return (box.enabled && box.checked) ? 0 : 1; }
+
+int ComposeByteValue(const std::array<BitBox, kBitsPerByte>& boxes) {
+    int value = 0;
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+        if (BitValue(boxes[static_cast<size_t>(bit)]) == 1) value += BitMask(bit);
+    }
+    return value;
+}
+
+QString ByteValueText(int value) { return NumberToRadix(value, 16); }
+
+bool BitProgrammedIn(const QString& hexText, int bit) {
+    return (RadixToNumber(hexText, 16) & BitMask(bit)) == 0;
+}
+
+std::optional<BitDefinition> BitDefinitionFromRow(const FuseDefinitionRow& row) {
+    const std::optional<FuseByte> byte = FuseByteNamed(row.operationBits);
+    if (!byte) return std::nullopt;
+    const qint64 bit = RadixToNumber(row.selectedValue, 10);
+    BitDefinition definition{*byte, std::nullopt, row.displayText};
+    if (bit >= 0 && bit < kBitsPerByte) definition.bit = static_cast<int>(bit);
+    return definition;
+}
+
+FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
+                         const QString& valueText) {
+    FuseSetting setting;
+    const qint64 value = RadixToNumber(valueText, 16);
+    for (const FuseDefinitionRow& row : rows) {
+        const qint64 rowMask = RadixToNumber(row.operationBits, 16);
+        if ((rowMask & mask) == 0) continue;
+        if ((rowMask & value) == RadixToNumber(row.selectedValue, 16)) {
+            setting.description = row.displayText;
+            setting.warning = row.information;
+        }
+    }
+    return setting;
+}
+
+QString FuseOperationPart(const std::vector<FuseWriteItem>& items) {
+    QString part;
+    for (const FuseWriteItem& item : items) {
+        const QString& memory = Facts(item.byte).memory;
+        if (memory.isEmpty()) continue;
+        part += QStringLiteral(" -U ") + memory + QStringLiteral(":w:0x") + item.valueText +
+                QStringLiteral(":m ");
+    }
+    return part;
+}
+
+}  // namespace avrpilot

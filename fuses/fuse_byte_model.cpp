@@ -1,0 +1,135 @@
+#include "fuses/fuse_byte_model.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/find_control.h"
+
+namespace avrpilot {
+
+namespace {
+
+const QColor kProgrammedColour(255, 0, 0);
+const QColor kUnprogrammedColour(0, 255, 0);
+const QColor kUnusedColour(128, 128, 128);
+
+void ShowBit(QLabel& label, const QString& text, const QColor& colour) {
+    label.setText(text);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);  // every colour group: labels stay disabled
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+FuseByteModel::FuseByteModel(QWidget& window, CatalogDb& catalog, RuntimeServices& services,
+                             const QString& tableName)
+    : catalog_(catalog),
+      services_(services),
+      tableName_(tableName),
+      messageBox_(FindControl<QPlainTextEdit>(window, QStringLiteral("消息编辑框"))) {
+    for (FuseByte byte : kApplyOrder) {
+        const FuseByteFacts& facts = Facts(byte);
+        ByteControls& c = bytes_[static_cast<size_t>(byte)];
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
+            c.boxes[static_cast<size_t>(bit)] = FindControl<QCheckBox>(window, facts.checkBox(bit));
+            c.labels[static_cast<size_t>(bit)] = FindControl<QLabel>(window, facts.bitLabel(bit));
+        }
+        c.value = FindControl<QLineEdit>(window, facts.valueBox());
+        c.prefix = FindControl<QLineEdit>(window, facts.prefixBox());
+        c.factoryDefault = FindControl<QLineEdit>(window, facts.defaultBox());
+    }
+}
+
+QCheckBox& FuseByteModel::box(FuseByte byte, int bit) const {
+    return *controls(byte).boxes[static_cast<size_t>(bit)];
+}
+QLabel& FuseByteModel::label(FuseByte byte, int bit) const {
+    return *controls(byte).labels[static_cast<size_t>(bit)];
+}
+QLineEdit& FuseByteModel::valueBox(FuseByte byte) const { return *controls(byte).value; }
+QLineEdit& FuseByteModel::prefixBox(FuseByte byte) const { return *controls(byte).prefix; }
+QLineEdit& FuseByteModel::defaultBox(FuseByte byte) const {
+    return *controls(byte).factoryDefault;
+}
+
+int FuseByteModel::ReadBoxBit(QCheckBox& box, QLabel& label) {
+    const BitBox bit{box.isEnabled(), box.isChecked()};
+    if (!bit.enabled) {
+        ShowBit(label, QStringLiteral("1"), kUnusedColour);
+        box.setChecked(true);
+    } else if (bit.checked) {
+        ShowBit(label, QStringLiteral("0"), kProgrammedColour);
+    } else {
+        ShowBit(label, QStringLiteral("1"), kUnprogrammedColour);
+    }
+    return BitValue(bit);
+}
+
+void FuseByteModel::ComposeFuseByte(FuseByte byte) {
+    int value = 0;
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+        if (ReadBoxBit(box(byte, bit), label(byte, bit)) == 1) value += BitMask(bit);
+    }
+    valueBox(byte).setText(ByteValueText(value));
+    prefixBox(byte).setEnabled(valueBox(byte).isEnabled());
+}
+
+void FuseByteModel::SetBoxFromValueText(const QString& text, QCheckBox& box, int bit) {
+    box.setChecked(BitProgrammedIn(text, bit));
+}
+
+void FuseByteModel::ApplyDefaultByte(FuseByte byte) {
+    const QString text = defaultBox(byte).text();
+    for (int bit = 0; bit < kBitsPerByte; ++bit) SetBoxFromValueText(text, box(byte, bit), bit);
+}
+
+void FuseByteModel::LoadBitDefinitions() {
+    if (!catalog_.OpenCatalog()) return;
+    const auto rows = catalog_.ReadFuseDefinitions(tableName_, QStringLiteral("FUSE"));
+    catalog_.CloseCatalog();
+    if (!rows) return;
+    for (const FuseDefinitionRow& row : *rows) {
+        if (const std::optional<BitDefinition> definition = BitDefinitionFromRow(row)) {
+            ApplyBitDefinition(Facts(definition->byte).name, definition->bit.value_or(-1),
+                               definition->caption);
+        }
+    }
+}
+
+void FuseByteModel::ApplyBitDefinition(const QString& byteName, int bit, const QString& caption) {
+    const std::optional<FuseByte> byte = FuseByteNamed(byteName);
+    if (!byte) return;
+    valueBox(*byte).setEnabled(true);
+    if (bit < 0 || bit >= kBitsPerByte) return;
+    box(*byte, bit).setText(caption);
+    box(*byte, bit).setEnabled(true);
+}
+
+FuseSetting FuseByteModel::LookupSetting(int mask, const QString& valueText,
+                                         const QString& byteName) {
+    if (!catalog_.OpenCatalog()) return {};
+    const auto rows = catalog_.ReadFuseDefinitions(tableName_, byteName);
+    catalog_.CloseCatalog();
+    if (!rows) return {};
+    return MatchSetting(*rows, mask, valueText);
+}
+
+void FuseByteModel::OnFuseBoxClicked(FuseByte byte, int bit) {
+    ComposeFuseByte(byte);
+    const FuseSetting setting =
+        LookupSetting(BitMask(bit), valueBox(byte).text(), Facts(byte).name);
+    if (services_.programEnded()) return;
+    messageBox_->setPlainText(setting.description);
+    if (setting.warning.isEmpty()) return;
+    const int answer = services_.messageBox(setting.warning, kStyleWarningOkCancel,
+                                            QStringLiteral("提示信息！"));
+    if (answer != kAnswerCancel) return;
+    QCheckBox& clicked = box(byte, bit);
+    clicked.setChecked(!clicked.isChecked());
+    ComposeFuseByte(byte);
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "app/runtime_services.h"
+#include "catalog/catalog_db.h"
+#include "fuses/fuse_bits.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace avrpilot {
+
+// The four bytes behind the fuse window's 32 check boxes. The boxes are the bits and the value
+// boxes hold the bytes' texts; the model keeps nothing else.
+class FuseByteModel {
+public:
+    // window holds the controls named by Facts(); tableName is the window's FuseTableName and
+    // is read at every catalogue step.
+    FuseByteModel(QWidget& window, CatalogDb& catalog, RuntimeServices& services,
+                  const QString& tableName);
+
+    // Refreshes the bit label from the box and returns the bit value; a disabled box is set
+    // checked and reads 1.
+    int ReadBoxBit(QCheckBox& box, QLabel& label);
+    // Writes the byte's value text from its eight boxes and lets the prefix box follow the
+    // value box's enabled state.
+    void ComposeFuseByte(FuseByte byte);
+    // Checks the box when bit n of the text's value is 0. Does not recompose the byte.
+    static void SetBoxFromValueText(const QString& text, QCheckBox& box, int bit);
+    // Sets the eight boxes from the byte's factory default box. Does not recompose the byte.
+    void ApplyDefaultByte(FuseByte byte);
+
+    // Captions and enables the boxes the fuse table names.
+    void LoadBitDefinitions();
+    void ApplyBitDefinition(const QString& byteName, int bit, const QString& caption);
+
+    // The setting row of the byte that describes its value for a click on a bit of mask;
+    // empty texts when none matches or the table cannot be read.
+    FuseSetting LookupSetting(int mask, const QString& valueText, const QString& byteName);
+
+    // The click on box n of the byte: recompose, describe, and take the click back when the
+    // user cancels the setting's warning.
+    void OnFuseBoxClicked(FuseByte byte, int bit);
+
+    QCheckBox& box(FuseByte byte, int bit) const;
+    QLabel& label(FuseByte byte, int bit) const;
+    QLineEdit& valueBox(FuseByte byte) const;
+    QLineEdit& prefixBox(FuseByte byte) const;
+    QLineEdit& defaultBox(FuseByte byte) const;
+
+private:
+    struct ByteControls {
+        std::array<QCheckBox*, kBitsPerByte> boxes{};
+        std::array<QLabel*, kBitsPerByte> labels{};
+        QLineEdit* value = nullptr;
+        QLineEdit* prefix = nullptr;
+        QLineEdit* factoryDefault = nullptr;
+    };
+    const ByteControls& controls(FuseByte byte) const {
+        return bytes_[static_cast<size_t>(byte)];
+    }
+
+    CatalogDb& catalog_;
+    RuntimeServices& services_;
+    const QString& tableName_;
+    QPlainTextEdit* messageBox_;
+    std::array<ByteControls, 4> bytes_;
+};
+
+}  // namespace avrpilot

@@ -1,0 +1,169 @@
+#include "fuses/fuse_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/find_control.h"
+#include "app/window_geometry.h"
+#include "fuses/fuse_window_layout.h"
+#include "programmer/command_line.h"
+
+namespace avrpilot {
+
+namespace {
+
+const QString kSection = QStringLiteral("熔丝位");
+const QString kModelKey = QStringLiteral("MCU");
+const QString kTableField = QStringLiteral("熔丝位表");
+constexpr QSize kOuterSize(484, 680);
+
+QStringList DefaultFields() {
+    QStringList fields;
+    for (FuseByte byte : kApplyOrder) fields << Facts(byte).defaultField();
+    return fields;
+}
+
+// The model finds its controls when it is made, so the layout comes first.
+QWidget& LaidOut(QWidget& window) {
+    BuildFuseWindowLayout(window);
+    return window;
+}
+
+}  // namespace
+
+FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow)
+    : context_(context),
+      kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
+      modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
+      fuseOption_(FindControl<QCheckBox>(mainWindow, QStringLiteral("配置熔丝选择框"))),
+      mainCommandLine_(FindControl<QLineEdit>(mainWindow, QStringLiteral("命令行"))),
+      catalog_(context.state.runFolder, context.services),
+      model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
+    setWindowTitle(QStringLiteral("熔丝位设置"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(50, 50);
+    resize(kOuterSize);
+    OnFuseWindowCreated();
+    ConnectHandlers();
+}
+
+QString FuseWindow::chipKind() const { return kindBox_->currentText(); }
+QString FuseWindow::chipModel() const { return modelBox_->currentText(); }
+
+void FuseWindow::ConnectHandlers() {
+    for (FuseByte byte : kApplyOrder) {
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
+            connect(&model_.box(byte, bit), &QCheckBox::clicked, this,
+                    [this, byte, bit] { model_.OnFuseBoxClicked(byte, bit); });
+        }
+    }
+    const auto button = [this](const char* name) {
+        return FindControl<QPushButton>(*this, QString::fromUtf8(name));
+    };
+    connect(button("写入按钮"), &QPushButton::clicked, this, &FuseWindow::WriteFuses);
+    connect(button("工厂按钮"), &QPushButton::clicked, this, &FuseWindow::ApplyFactoryDefaults);
+    connect(button("导航按钮"), &QPushButton::clicked, this, &FuseWindow::OnNavigateClicked);
+    connect(button("确定按钮"), &QPushButton::clicked, this, &FuseWindow::OnOkClicked);
+    connect(button("取消按钮"), &QPushButton::clicked, this, &FuseWindow::OnCancelClicked);
+    // 读取按钮 and 擦除按钮 have no handler.
+}
+
+void FuseWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitOuterSize(*this, kOuterSize);
+}
+
+void FuseWindow::OnFuseWindowCreated() {
+    ChooseFuseTable();
+    if (context_.services.programEnded()) return;
+    model_.LoadBitDefinitions();
+    if (context_.services.programEnded()) return;
+    LoadChipDefaults();
+    if (context_.services.programEnded()) return;
+    RestoreSavedFuses();
+    for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+}
+
+void FuseWindow::ChooseFuseTable() {
+    fuseTableName_ = DefaultFuseTable();
+    if (!catalog_.OpenCatalog()) return;
+    // Catalogues of existing installations have no such field: they keep the ATmega8 table.
+    if (catalog_.ChipTableHasField(chipKind(), kTableField)) {
+        const auto record = catalog_.ReadChipRecord(chipKind(), chipModel(), {kTableField});
+        if (record && !record->empty()) {
+            const QString table = record->front().toString();
+            if (!table.isEmpty() && catalog_.HasTable(table)) fuseTableName_ = table;
+        }
+    }
+    catalog_.CloseCatalog();
+}
+
+void FuseWindow::LoadChipDefaults() {
+    if (!catalog_.OpenCatalog()) return;
+    const auto record = catalog_.ReadChipRecord(chipKind(), chipModel(), DefaultFields());
+    catalog_.CloseCatalog();
+    // No matching chip: the boxes keep what they hold.
+    if (!record || record->size() != kApplyOrder.size()) return;
+    for (size_t i = 0; i < kApplyOrder.size(); ++i) {
+        model_.defaultBox(kApplyOrder[i]).setText((*record)[i].toString());
+    }
+}
+
+void FuseWindow::RestoreSavedFuses() {
+    if (context_.settings.ReadSetting(kSection, kModelKey) != chipModel()) {
+        ApplyFactoryDefaults();
+        return;
+    }
+    for (FuseByte byte : kApplyOrder) {
+        const QString text = context_.settings.ReadSetting(kSection, Facts(byte).stem);
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
+            FuseByteModel::SetBoxFromValueText(text, model_.box(byte, bit), bit);
+        }
+    }
+}
+
+void FuseWindow::ApplyFactoryDefaults() {
+    for (FuseByte byte : kApplyOrder) model_.ApplyDefaultByte(byte);
+    for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+    FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"))
+        ->setPlainText(QStringLiteral("复位工厂设定值！！！"));
+}
+
+void FuseWindow::SaveFuseSettings() {
+    for (FuseByte byte : kApplyOrder) {
+        context_.settings.WriteSetting(kSection, Facts(byte).stem, model_.valueBox(byte).text());
+    }
+    context_.settings.WriteSetting(kSection, kModelKey, chipModel());
+}
+
+void FuseWindow::WriteFuses() {
+    auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
+    commandBox->clear();
+    std::vector<FuseWriteItem> items;
+    for (FuseByte byte : kWriteOrder) {
+        const QLineEdit& value = model_.valueBox(byte);
+        if (value.isEnabled()) items.push_back({byte, value.text()});
+    }
+    const QString operationPart = FuseOperationPart(items);
+    commandBox->setText(CommandPrefix(context_.state) + operationPart);
+    mainCommandLine_->setText(operationPart);
+    context_.state.runRequested = true;
+}
+
+void FuseWindow::OnOkClicked() {
+    SaveFuseSettings();
+    close();
+}
+
+void FuseWindow::OnCancelClicked() {
+    fuseOption_->setChecked(false);
+    SaveFuseSettings();
+    close();
+}
+
+void FuseWindow::OnNavigateClicked() { model_.box(FuseByte::Ext, 0).setEnabled(false); }
+
+}  // namespace avrpilot

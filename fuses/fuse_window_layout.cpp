@@ -1,0 +1,154 @@
+#include "fuses/fuse_window_layout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "fuses/fuse_bits.h"
+
+namespace avrpilot {
+
+namespace {
+
+struct Geometry {
+    int left, top, width, height;
+};
+
+template <typename T>
+T* Add(QWidget* parent, const QString& name, Geometry g) {
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    control->setGeometry(g.left, g.top, g.width, g.height);
+    return control;
+}
+
+struct ByteEdges {
+    FuseByte byte;
+    Geometry group;
+    const char* caption;
+    Geometry prefix;
+    Geometry value;
+    Geometry factoryDefault;
+};
+
+// The group box of each byte, and its value and prefix boxes on the group's top edge, just
+// behind the caption, so that caption, "0x" and the value read as one title.
+const std::array<ByteEdges, 4> kByteEdges{{
+    {FuseByte::Low, {8, 95, 460, 80}, "时钟及启动时间设置 —      ", {190, 93, 16, 18},
+     {206, 93, 20, 18}, {415, 94, 40, 18}},
+    {FuseByte::High, {8, 186, 460, 80}, "BOOT区设置 —      ", {126, 184, 20, 18},
+     {146, 184, 20, 18}, {415, 186, 40, 18}},
+    {FuseByte::Ext, {8, 273, 460, 80}, "其它设置 —      ", {112, 272, 20, 18},
+     {132, 272, 20, 18}, {415, 272, 40, 18}},
+    {FuseByte::Lock, {8, 361, 460, 80}, "保密位设置 —      ", {124, 360, 20, 18},
+     {144, 360, 20, 18}, {415, 361, 40, 18}},
+}};
+
+// Bit n sits in row "bits 7..4" or "bits 3..0", column 3 - n mod 4. The LOW group places its
+// boxes and top-row labels one unit lower and its bit 0 label one unit further left.
+Geometry CheckBoxGeometry(FuseByte byte, int bit) {
+    const int shift = byte == FuseByte::Low ? 1 : 0;
+    const int left = 15 + 110 * (3 - bit % 4);
+    return {left, (bit >= 4 ? 19 : 49) + shift, 100, 25};
+}
+
+Geometry BitLabelGeometry(FuseByte byte, int bit) {
+    const bool low = byte == FuseByte::Low;
+    int left = 11 + 110 * (3 - bit % 4);
+    if (low && bit == 0) left -= 1;
+    const int top = bit >= 4 ? 22 + (low ? 1 : 0) : 53;
+    return {left, top, 20, 20};
+}
+
+QLineEdit* EdgeBox(QWidget& window, const QString& name, Geometry g, const QString& text,
+                   Qt::Alignment alignment) {
+    auto* edit = Add<QLineEdit>(&window, name, g);
+    edit->setText(text);
+    edit->setFrame(false);
+    edit->setAlignment(alignment);
+    edit->setEnabled(false);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+void BuildByte(QWidget& window, const ByteEdges& edges) {
+    const FuseByteFacts& facts = Facts(edges.byte);
+    auto* group = Add<QGroupBox>(&window, facts.group, edges.group);
+    group->setTitle(QString::fromUtf8(edges.caption));
+    for (int bit = kBitsPerByte - 1; bit >= 0; --bit) {
+        auto* box = Add<QCheckBox>(group, facts.checkBox(bit), CheckBoxGeometry(edges.byte, bit));
+        box->setText(QStringLiteral("NA"));
+        box->setEnabled(false);
+    }
+    // Labels after the boxes, so that each lies over the check mark of its box.
+    for (int bit = kBitsPerByte - 1; bit >= 0; --bit) {
+        auto* label = Add<QLabel>(group, facts.bitLabel(bit), BitLabelGeometry(edges.byte, bit));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        label->setPalette(palette);
+        label->setEnabled(false);
+    }
+}
+
+void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges) {
+    const FuseByteFacts& facts = Facts(edges.byte);
+    EdgeBox(window, facts.prefixBox(), edges.prefix, QStringLiteral("0x"), Qt::AlignRight);
+    auto* value = EdgeBox(window, facts.valueBox(), edges.value, QStringLiteral("FF"),
+                          Qt::AlignCenter);
+    // At most two hexadecimal digits: a typed value goes into the avrdude command as it stands.
+    value->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,2}")), value));
+    Add<QLineEdit>(&window, facts.defaultBox(), edges.factoryDefault)->setVisible(false);
+}
+
+QLabel* HiddenLabel(QWidget* parent, const char* name, Geometry g) {
+    auto* label = Add<QLabel>(parent, QString::fromUtf8(name), g);
+    label->setText(QStringLiteral("出厂值"));
+    label->setVisible(false);
+    return label;
+}
+
+void Button(QWidget& window, const char* name, Geometry g, const char* caption) {
+    Add<QPushButton>(&window, QString::fromUtf8(name), g)->setText(QString::fromUtf8(caption));
+}
+
+}  // namespace
+
+void BuildFuseWindowLayout(QWidget& window) {
+    Add<QGroupBox>(&window, QStringLiteral("注意分组框"), {8, 6, 456, 80})
+        ->setTitle(QStringLiteral("注意事项"));
+    for (const ByteEdges& edges : kByteEdges) BuildByte(window, edges);
+    // The edge boxes come after every group box so that they lie on top of the frames.
+    for (const ByteEdges& edges : kByteEdges) BuildEdgeBoxes(window, edges);
+
+    HiddenLabel(window.findChild<QGroupBox*>(QStringLiteral("时钟")), "标签1", {355, 1, 48, 16});
+    HiddenLabel(&window, "标签3", {362, 187, 48, 16});
+    HiddenLabel(&window, "标签4", {361, 274, 48, 16});
+    HiddenLabel(&window, "标签2", {360, 362, 46, 16});
+
+    Add<QPlainTextEdit>(&window, QStringLiteral("消息编辑框"), {8, 449, 460, 80});
+
+    Button(window, "读取按钮", {55, 537, 85, 30}, "读取");
+    Button(window, "写入按钮", {186, 537, 85, 30}, "写入");
+    Button(window, "擦除按钮", {331, 537, 85, 30}, "擦除");
+    Button(window, "工厂按钮", {21, 582, 85, 30}, "工厂设置");
+    Button(window, "导航按钮", {135, 582, 85, 30}, "设置导航");
+    Button(window, "确定按钮", {253, 581, 85, 30}, "确定");
+    Button(window, "取消按钮", {367, 581, 85, 30}, "取消");
+
+    Add<QLineEdit>(&window, QStringLiteral("命令行编辑框"), {7, 618, 464, 26});
+
+    // Interval 0 and never started: the timer never fires.
+    auto* timer = new QTimer(&window);
+    timer->setObjectName(QStringLiteral("时钟1"));
+    timer->setInterval(0);
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "settings/ini_text.h"
+#include "tests/fuses/fuse_fixture.h"
+#include "tests/support/controls.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+using test::Atmega8;
+using test::FixtureChip;
+
+class FuseWindowTest : public test::FuseWindowFixture {};
+
+QRect Rect(const QWidget* widget) { return widget ? widget->geometry() : QRect(); }
+
+TEST_F(FuseWindowTest, OpensAtItsPlaceWithTheLayoutOfItsControls) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("熔丝位设置"));
+    EXPECT_EQ(w.frameGeometry(), QRect(50, 50, 484, 680));
+    EXPECT_EQ(w.parent(), nullptr);
+    EXPECT_FALSE(w.isModal());
+
+    struct Placed {
+        const char* name;
+        QRect rect;
+        const char* text;
+    };
+    const Placed groups[] = {
+        {"注意分组框", {8, 6, 456, 80}, "注意事项"},
+        {"时钟", {8, 95, 460, 80}, "时钟及启动时间设置 —      "},
+        {"BOOT", {8, 186, 460, 80}, "BOOT区设置 —      "},
+        {"其它", {8, 273, 460, 80}, "其它设置 —      "},
+        {"保密", {8, 361, 460, 80}, "保密位设置 —      "},
+    };
+    for (const Placed& p : groups) {
+        auto* group = control<QGroupBox>(w, QString::fromUtf8(p.name));
+        EXPECT_EQ(Rect(group), p.rect) << p.name;
+        if (group) {
+            EXPECT_EQ(group->title(), QString::fromUtf8(p.text)) << p.name;
+        }
+    }
+    const Placed edits[] = {
+        {"低熔丝位编辑框1", {190, 93, 16, 18}, "0x"}, {"低熔丝位编辑框", {206, 93, 20, 18}, nullptr},
+        {"高熔丝位编辑框1", {126, 184, 20, 18}, "0x"}, {"高熔丝位编辑框", {146, 184, 20, 18}, nullptr},
+        {"扩展熔丝位编辑框1", {112, 272, 20, 18}, "0x"}, {"扩展熔丝位编辑框", {132, 272, 20, 18}, "FF"},
+        {"保密位编辑框1", {124, 360, 20, 18}, "0x"},  {"保密位编辑框", {144, 360, 20, 18}, nullptr},
+        {"低熔丝位默认值", {415, 94, 40, 18}, "E1"},  {"高熔丝位默认值", {415, 186, 40, 18}, "D9"},
+        {"扩展熔丝位默认值", {415, 272, 40, 18}, "FF"}, {"保密位默认值", {415, 361, 40, 18}, "FF"},
+        {"命令行编辑框", {7, 618, 464, 26}, ""},
+    };
+    for (const Placed& p : edits) {
+        auto* edit = control<QLineEdit>(w, QString::fromUtf8(p.name));
+        EXPECT_EQ(Rect(edit), p.rect) << p.name;
+        if (edit && p.text) {
+            EXPECT_EQ(edit->text(), QString::fromUtf8(p.text)) << p.name;
+        }
+        if (edit) {
+            EXPECT_EQ(edit->isVisible(), !QString::fromUtf8(p.name).endsWith(u"默认值")) << p.name;
+        }
+    }
+    const Placed buttons[] = {
+        {"读取按钮", {55, 537, 85, 30}, "读取"},     {"写入按钮", {186, 537, 85, 30}, "写入"},
+        {"擦除按钮", {331, 537, 85, 30}, "擦除"},    {"工厂按钮", {21, 582, 85, 30}, "工厂设置"},
+        {"导航按钮", {135, 582, 85, 30}, "设置导航"}, {"确定按钮", {253, 581, 85, 30}, "确定"},
+        {"取消按钮", {367, 581, 85, 30}, "取消"},
+    };
+    for (const Placed& p : buttons) {
+        auto* button = control<QPushButton>(w, QString::fromUtf8(p.name));
+        EXPECT_EQ(Rect(button), p.rect) << p.name;
+        if (button) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(p.text)) << p.name;
+        }
+    }
+    const Placed hidden[] = {
+        {"标签1", {355, 1, 48, 16}, "出厂值"}, {"标签3", {362, 187, 48, 16}, "出厂值"},
+        {"标签4", {361, 274, 48, 16}, "出厂值"}, {"标签2", {360, 362, 46, 16}, "出厂值"},
+    };
+    for (const Placed& p : hidden) {
+        auto* label = control<QLabel>(w, QString::fromUtf8(p.name));
+        EXPECT_EQ(Rect(label), p.rect) << p.name;
+        if (label) {
+            EXPECT_FALSE(label->isVisible()) << p.name;
+        }
+    }
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("标签1"))->parent()->objectName(),
+              QStringLiteral("时钟"));
+    EXPECT_EQ(Rect(control<QPlainTextEdit>(w, QStringLiteral("消息编辑框"))),
+              QRect(8, 449, 460, 80));
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("时钟1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(FuseWindowTest, BitBoxesAndLabelsSitInTwoRowsOfTheirGroupWithTheLowGroupOneUnitLower) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    for (FuseByte byte : kApplyOrder) {
+        const bool low = byte == FuseByte::Low;
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
+            const int column = 3 - bit % 4;
+            const bool top = bit >= 4;
+            QCheckBox& box = w.model().box(byte, bit);
+            QLabel& label = w.model().label(byte, bit);
+            const std::string name = box.objectName().toStdString();
+            EXPECT_EQ(box.parent()->objectName(), Facts(byte).group) << name;
+            EXPECT_EQ(label.parent()->objectName(), Facts(byte).group) << name;
+            EXPECT_EQ(box.geometry(),
+                      QRect(15 + 110 * column, (top ? 19 : 49) + (low ? 1 : 0), 100, 25))
+                << name;
+            const int labelLeft = 11 + 110 * column - (low && bit == 0 ? 1 : 0);
+            const int labelTop = top ? 22 + (low ? 1 : 0) : 53;
+            EXPECT_EQ(label.geometry(), QRect(labelLeft, labelTop, 20, 20)) << name;
+            EXPECT_EQ(label.palette().color(QPalette::Window), QColor(Qt::black)) << name;
+        }
+    }
+}
+
+TEST_F(FuseWindowTest, ValueBoxesTakeAtMostTwoHexadecimalDigits) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    QLineEdit& box = w.model().valueBox(FuseByte::High);
+    ASSERT_TRUE(box.isEnabled());
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"c9", "c9"}, {"1FF", "1F"}, {"7 -U x", "7"}, {"G1", "1"}};
+    for (const auto& c : cases) {
+        box.clear();
+        QTest::keyClicks(&box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.kept)) << c.typed;
+    }
+}
+
+TEST_F(FuseWindowTest, FirstOpeningShowsTheFactoryValuesOfTheSelectedChip) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E1"));
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+    EXPECT_EQ(value(FuseByte::Lock), QStringLiteral("FF"));
+    EXPECT_EQ(message(), QStringLiteral("复位工厂设定值！！！"));
+    EXPECT_EQ(w.fuseTableName(), QStringLiteral("ATMEGA8熔丝位"));
+    // The ATmega8 has no extended byte: its boxes stay unnamed and grey.
+    EXPECT_FALSE(w.model().valueBox(FuseByte::Ext).isEnabled());
+    EXPECT_FALSE(w.model().prefixBox(FuseByte::Ext).isEnabled());
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+        EXPECT_EQ(w.model().box(FuseByte::Ext, bit).text(), QStringLiteral("NA"));
+        EXPECT_TRUE(w.model().box(FuseByte::Low, bit).isEnabled());
+        EXPECT_TRUE(w.model().box(FuseByte::High, bit).isEnabled());
+    }
+    EXPECT_EQ(w.model().box(FuseByte::Low, 7).text(), QStringLiteral("BODLEVEL"));
+    EXPECT_EQ(w.model().box(FuseByte::High, 7).text(), QStringLiteral("RSTDISBL"));
+    EXPECT_EQ(w.model().box(FuseByte::Lock, 5).text(), QStringLiteral("BLB12"));
+    EXPECT_EQ(w.model().box(FuseByte::Lock, 6).text(), QStringLiteral("NA"));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+}
+
+TEST_F(FuseWindowTest, OkAndCancelSaveTheBytesThatTheNextOpeningRestores) {
+    installAtmega8Catalog();
+    for (const char* closer : {"确定按钮", "取消按钮"}) {
+        SCOPED_TRACE(closer);
+        openFuseWindow();
+        clickBit(FuseByte::High, 3);  // EESAVE programmed: D9 becomes D1
+        clickBit(FuseByte::Lock, 0);  // LB1 programmed: FF becomes FE
+        const bool cancel = QString::fromUtf8(closer) == QStringLiteral("取消按钮");
+        click(closer);
+        EXPECT_EQ(shownFuseWindow(), nullptr);
+        EXPECT_EQ(control<QCheckBox>(mainWindow(), QStringLiteral("配置熔丝选择框"))->isChecked(),
+                  !cancel);
+        EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
+                  EncodeGbk(QStringLiteral("[熔丝位]\r\n低熔丝位=E1\r\n高熔丝位=D1\r\n扩展熔丝位=FF\r\n"
+                                           "保密位=FE\r\nMCU=ATmega8\r\n")));
+
+        openFuseWindow();
+        EXPECT_EQ(value(FuseByte::High), QStringLiteral("D1"));
+        EXPECT_EQ(value(FuseByte::Lock), QStringLiteral("FE"));
+        EXPECT_EQ(message(), QString());
+        // Back to the factory values for the next round.
+        click("工厂按钮");
+        EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+        EXPECT_EQ(message(), QStringLiteral("复位工厂设定值！！！"));
+        click("确定按钮");
+    }
+}
+
+TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
+    installAtmega8Catalog({Atmega8(), {QStringLiteral("ATmega88"), QStringLiteral("m88"),
+                                       QStringLiteral("62"), QStringLiteral("DF"),
+                                       QStringLiteral("F9"), QStringLiteral("FF"), {}}});
+    folder.writeSettings(QStringLiteral(
+        "[熔丝位]\n低熔丝位=3F\n高熔丝位=C9\n扩展熔丝位=FF\n保密位=FC\nMCU=ATmega8\n"));
+    struct Case {
+        const char* model;
+        const char* low;
+        const char* high;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ATmega8", "3F", "C9", ""},
+        {"ATMEGA8", "E1", "D9", "复位工厂设定值！！！"},
+        {"ATmega88", "62", "DF", "复位工厂设定值！！！"},
+    };
+    for (const Case& c : cases) {
+        selectChip(QString::fromUtf8(c.model));
+        openFuseWindow();
+        EXPECT_EQ(value(FuseByte::Low), QString::fromUtf8(c.low)) << c.model;
+        EXPECT_EQ(value(FuseByte::High), QString::fromUtf8(c.high)) << c.model;
+        EXPECT_EQ(message(), QString::fromUtf8(c.message)) << c.model;
+        shownFuseWindow()->close();  // the title bar's close saves nothing
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
+              EncodeGbk(QStringLiteral("[熔丝位]\r\n低熔丝位=3F\r\n高熔丝位=C9\r\n扩展熔丝位=FF\r\n"
+                                       "保密位=FC\r\nMCU=ATmega8\r\n")));
+}
+
+TEST_F(FuseWindowTest, TickingTheOptionAgainRaisesTheOpenWindowAndUntickingLeavesItOpen) {
+    installAtmega8Catalog();
+    FuseWindow& first = openFuseWindow();
+    clickBit(FuseByte::Low, 7);
+    auto* option = control<QCheckBox>(mainWindow(), QStringLiteral("配置熔丝选择框"));
+    option->click();  // unticked
+    EXPECT_EQ(shownFuseWindow(), &first);
+    option->click();  // ticked again
+    EXPECT_EQ(shownFuseWindow(), &first);
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("61"));  // not created afresh
+}
+
+TEST_F(FuseWindowTest, WriteSendsTheNamedFuseBytesHighBeforeLowAndNeverTheLockByte) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    clickBit(FuseByte::Lock, 1);
+    click("写入按钮");
+    const QString part = QStringLiteral(" -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m ");
+    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), part);
+    EXPECT_TRUE(mainWindow().state().runRequested);
+    EXPECT_EQ(mainWindow().state().pendingLogNumber, 0);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(),
+              QStringLiteral("\"") + folder.path() +
+                  QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part);
+}
+
+TEST_F(FuseWindowTest, WriteTakesATypedValueAsItStands) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    QLineEdit& high = w.model().valueBox(FuseByte::High);
+    high.clear();
+    QTest::keyClicks(&high, QStringLiteral("c9"));
+    click("写入按钮");
+    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(),
+              QStringLiteral(" -U hfuse:w:0xc9:m  -U lfuse:w:0xE1:m "));
+}
+
+TEST_F(FuseWindowTest, WithNoByteNamedTheWriteIsTheCommandPrefixAlone) {
+    install(test::ChipCatalogSql({Atmega8()}, false) + test::FuseTableSql(DefaultFuseTable(), {}));
+    FuseWindow& w = openFuseWindow();
+    click("写入按钮");
+    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), QString());
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text().endsWith(u" -v "));
+    EXPECT_TRUE(mainWindow().state().runRequested);
+}
+
+TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
+    std::vector<test::FixtureFuseRow> rows = test::Atmega8Rows();
+    for (int bit = 0; bit < 3; ++bit) {
+        rows.push_back({QStringLiteral("FUSE"), QStringLiteral("EXT"), QString::number(bit),
+                        QStringLiteral("BODLEVEL%1").arg(bit), {}});
+    }
+    FixtureChip chip = Atmega8();
+    chip.ext = QStringLiteral("F8");
+    install(test::ChipCatalogSql({chip}, false) + test::FuseTableSql(DefaultFuseTable(), rows));
+    FuseWindow& w = openFuseWindow();
+    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("F8"));
+    click("导航按钮");
+    EXPECT_FALSE(w.model().box(FuseByte::Ext, 0).isEnabled());
+    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("F8"));  // nothing recomposed yet
+    clickBit(FuseByte::Ext, 1);
+    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("FB"));
+    EXPECT_EQ(w.model().label(FuseByte::Ext, 0).text(), QStringLiteral("1"));
+    EXPECT_EQ(w.model().label(FuseByte::Ext, 0).palette().color(QPalette::WindowText),
+              QColor(128, 128, 128));
+}
+
+TEST_F(FuseWindowTest, ReadAndEraseButtonsDoNothing) {
+    installAtmega8Catalog();
+    openFuseWindow();
+    click("确定按钮");
+    const QByteArray saved = folder.read(QStringLiteral("program.ini"));
+    FuseWindow& again = openFuseWindow();
+    click("读取按钮");
+    click("擦除按钮");
+    EXPECT_EQ(shownFuseWindow(), &again);
+    EXPECT_EQ(message(), QString());
+    EXPECT_FALSE(mainWindow().state().runRequested);
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), saved);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Which table labels the bits: the chip's own 熔丝位表 when it names a table of the catalogue.
+TEST_F(FuseWindowTest, TheChipsOwnFuseTableLabelsTheBitsWhenItNamesAnExistingTable) {
+    const std::vector<test::FixtureFuseRow> tinyRows{
+        {QStringLiteral("FUSE"), QStringLiteral("HIGH"), QStringLiteral("7"),
+         QStringLiteral("RSTDISBL"), {}},
+        {QStringLiteral("FUSE"), QStringLiteral("HIGH"), QStringLiteral("6"),
+         QStringLiteral("DWEN"), {}},
+    };
+    const auto chip = [](const char* model, std::optional<QString> table) {
+        FixtureChip c = Atmega8();
+        c.model = QString::fromUtf8(model);
+        c.fuseTable = std::move(table);
+        return c;
+    };
+    const QString fuseTables = test::FuseTableSql(DefaultFuseTable(), test::Atmega8Rows()) +
+                               test::FuseTableSql(QStringLiteral("ATTINY85熔丝位"), tinyRows);
+    struct Case {
+        const char* label;
+        bool field;
+        const char* model;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"own table", true, "ATtiny85", "ATTINY85熔丝位"},
+        {"missing table", true, "ATtiny45", "ATMEGA8熔丝位"},
+        {"empty field", true, "ATtiny25", "ATMEGA8熔丝位"},
+        {"null field", true, "ATmega8", "ATMEGA8熔丝位"},
+        {"no such chip", true, "ATtiny13", "ATMEGA8熔丝位"},
+        {"catalogue without the field", false, "ATtiny85", "ATMEGA8熔丝位"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::RunFolder caseFolder;
+        test::FakeRuntimeServices caseServices;
+        caseFolder.installCatalog(
+            test::ChipCatalogSql({chip("ATtiny85", QStringLiteral("ATTINY85熔丝位")),
+                                  chip("ATtiny45", QStringLiteral("ATTINY45熔丝位")),
+                                  chip("ATtiny25", QString()), chip("ATmega8", std::nullopt)},
+                                 c.field) +
+            fuseTables);
+        MainWindow window(caseServices, caseFolder.path());
+        test::SelectChip(window, QString::fromUtf8(c.model));
+        FuseWindow fuses(window.context(), window);
+        EXPECT_EQ(fuses.fuseTableName(), QString::fromUtf8(c.table));
+        const bool own = fuses.fuseTableName() != DefaultFuseTable();
+        EXPECT_EQ(fuses.model().box(FuseByte::High, 6).text(),
+                  own ? QStringLiteral("DWEN") : QStringLiteral("WDTON"));
+        EXPECT_EQ(fuses.model().box(FuseByte::Low, 0).isEnabled(), !own);
+        EXPECT_TRUE(caseServices.messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot
