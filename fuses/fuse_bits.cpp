@@ -1,6 +1,7 @@
 #include "fuses/fuse_bits.h"
 
 #include "image/radix_text.h"
+#include "programmer/command_line.h"
 
 namespace avrpilot {
 
@@ -64,13 +65,11 @@ FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
     return setting;
 }
 
-QString FuseOperationPart(const std::vector<FuseWriteItem>& items) {
+QString FuseOperationPart(const std::vector<FuseByteText>& bytes) {
     QString part;
-    for (const FuseWriteItem& item : items) {
-        const QString& memory = Facts(item.byte).memory;
-        if (memory.isEmpty()) continue;
-        part += QStringLiteral(" -U ") + memory + QStringLiteral(":w:0x") + item.valueText +
-                QStringLiteral(":m ");
+    for (const FuseByteText& byte : bytes) {
+        const QString& memory = Facts(byte.byte).memory;
+        if (!memory.isEmpty()) part += FuseWriteItem(memory, byte.valueText);
     }
     return part;
 }

@@ -86,14 +86,14 @@ struct FuseSetting {
 FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
                          const QString& valueText);
 
-// The value box texts of the bytes whose value box is enabled, in write order.
-struct FuseWriteItem {
+// The value box text of one byte.
+struct FuseByteText {
     FuseByte byte;
     QString valueText;
 };
 
-// " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m " and so on; empty when no item is given. The lock
-// byte never becomes part of it.
-QString FuseOperationPart(const std::vector<FuseWriteItem>& items);
+// One write item per byte given, in the order given: " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m "
+// and so on; empty when none is given. The lock byte never becomes part of it.
+QString FuseOperationPart(const std::vector<FuseByteText>& bytes);
 
 }  // namespace avrpilot

@@ -10,6 +10,7 @@
 #include "app/window_geometry.h"
 #include "fuses/fuse_window_layout.h"
 #include "programmer/command_line.h"
+#include "programmer/process_runner.h"
 
 namespace avrpilot {
 
@@ -34,12 +35,12 @@ QWidget& LaidOut(QWidget& window) {
 
 }  // namespace
 
-FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow)
+FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& runner)
     : context_(context),
       kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
       modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
       fuseOption_(FindControl<QCheckBox>(mainWindow, QStringLiteral("配置熔丝选择框"))),
-      mainCommandLine_(FindControl<QLineEdit>(mainWindow, QStringLiteral("命令行"))),
+      runner_(runner),
       catalog_(context.state.runFolder, context.services),
       model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
     setWindowTitle(QStringLiteral("熔丝位设置"));
@@ -142,15 +143,16 @@ void FuseWindow::SaveFuseSettings() {
 void FuseWindow::WriteFuses() {
     auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
     commandBox->clear();
-    std::vector<FuseWriteItem> items;
+    std::vector<FuseByteText> bytes;
     for (FuseByte byte : kWriteOrder) {
         const QLineEdit& value = model_.valueBox(byte);
-        if (value.isEnabled()) items.push_back({byte, value.text()});
+        if (value.isEnabled()) bytes.push_back({byte, value.text()});
     }
-    const QString operationPart = FuseOperationPart(items);
-    commandBox->setText(CommandPrefix(context_.state) + operationPart);
-    mainCommandLine_->setText(operationPart);
-    context_.state.runRequested = true;
+    const QString operationPart = FuseOperationPart(bytes);
+    const AppState& state = context_.state;
+    commandBox->setText(ComposeCommandLine(
+        {state.runFolder, state.chipCode, state.portName, state.programmerName}, operationPart));
+    runner_.RequestRun(operationPart);
 }
 
 void FuseWindow::OnOkClicked() {

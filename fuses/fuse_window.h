@@ -12,14 +12,17 @@ class QLineEdit;
 
 namespace avrpilot {
 
+class ProcessRunner;
+
 // 熔丝位设置: edits the low, high and extended fuse bytes and the lock byte of the chip selected
 // in the main window, saves them per chip model and has the fuse bytes written by avrdude. It
 // has no owner and deletes itself when closed.
 class FuseWindow : public QWidget {
     Q_OBJECT
 public:
-    // mainWindow holds 器件种类组合框, 器件型号组合框, 配置熔丝选择框 and 命令行.
-    FuseWindow(AppContext& context, QWidget& mainWindow);
+    // mainWindow holds 器件种类组合框, 器件型号组合框 and 配置熔丝选择框; runner runs the
+    // fuse write.
+    FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& runner);
 
     FuseByteModel& model() { return model_; }
     const QString& fuseTableName() const { return fuseTableName_; }
@@ -48,7 +51,7 @@ private:
     QComboBox* kindBox_;
     QComboBox* modelBox_;
     QCheckBox* fuseOption_;
-    QLineEdit* mainCommandLine_;
+    ProcessRunner& runner_;
     CatalogDb catalog_;
     QString fuseTableName_;
     FuseByteModel model_;

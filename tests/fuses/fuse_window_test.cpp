@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "programmer/process_runner.h"
 #include "settings/ini_text.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
@@ -252,6 +254,21 @@ TEST_F(FuseWindowTest, WriteSendsTheNamedFuseBytesHighBeforeLowAndNeverTheLockBy
                   QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part);
 }
 
+TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheFuseBytesToAvrdude) {
+    installAtmega8Catalog();
+    folder.installFakeAvrdude();
+    openFuseWindow();
+    QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+    click("写入按钮");
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);  // the run starts with the next tick
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U", "hfuse:w:0xD9:m",
+                           "-U", "lfuse:w:0xE1:m"}));
+    EXPECT_NE(shownFuseWindow(), nullptr);  // the fuse window stays open
+}
+
 TEST_F(FuseWindowTest, WriteTakesATypedValueAsItStands) {
     installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
@@ -350,7 +367,7 @@ TEST_F(FuseWindowTest, TheChipsOwnFuseTableLabelsTheBitsWhenItNamesAnExistingTab
             fuseTables);
         MainWindow window(caseServices, caseFolder.path());
         test::SelectChip(window, QString::fromUtf8(c.model));
-        FuseWindow fuses(window.context(), window);
+        FuseWindow fuses(window.context(), window, window.runner());
         EXPECT_EQ(fuses.fuseTableName(), QString::fromUtf8(c.table));
         const bool own = fuses.fuseTableName() != DefaultFuseTable();
         EXPECT_EQ(fuses.model().box(FuseByte::High, 6).text(),
