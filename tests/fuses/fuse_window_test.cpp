@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "programmer/process_runner.h"
-#include "settings/ini_text.h"
+#include "settings/settings_file.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
 
@@ -23,7 +23,18 @@ using test::control;
 using test::Atmega8;
 using test::FixtureChip;
 
-class FuseWindowTest : public test::FuseWindowFixture {};
+class FuseWindowTest : public test::FuseWindowFixture {
+protected:
+    // Section 熔丝位 of program.ini: the four bytes and MCU.
+    QStringList savedFuses() const {
+        SettingsFile settings(folder.path());
+        QStringList values;
+        for (const char* key : {"低熔丝位", "高熔丝位", "扩展熔丝位", "保密位", "MCU"}) {
+            values << settings.ReadSetting(QStringLiteral("熔丝位"), QString::fromUtf8(key));
+        }
+        return values;
+    }
+};
 
 QRect Rect(const QWidget* widget) { return widget ? widget->geometry() : QRect(); }
 
@@ -167,7 +178,7 @@ TEST_F(FuseWindowTest, FirstOpeningShowsTheFactoryValuesOfTheSelectedChip) {
     EXPECT_EQ(w.model().box(FuseByte::Lock, 5).text(), QStringLiteral("BLB12"));
     EXPECT_EQ(w.model().box(FuseByte::Lock, 6).text(), QStringLiteral("NA"));
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    EXPECT_EQ(savedFuses(), QStringList(5, QString()));
 }
 
 TEST_F(FuseWindowTest, OkAndCancelSaveTheBytesThatTheNextOpeningRestores) {
@@ -182,9 +193,7 @@ TEST_F(FuseWindowTest, OkAndCancelSaveTheBytesThatTheNextOpeningRestores) {
         EXPECT_EQ(shownFuseWindow(), nullptr);
         EXPECT_EQ(control<QCheckBox>(mainWindow(), QStringLiteral("配置熔丝选择框"))->isChecked(),
                   !cancel);
-        EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
-                  EncodeGbk(QStringLiteral("[熔丝位]\r\n低熔丝位=E1\r\n高熔丝位=D1\r\n扩展熔丝位=FF\r\n"
-                                           "保密位=FE\r\nMCU=ATmega8\r\n")));
+        EXPECT_EQ(savedFuses(), (QStringList{"E1", "D1", "FF", "FE", "ATmega8"}));
 
         openFuseWindow();
         EXPECT_EQ(value(FuseByte::High), QStringLiteral("D1"));
@@ -223,9 +232,7 @@ TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
         EXPECT_EQ(message(), QString::fromUtf8(c.message)) << c.model;
         shownFuseWindow()->close();  // the title bar's close saves nothing
     }
-    EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
-              EncodeGbk(QStringLiteral("[熔丝位]\r\n低熔丝位=3F\r\n高熔丝位=C9\r\n扩展熔丝位=FF\r\n"
-                                       "保密位=FC\r\nMCU=ATmega8\r\n")));
+    EXPECT_EQ(savedFuses(), (QStringList{"3F", "C9", "FF", "FC", "ATmega8"}));
 }
 
 TEST_F(FuseWindowTest, TickingTheOptionAgainRaisesTheOpenWindowAndUntickingLeavesItOpen) {
