@@ -44,6 +44,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
     runner_ = std::make_unique<ProcessRunner>(*this, *context_);
+    commands_ = std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_,
+                                                    *eepromSlot_);
 
     services_.setVisualStyle(settings_->ReadSettingIndex(QStringLiteral("窗口"),
                                                          QStringLiteral("窗口风格")));

@@ -30,14 +30,6 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 #endif
 }
 
-QString FlashWorkingCopyPath(const QString& runFolder) {
-    return InRunFolder(runFolder, QStringLiteral("Falsh.hex"));
-}
-
-QString EepromWorkingCopyPath(const QString& runFolder) {
-    return InRunFolder(runFolder, QStringLiteral("EEPROM.hex"));
-}
-
 QString CommandPrefix(const CommandValues& values) {
     return Quoted(AvrdudeProgramPath(values.runFolder)) + QStringLiteral(" -p ") + values.chipCode +
            QStringLiteral(" -P ") + values.portName + QStringLiteral(" -c ") +
@@ -48,8 +40,8 @@ QString ComposeCommandLine(const CommandValues& values, const QString& operation
     return CommandPrefix(values) + operationPart;
 }
 
-QString WriteFlashPart(const QString& runFolder) {
-    return MemoryItem(QStringLiteral("flash:w:"), FlashWorkingCopyPath(runFolder), u'a');
+QString WriteFlashPart(const QString& workingCopy) {
+    return MemoryItem(QStringLiteral("flash:w:"), QDir::toNativeSeparators(workingCopy), u'a');
 }
 
 QString ReadFlashPart(const QString& path) {
@@ -60,8 +52,8 @@ QString VerifyFlashPart(const QString& path) {
     return MemoryItem(QStringLiteral("flash:v:"), path, u'a');
 }
 
-QString WriteEepromPart(const QString& runFolder) {
-    return MemoryItem(QStringLiteral("eeprom:w:"), EepromWorkingCopyPath(runFolder), u'a');
+QString WriteEepromPart(const QString& workingCopy) {
+    return MemoryItem(QStringLiteral("eeprom:w:"), QDir::toNativeSeparators(workingCopy), u'a');
 }
 
 QString ReadEepromPart(const QString& path) {

@@ -13,10 +13,8 @@ struct CommandValues {
     QString programmerName;
 };
 
-// The avrdude executable and the two working copies, as the user sees them in 命令行.
+// The avrdude executable, as the user sees it in 命令行.
 QString AvrdudeProgramPath(const QString& runFolder);
-QString FlashWorkingCopyPath(const QString& runFolder);
-QString EepromWorkingCopyPath(const QString& runFolder);
 
 // The quoted program path, then " -p ", " -P ", " -c " with their values and " -v ".
 QString CommandPrefix(const CommandValues& values);
@@ -24,11 +22,12 @@ QString CommandPrefix(const CommandValues& values);
 // The whole line: CommandPrefix followed by the operation part exactly as it stands.
 QString ComposeCommandLine(const CommandValues& values, const QString& operationPart);
 
-// The operation parts; each item begins with a space and the -U items end with one.
-QString WriteFlashPart(const QString& runFolder);
+// The operation parts; each item begins with a space and the -U items end with one. Writes
+// program the slot's working copy, reads and verifies use the path the user chose.
+QString WriteFlashPart(const QString& workingCopy);
 QString ReadFlashPart(const QString& path);
 QString VerifyFlashPart(const QString& path);
-QString WriteEepromPart(const QString& runFolder);
+QString WriteEepromPart(const QString& workingCopy);
 QString ReadEepromPart(const QString& path);
 QString VerifyEepromPart(const QString& path);
 QString ErasePart();

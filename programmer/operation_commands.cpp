@@ -29,7 +29,6 @@ struct OperationCommands::Memory {
     QString (*writePart)(const QString& runFolder);
     QString (*readPart)(const QString& path);
     QString (*verifyPart)(const QString& path);
-    QString (*workingCopy)(const QString& runFolder);
     QString notLoadedText;
 };
 
@@ -80,41 +79,39 @@ void OperationCommands::ConnectHandlers(QWidget& window) {
 }
 
 OperationCommands::Memory OperationCommands::FlashMemory() {
-    return {flashPathBox_,
-            flashUsed_,
-            flashSlot_,
-            QStringLiteral("请选择FLASH文件"),
-            {QStringLiteral("hex文件(*.hex)"), QStringLiteral("a90文件(*.a90)"),
-             QStringLiteral("bin文件(*.bin)")},
-            QStringLiteral("hex"),
-            true,
-            8,
-            9,
-            7,
-            &WriteFlashPart,
-            &ReadFlashPart,
-            &VerifyFlashPart,
-            &FlashWorkingCopyPath,
-            QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")};
+    const ImageFileSlot::Config slot = ImageFileSlot::Flash();
+    return {.pathBox = flashPathBox_,
+            .usedBox = flashUsed_,
+            .slot = flashSlot_,
+            .dialogTitle = slot.dialogTitle,
+            .dialogFilters = slot.dialogFilters,
+            .defaultSuffix = QStringLiteral("hex"),
+            .readAddsHistoryEntry = true,
+            .readLogNumber = 8,
+            .verifyLogNumber = 9,
+            .writeLogNumber = 7,
+            .writePart = &WriteFlashPart,
+            .readPart = &ReadFlashPart,
+            .verifyPart = &VerifyFlashPart,
+            .notLoadedText = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")};
 }
 
 OperationCommands::Memory OperationCommands::EepromMemory() {
-    return {eepromPathBox_,
-            eepromUsed_,
-            eepromSlot_,
-            QStringLiteral("请选择EEPROM文件"),
-            {QStringLiteral("eep文件(*.eep)"), QStringLiteral("hex文件(*.hex)"),
-             QStringLiteral("bin文件(*.bin)")},
-            QStringLiteral("eep"),
-            false,
-            13,
-            14,
-            12,
-            &WriteEepromPart,
-            &ReadEepromPart,
-            &VerifyEepromPart,
-            &EepromWorkingCopyPath,
-            QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
+    const ImageFileSlot::Config slot = ImageFileSlot::Eeprom();
+    return {.pathBox = eepromPathBox_,
+            .usedBox = eepromUsed_,
+            .slot = eepromSlot_,
+            .dialogTitle = slot.dialogTitle,
+            .dialogFilters = slot.dialogFilters,
+            .defaultSuffix = QStringLiteral("eep"),
+            .readAddsHistoryEntry = false,
+            .readLogNumber = 13,
+            .verifyLogNumber = 14,
+            .writeLogNumber = 12,
+            .writePart = &WriteEepromPart,
+            .readPart = &ReadEepromPart,
+            .verifyPart = &VerifyEepromPart,
+            .notLoadedText = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
 }
 
 bool OperationCommands::PathIsUsable(const QString& path) {
@@ -125,9 +122,9 @@ bool OperationCommands::PathIsUsable(const QString& path) {
 }
 
 void OperationCommands::Write(const Memory& memory) {
-    const QString& runFolder = context_.state.runFolder;
-    if (!PathIsUsable(memory.workingCopy(runFolder))) return;
-    runner_.RequestLockedRun(memory.writePart(runFolder), memory.writeLogNumber);
+    const QString workingCopy = memory.slot.WorkingCopyPath();
+    if (!PathIsUsable(workingCopy)) return;
+    runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber);
 }
 
 void OperationCommands::Verify(const Memory& memory) {
@@ -179,9 +176,9 @@ bool OperationCommands::AddAutoProgramWrite(const Memory& memory, QString& opera
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
         return false;
     }
-    const QString& runFolder = context_.state.runFolder;
-    if (!PathIsUsable(memory.workingCopy(runFolder))) return false;
-    operationPart += memory.writePart(runFolder);
+    const QString workingCopy = memory.slot.WorkingCopyPath();
+    if (!PathIsUsable(workingCopy)) return false;
+    operationPart += memory.writePart(workingCopy);
     return true;
 }
 

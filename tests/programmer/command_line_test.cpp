@@ -10,7 +10,7 @@ const CommandValues kValues{QStringLiteral("/home/u/A B"), QStringLiteral("m8"),
 const QString kPrefix = QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v ");
 
 TEST(CommandLine, WriteFlashQuotesBothPathsWithTwoSpacesBeforeTheItemAndOneAtTheEnd) {
-    EXPECT_EQ(ComposeCommandLine(kValues, WriteFlashPart(kValues.runFolder)),
+    EXPECT_EQ(ComposeCommandLine(kValues, WriteFlashPart(kValues.runFolder + "/Falsh.hex")),
               QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U "
                              "flash:w:\"/home/u/A B/Falsh.hex\":a "));
 }
@@ -22,12 +22,12 @@ TEST(CommandLine, EveryOperationPartHasItsExactText) {
         QString part;
         QString expected;
     } cases[] = {
-        {"write flash", WriteFlashPart(kValues.runFolder),
+        {"write flash", WriteFlashPart(kValues.runFolder + "/Falsh.hex"),
          QStringLiteral(" -U flash:w:\"/home/u/A B/Falsh.hex\":a ")},
         {"read flash", ReadFlashPart(p), QStringLiteral(" -U flash:r:\"/媒体/图 像/a.hex\":i ")},
         {"verify flash", VerifyFlashPart(p),
          QStringLiteral(" -U flash:v:\"/媒体/图 像/a.hex\":a ")},
-        {"write eeprom", WriteEepromPart(kValues.runFolder),
+        {"write eeprom", WriteEepromPart(kValues.runFolder + "/EEPROM.hex"),
          QStringLiteral(" -U eeprom:w:\"/home/u/A B/EEPROM.hex\":a ")},
         {"read eeprom", ReadEepromPart(p), QStringLiteral(" -U eeprom:r:\"/媒体/图 像/a.hex\":i ")},
         {"verify eeprom", VerifyEepromPart(p),
@@ -57,8 +57,8 @@ TEST(CommandLine, SplittingKeepsQuotedPathsWithSpacesAndChineseAsOneArgument) {
     const CommandValues values{QStringLiteral("/tmp/运行 目录"), QStringLiteral("m328p"),
                                QStringLiteral("usb"), QStringLiteral("usbasp")};
     const ChildCommand command = SplitCommandLine(ComposeCommandLine(
-        values,
-        AutoEraseItem() + WriteFlashPart(values.runFolder) + WriteEepromPart(values.runFolder)));
+        values, AutoEraseItem() + WriteFlashPart(values.runFolder + "/Falsh.hex") +
+                    WriteEepromPart(values.runFolder + "/EEPROM.hex")));
     EXPECT_EQ(command.program, QStringLiteral("/tmp/运行 目录/tools/avrdude"));
     EXPECT_EQ(command.arguments,
               (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e", "-U",

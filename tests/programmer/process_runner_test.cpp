@@ -23,16 +23,16 @@ protected:
 
 TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineInTheCommandBox) {
     start();
-    runner().RequestLockedRun(WriteFlashPart(window->state().runFolder), 8);
+    runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 8);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
-    EXPECT_EQ(commandLineText(), WriteFlashPart(window->state().runFolder));
+    EXPECT_EQ(commandLineText(), WriteFlashPart(folder.file("Falsh.hex")));
     ASSERT_TRUE(runToTheEnd());
 
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
               (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
                            "flash:w:" + folder.path() + "/Falsh.hex:a"}));
-    EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(window->state().runFolder)));
+    EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(folder.file("Falsh.hex"))));
     // The start message is logged by the tick that runs, "完成！" by the tick after it.
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......完成！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
@@ -216,14 +216,13 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFinishesAsEveryR
             &runner(), &ProcessRunner::outputReceived, &output(),
             [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
             Qt::SingleShotConnection);
-        runner().RequestLockedRun(WriteFlashPart(window->state().runFolder), 7);
+        runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 7);
         ASSERT_TRUE(runToTheEnd()) << c.label;
 
         EXPECT_FALSE(output().isVisible()) << c.label;
         EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n完成！\r\n"))) << c.label;
         EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
-        EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(window->state().runFolder)))
-            << c.label;
+        EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(folder.file("Falsh.hex")))) << c.label;
         const pid_t pid = fakePid();
         ASSERT_GT(pid, 0) << c.label;
         EXPECT_EQ(::kill(pid, 0), -1) << c.label << ": the fake avrdude is still there";

@@ -14,6 +14,7 @@
 #include "programmer/process_runner.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
+#include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot::test {
@@ -30,12 +31,12 @@ inline const char* const kInterlockedControls[] = {
     "设置序列号选择框", "轮询选择框",
 };
 
-// A main window in a fresh run folder whose tools/avrdude is the compiled fake, with the
-// selection values a chip pick would leave.
+// A main window on the fixture catalogue in a fresh run folder whose tools/avrdude is the
+// compiled fake, with fixed selection values so that the expected lines do not depend on it.
 class ProgrammerWindowTest : public ::testing::Test {
 protected:
     ProgrammerWindowTest() {
-        folder.installBundledCatalog();
+        folder.installCatalog(FixtureCatalogSql());
         folder.installFakeAvrdude();
     }
 

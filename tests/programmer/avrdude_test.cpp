@@ -1,0 +1,75 @@
+// Runs the real avrdude, linked into the run folder as tools/avrdude, with no programmer
+// attached.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "programmer/command_line.h"
+#include "tests/programmer/programmer_fixture.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+const QString kSystemAvrdude = QStringLiteral("/usr/bin/avrdude");
+
+class RealAvrdudeTest : public test::ProgrammerWindowTest {
+protected:
+    void SetUp() override {
+        if (!QFileInfo(kSystemAvrdude).isExecutable()) GTEST_SKIP() << "avrdude not installed";
+        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
+        QFile::remove(tool);
+        ASSERT_TRUE(QFile::link(kSystemAvrdude, tool));
+        folder.write(QStringLiteral("Falsh.hex"), ":0400000001020304F2\n:00000001FF\n");
+        folder.write(QStringLiteral("EEPROM.hex"), ":0400000001020304F2\n:00000001FF\n");
+    }
+};
+
+TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerEndsWithAvrdudesOwnMessageAndDone) {
+    start();
+    control<QPushButton>(*window, QStringLiteral("写FALSH按钮"))->click();
+    ASSERT_TRUE(runToTheEnd(30000));
+    EXPECT_TRUE(shownOutput().contains(QStringLiteral("cannot find USB device")))
+        << shownOutput().toStdString();
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {
+    const QString path = folder.file(QStringLiteral("读出 的/结果 1.hex"));
+    const QString copy = folder.file(QStringLiteral("Falsh.hex"));
+    const QString eeprom = folder.file(QStringLiteral("EEPROM.hex"));
+    const struct {
+        const char* label;
+        QString part;
+    } cases[] = {
+        {"write flash", WriteFlashPart(copy)},
+        {"read flash", ReadFlashPart(path)},
+        {"verify flash", VerifyFlashPart(copy)},
+        {"write eeprom", WriteEepromPart(eeprom)},
+        {"read eeprom", ReadEepromPart(path)},
+        {"verify eeprom", VerifyEepromPart(eeprom)},
+        {"erase", ErasePart()},
+        {"auto program", AutoEraseItem() + WriteFlashPart(copy) + WriteEepromPart(eeprom)},
+        {"fuse write", FuseWriteItem(QStringLiteral("efuse"), QStringLiteral("FF")) +
+                           FuseWriteItem(QStringLiteral("hfuse"), QStringLiteral("D9")) +
+                           FuseWriteItem(QStringLiteral("lfuse"), QStringLiteral("E1"))},
+    };
+    start();
+    for (const auto& c : cases) {
+        runner().RequestRun(c.part);
+        ASSERT_TRUE(runToTheEnd(30000)) << c.label;
+        const QString shown = shownOutput();
+        EXPECT_FALSE(shown.contains(QStringLiteral("Usage:"))) << c.label << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("cannot find USB device")))
+            << c.label << ": " << shown.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+
+#include "tests/programmer/programmer_fixture.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+// Four data bytes and the end record.
+const QByteArray kGoodHex = ":0400000001020304F2\n:00000001FF\n";
+
+class OperationCommandsTest : public test::ProgrammerWindowTest {
+protected:
+    OperationCommandsTest() { QDir(folder.path()).mkpath(QStringLiteral("图 像")); }
+
+    QString imagePath(const char* name) {
+        return folder.file(QStringLiteral("图 像/") + QString::fromUtf8(name));
+    }
+    QPushButton* button(const char* name) {
+        return control<QPushButton>(*window, QString::fromUtf8(name));
+    }
+    QCheckBox* option(const char* name) {
+        return control<QCheckBox>(*window, QString::fromUtf8(name));
+    }
+    QComboBox* pathBox(const char* name) {
+        return control<QComboBox>(*window, QString::fromUtf8(name));
+    }
+    // Loads a good image through the slot's load button, as the user would.
+    void load(const char* loadButton, const char* name) {
+        folder.write(QStringLiteral("图 像/") + QString::fromUtf8(name), kGoodHex);
+        services.chooseFile(imagePath(name));
+        button(loadButton)->click();
+    }
+    QString logTail(qsizetype from) { return window->log().text().mid(from); }
+    QString flashCopy() { return folder.file(QStringLiteral("Falsh.hex")); }
+    QString eepromCopy() { return folder.file(QStringLiteral("EEPROM.hex")); }
+    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+};
+
+TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArguments) {
+    const struct {
+        const char* label;
+        const char* button;
+        bool choosesFile;
+        QStringList arguments;
+        QString logged;
+    } cases[] = {
+        {"write flash",
+         "写FALSH按钮",
+         false,
+         {"-U", "flash:w:" + flashCopy() + ":a"},
+         "完成！\r\n"},
+        {"read flash",
+         "读FALSH按钮",
+         true,
+         {"-U", "flash:r:" + imagePath("out.hex") + ":i"},
+         "读FALSH文件......完成！\r\n"},
+        {"verify flash",
+         "校验FALSH按钮",
+         false,
+         {"-U", "flash:v:" + imagePath("f.hex") + ":a"},
+         "校验FALSH文件......完成！\r\n"},
+        {"write eeprom",
+         "写EEPROM按钮",
+         false,
+         {"-U", "eeprom:w:" + eepromCopy() + ":a"},
+         "写EEPROM文件......完成！\r\n"},
+        {"read eeprom",
+         "读EEPROM按钮",
+         true,
+         {"-U", "eeprom:r:" + imagePath("out.hex") + ":i"},
+         "读EEPROM文件......完成！\r\n"},
+        {"verify eeprom",
+         "校验EEPROM按钮",
+         false,
+         {"-U", "eeprom:v:" + imagePath("e.eep") + ":a"},
+         "校验EEPROM文件......完成！\r\n"},
+        {"erase", "擦除按钮", false, {"-e"}, "完成！\r\n"},
+    };
+    start();
+    pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
+    pathBox("EEPROM文件路径组合框")->setEditText(imagePath("e.eep"));
+    for (const auto& c : cases) {
+        if (c.choosesFile) services.chooseFile(imagePath("out.hex"));
+        const qsizetype logBefore = window->log().text().size();
+        button(c.button)->click();
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + c.arguments) << c.label;
+        EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
+        EXPECT_EQ(services.messageTexts(), QStringList()) << c.label;
+        // Later cases verify the paths these set up, so put them back.
+        if (QString(c.label) == "read flash")
+            pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
+        if (QString(c.label) == "read eeprom")
+            pathBox("EEPROM文件路径组合框")->setEditText(imagePath("e.eep"));
+    }
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 7);
+}
+
+TEST_F(OperationCommandsTest, ReadFlashAsksForASaveTargetAndPutsEachChoiceOnTopOfTheList) {
+    start();
+    folder.write(QStringLiteral("图 像/f.hex"), kGoodHex);
+    QComboBox* list = pathBox("FALSH文件路径组合框");
+    list->setEditText(imagePath("f.hex"));
+    services.chooseFile(imagePath("one.hex"));
+    button("读FALSH按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    services.chooseFile(imagePath("one.hex"));
+    button("读FALSH按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+
+    ASSERT_EQ(services.dialogs.size(), 2u);
+    const FileDialogRequest& first = services.dialogs[0];
+    EXPECT_EQ(first.kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(first.title, QStringLiteral("请选择FLASH文件"));
+    EXPECT_EQ(first.initialFolder, folder.file(QStringLiteral("图 像/")));
+    EXPECT_EQ(first.filters, (QStringList{"hex文件(*.hex)", "a90文件(*.a90)", "bin文件(*.bin)"}));
+    EXPECT_EQ(first.defaultSuffix, QStringLiteral("hex"));
+    EXPECT_TRUE(first.confirmOverwrite);
+    EXPECT_EQ(services.dialogs[1].initialFolder, folder.path())
+        << "one.hex does not exist, so the dialog starts in the run folder";
+    // Ten restored entries and the two chosen files, no duplicates removed.
+    EXPECT_EQ(list->count(), 12);
+    EXPECT_EQ(list->itemText(0), imagePath("one.hex"));
+    EXPECT_EQ(list->itemText(1), imagePath("one.hex"));
+    EXPECT_EQ(list->currentIndex(), 0);
+}
+
+TEST_F(OperationCommandsTest, ReadEepromOnlyReplacesTheListText) {
+    start();
+    QComboBox* list = pathBox("EEPROM文件路径组合框");
+    services.chooseFile(imagePath("e.eep"));
+    button("读EEPROM按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    ASSERT_EQ(services.dialogs.size(), 1u);
+    EXPECT_EQ(services.dialogs[0].title, QStringLiteral("请选择EEPROM文件"));
+    EXPECT_EQ(services.dialogs[0].initialFolder, folder.path());
+    EXPECT_EQ(services.dialogs[0].filters,
+              (QStringList{"eep文件(*.eep)", "hex文件(*.hex)", "bin文件(*.bin)"}));
+    EXPECT_EQ(services.dialogs[0].defaultSuffix, QStringLiteral("eep"));
+    EXPECT_EQ(list->count(), 10);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->currentText(), imagePath("e.eep"));
+}
+
+TEST_F(OperationCommandsTest, ACancelledReadDialogLogsLocksAndRunsNothing) {
+    start();
+    for (const char* read : {"读FALSH按钮", "读EEPROM按钮"}) {
+        const QString logBefore = window->log().text();
+        services.cancelDialog();
+        button(read)->click();
+        EXPECT_TRUE(lockedControls().isEmpty()) << read;
+        EXPECT_FALSE(window->state().runRequested) << read;
+        EXPECT_EQ(window->state().pendingLogNumber, 0) << read;
+        EXPECT_EQ(window->log().text(), logBefore) << read;
+        EXPECT_EQ(pathBox("FALSH文件路径组合框")->count(), 10) << read;
+    }
+}
+
+TEST_F(OperationCommandsTest, APathWithADoubleQuoteIsRefusedAndNothingRuns) {
+    start();
+    const QString tricky = folder.file(QStringLiteral("a\" -U flash:w:/etc/passwd:a \".hex"));
+    const struct {
+        const char* label;
+        const char* button;
+        bool choosesFile;
+    } cases[] = {
+        {"verify flash", "校验FALSH按钮", false},
+        {"read flash", "读FALSH按钮", true},
+        {"read eeprom", "读EEPROM按钮", true},
+    };
+    pathBox("FALSH文件路径组合框")->setEditText(tricky);
+    for (const auto& c : cases) {
+        services.messages.clear();
+        if (c.choosesFile) services.chooseFile(tricky);
+        button(c.button)->click();
+        ASSERT_EQ(services.messages.size(), 1u) << c.label;
+        EXPECT_EQ(services.messages[0].style, 16) << c.label;
+        EXPECT_TRUE(services.messages[0].text.contains(tricky)) << c.label;
+        EXPECT_FALSE(window->state().runRequested) << c.label;
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+    }
+    EXPECT_EQ(pathBox("FALSH文件路径组合框")->count(), 10);
+    EXPECT_NE(pathBox("EEPROM文件路径组合框")->currentText(), tricky);
+}
+
+TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage) {
+    const QString flashMissing = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！");
+    const QString eepromMissing = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！");
+    const QString noOption = QStringLiteral("你还未选择编程选项，\r\n操作终止！");
+    const QStringList flashItem{"-U", "flash:w:" + flashCopy() + ":a"};
+    const QStringList eepromItem{"-U", "eeprom:w:" + eepromCopy() + ":a"};
+    const struct {
+        const char* label;
+        bool erase, flash, eeprom, loadFlash, loadEeprom;
+        QStringList arguments;  // empty: nothing runs
+        QString message;
+    } cases[] = {
+        {"erase only", true, false, false, false, false, {"-e"}, {}},
+        {"all three", true, true, true, true, true, QStringList{"-e"} + flashItem + eepromItem, {}},
+        {"eeprom only", false, false, true, false, true, eepromItem, {}},
+        {"flash not loaded stops before a loaded eeprom",
+         false,
+         true,
+         true,
+         false,
+         true,
+         {},
+         flashMissing},
+        {"a flash that is not loaded discards the erase",
+         true,
+         true,
+         false,
+         false,
+         false,
+         {},
+         flashMissing},
+        {"eeprom not loaded", false, true, true, true, false, {}, eepromMissing},
+        {"nothing ticked", false, false, false, true, true, {}, noOption},
+    };
+    for (const auto& c : cases) {
+        start();
+        if (c.loadFlash) load("载入FALSH按钮", "f.hex");
+        if (c.loadEeprom) load("载入EEPROM按钮", "e.eep");
+        option("擦除芯片选择框")->setChecked(c.erase);
+        option("编程Flash选择框")->setChecked(c.flash);
+        option("编程EEProm选择框")->setChecked(c.eeprom);
+        // These take no part in the sequence.
+        option("校验Flash选择框")->setChecked(true);
+        option("检查片空选择框")->setChecked(true);
+        const int runsBefore = folder.fakeAvrdudeRuns();
+        const qsizetype logBefore = window->log().text().size();
+        services.messages.clear();
+
+        button("自动编程按钮")->click();
+        if (c.arguments.isEmpty()) {
+            EXPECT_EQ(services.messageTexts(), QStringList{c.message}) << c.label;
+            EXPECT_EQ(services.messages.at(0).title, QStringLiteral("提示")) << c.label;
+            EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
+            EXPECT_FALSE(window->state().runRequested) << c.label;
+            EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+            continue;
+        }
+        EXPECT_EQ(lockedControls(), allInterlocked()) << c.label;
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_TRUE(services.messages.empty()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), runsBefore + 1) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + c.arguments) << c.label;
+        EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n")) << c.label;
+    }
+}
+
+TEST_F(OperationCommandsTest, AutoProgramWithReloadTickedLoadsTheListedFileFirst) {
+    start();
+    folder.write(QStringLiteral("图 像/f.hex"), kGoodHex);
+    pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
+    option("重载文件选择框")->setChecked(true);
+    option("编程Flash选择框")->setChecked(true);
+    const qsizetype logBefore = window->log().text().size();
+    button("自动编程按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    EXPECT_EQ(folder.read(QStringLiteral("Falsh.hex")), kGoodHex);
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              prefix + (QStringList{"-U", "flash:w:" + flashCopy() + ":a"}));
+    EXPECT_EQ(logTail(logBefore),
+              QStringLiteral("重载FALSH文件......完成！\r\n自动编程模式......完成！\r\n"));
+}
+
+TEST_F(OperationCommandsTest, ProgramEepromOptionShowsPollingWhenTickedAndAlwaysUnticksIt) {
+    start();
+    QCheckBox* polling = option("轮询选择框");
+    ASSERT_TRUE(polling->isHidden());
+    option("编程EEProm选择框")->click();
+    EXPECT_FALSE(polling->isHidden());
+    polling->setChecked(true);
+    option("编程EEProm选择框")->click();
+    EXPECT_TRUE(polling->isHidden());
+    EXPECT_FALSE(polling->isChecked());
+    polling->setChecked(true);
+    option("编程EEProm选择框")->click();
+    EXPECT_FALSE(polling->isHidden());
+    EXPECT_FALSE(polling->isChecked());
+}
+
+TEST_F(OperationCommandsTest, EraseLocksNothingAndCanBeRequestedAgainRightAway) {
+    start();
+    button("擦除按钮")->click();
+    EXPECT_TRUE(lockedControls().isEmpty());
+    EXPECT_EQ(commandLineText(), QStringLiteral("   -e"));
+    ASSERT_TRUE(runToTheEnd());
+    button("擦除按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
+    EXPECT_TRUE(
+        window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n完成！\r\n")));
+}
+
+}  // namespace
+}  // namespace avrpilot
