@@ -97,14 +97,21 @@ void FuseWindowFixture::installAtmega8Catalog(const std::vector<FixtureChip>& ch
 }
 
 MainWindow& FuseWindowFixture::mainWindow() {
-    if (!main) {
-        main = std::make_unique<MainWindow>(services, folder.path());
-        main->state().chipCode = QStringLiteral("m8");
-        main->state().portName = QStringLiteral("usb");
-        main->state().programmerName = QStringLiteral("usbasp");
-        SelectChip(*main, QStringLiteral("ATmega8"));
-    }
+    if (!main) main = std::make_unique<MainWindow>(services, folder.path());
     return *main;
+}
+
+void FuseWindowFixture::pickChip(const QString& kind, const QString& manufacturer,
+                                 const QString& model) {
+    const std::pair<const char*, QString> picks[] = {
+        {"器件种类组合框", kind}, {"器件厂家组合框", manufacturer}, {"器件型号组合框", model}};
+    for (const auto& [name, text] : picks) {
+        auto* box = control<QComboBox>(mainWindow(), QString::fromUtf8(name));
+        const int position = box->findText(text);
+        ASSERT_GE(position, 0) << name << " has no entry " << text.toStdString();
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+    }
 }
 
 void SelectChip(MainWindow& window, const QString& model, const QString& kind) {

@@ -54,8 +54,11 @@ protected:
     void install(const QString& sql) { folder.installCatalog(sql); }
     void installAtmega8Catalog(const std::vector<FixtureChip>& chips = {Atmega8()});
 
+    // The main window, started on the installed catalogue with its own first pick.
     MainWindow& mainWindow();
     void selectChip(const QString& model) { SelectChip(mainWindow(), model); }
+    // Picks kind, manufacturer and model from their lists as a user does.
+    void pickChip(const QString& kind, const QString& manufacturer, const QString& model);
     // Ticks 配置熔丝选择框 as a user does and returns the fuse window it opened.
     FuseWindow& openFuseWindow();
     // The open fuse window, or nothing.

@@ -1,0 +1,104 @@
+// The fuse window on the catalogue the program ships with: every chip gets its own bit labels.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "programmer/process_runner.h"
+#include "tests/fuses/fuse_fixture.h"
+#include "tests/support/controls.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+class BundledFuseWindow : public test::FuseWindowFixture {
+protected:
+    BundledFuseWindow() {
+        folder.installBundledCatalog();
+        folder.installFakeAvrdude();
+    }
+    QString caption(FuseByte byte, int bit) {
+        return shownFuseWindow()->model().box(byte, bit).text();
+    }
+    QString mainCommandLine() {
+        return control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text();
+    }
+};
+
+TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
+    struct Case {
+        const char* kind;
+        const char* model;
+        std::vector<std::tuple<FuseByte, int, const char*>> captions;
+        const char* low;
+        const char* high;
+        const char* ext;
+        bool extEnabled;
+        const char* write;
+    };
+    const Case cases[] = {
+        {"ATmega", "ATmega328P",
+         {{FuseByte::Low, 7, "CKDIV8"}, {FuseByte::High, 6, "DWEN"}, {FuseByte::High, 7, "RSTDISBL"},
+          {FuseByte::Ext, 0, "BODLEVEL0"}, {FuseByte::Ext, 1, "BODLEVEL1"},
+          {FuseByte::Ext, 2, "BODLEVEL2"}, {FuseByte::Ext, 3, "NA"}},
+         "62", "D9", "FF", true, " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m  -U lfuse:w:0x62:m "},
+        {"ATtiny", "ATtiny85",
+         {{FuseByte::Low, 7, "CKDIV8"}, {FuseByte::High, 7, "RSTDISBL"}, {FuseByte::High, 6, "DWEN"},
+          {FuseByte::Ext, 0, "SELFPRGEN"}},
+         "62", "DF", "FF", true, " -U efuse:w:0xFF:m  -U hfuse:w:0xDF:m  -U lfuse:w:0x62:m "},
+        {"ATmega", "ATmega8",
+         {{FuseByte::Low, 7, "BODLEVEL"}, {FuseByte::High, 6, "WDTON"}, {FuseByte::High, 7, "RSTDISBL"},
+          {FuseByte::Ext, 0, "NA"}},
+         "E1", "D9", "FF", false, " -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        pickChip(QString::fromUtf8(c.kind), QStringLiteral("Atmel"), QString::fromUtf8(c.model));
+        FuseWindow& w = openFuseWindow();
+        for (const auto& [byte, bit, name] : c.captions) {
+            EXPECT_EQ(caption(byte, bit), QString::fromUtf8(name)) << Facts(byte).name.toStdString()
+                                                                   << " bit " << bit;
+        }
+        EXPECT_EQ(value(FuseByte::Low), QString::fromUtf8(c.low));
+        EXPECT_EQ(value(FuseByte::High), QString::fromUtf8(c.high));
+        EXPECT_EQ(value(FuseByte::Ext), QString::fromUtf8(c.ext));
+        EXPECT_EQ(w.model().valueBox(FuseByte::Ext).isEnabled(), c.extEnabled);
+
+        QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+        click("写入按钮");
+        EXPECT_EQ(mainCommandLine(), QString::fromUtf8(c.write));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
+        const QStringList arguments = folder.fakeAvrdudeArguments();
+        EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-p", mainWindow().state().chipCode}));
+        EXPECT_EQ(arguments.mid(7).join(u' '), QString::fromUtf8(c.write).simplified());
+        click("取消按钮");
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
+    FuseWindow& w = openFuseWindow();
+    for (int bit : {6, 7}) {
+        SCOPED_TRACE(caption(FuseByte::High, bit).toStdString());
+        QCheckBox& box = w.model().box(FuseByte::High, bit);
+        ASSERT_FALSE(box.isChecked());
+        const size_t shown = services.messages.size();
+        services.answerNextBox(kAnswerCancel);
+        clickBit(FuseByte::High, bit);
+        ASSERT_EQ(services.messages.size(), shown + 1);
+        EXPECT_FALSE(services.messages.back().text.isEmpty());
+        EXPECT_EQ(services.messages.back().style, kStyleWarningOkCancel);
+        EXPECT_EQ(services.messages.back().title, QStringLiteral("提示信息！"));
+        EXPECT_FALSE(box.isChecked());
+        EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+        EXPECT_FALSE(message().isEmpty());  // the description of the setting stays
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot
