@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/main_window.h"
+#include "tests/support/controls.h"
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/run_folder.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+// The program started on the generated catalogue, picked at as a user picks. The fake fails
+// the test on any message box, so every read of the real tables has to succeed.
+class BundledCatalogue : public ::testing::Test {
+protected:
+    BundledCatalogue() {
+        folder.installBundledCatalog();
+        window = std::make_unique<MainWindow>(services, folder.path());
+    }
+    QComboBox& box(const char* name) {
+        return *control<QComboBox>(*window, QString::fromUtf8(name));
+    }
+    QStringList entries(const char* name, int first = 4) {
+        QStringList texts;
+        for (int i = 0; i < std::min(first, box(name).count()); ++i) texts << box(name).itemText(i);
+        return texts;
+    }
+    void pickText(const char* name, const QString& text) {
+        const int position = box(name).findText(text);
+        ASSERT_GE(position, 0) << name << " lacks " << text.toStdString();
+        box(name).setCurrentIndex(position);
+        emit box(name).activated(position);
+    }
+    QStringList chipShown() {
+        return {control<QLineEdit>(*window, "器件ID编辑框")->text(),
+                control<QLineEdit>(*window, "FALSH共计空间")->text(),
+                control<QLineEdit>(*window, "EEPROM共计空间")->text(), window->state().chipCode};
+    }
+
+    test::RunFolder folder;
+    test::FakeRuntimeServices services;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(BundledCatalogue, FirstStartShowsTheATmega8AndTheUsbasp) {
+    EXPECT_EQ(entries("器件种类组合框"), (QStringList{"ATmega", "ATtiny", "AT90", "LGT"}));
+    EXPECT_EQ(entries("器件厂家组合框"), QStringList{"Atmel"});
+    EXPECT_EQ(entries("器件型号组合框"),
+              (QStringList{"ATmega8", "ATmega8A", "ATmega8U2", "ATmega16"}));
+    EXPECT_EQ(chipShown(), (QStringList{"0x1E9307", "8192", "512", "m8"}));
+    EXPECT_EQ(entries("编程器型号组合框", 3), (QStringList{"usbasp", "usbtiny", "avrisp2"}));
+    EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("usb"));
+    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("375kHz"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BundledCatalogue, PicksCascadeToTheChosenChipAndProgrammer) {
+    struct Case {
+        const char* kind;
+        const char* model;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"ATmega", "ATmega328P", {"0x1E950F", "32768", "1024", "m328p"}},
+        {"ATmega", "ATmega2560", {"0x1E9801", "262144", "4096", "m2560"}},
+        {"ATtiny", "ATtiny13", {"0x1E9007", "1024", "64", "t13"}},
+        {"ATtiny", "ATtiny85", {"0x1E930B", "8192", "512", "t85"}},
+        {"ATtiny", "ATtiny10", {"0x1E9003", "1024", "0", "t10"}},
+        {"LGT", "LGT8F328P", {"0x1E950F", "32768", "1024", "lgt8f328p"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        pickText("器件种类组合框", QString::fromUtf8(c.kind));
+        pickText("器件型号组合框", QString::fromUtf8(c.model));
+        EXPECT_EQ(chipShown(), c.shown);
+    }
+
+    pickText("编程器型号组合框", QStringLiteral("arduino"));
+    EXPECT_EQ(entries("编程器端口组合框", 1), QStringList{"/dev/ttyUSB0"});
+    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("115200"));
+    EXPECT_EQ(window->state().programmerName, QStringLiteral("arduino"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+}  // namespace
+}  // namespace avrpilot
