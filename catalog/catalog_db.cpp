@@ -31,23 +31,44 @@ QString Arg(const QStringList& args, int i) { return i < args.size() ? args.at(i
 ListQuery DescribeListRead(ListRead read, const QStringList& args) {
     switch (read) {
         case ListRead::ChipKinds:
-            return {QStringLiteral("芯片种类"), QStringLiteral("芯片种类"), {}, {}, false,
+            return {QStringLiteral("芯片种类"),
+                    QStringLiteral("芯片种类"),
+                    {},
+                    {},
+                    false,
                     QStringLiteral("芯片种类数据载入失败！")};
         case ListRead::Manufacturers:
-            return {Arg(args, 0) + QStringLiteral("厂商"), QStringLiteral("生产厂商"), {}, {}, false,
-                    QStringLiteral("生产厂家数据载入失败！")};
+            return {
+                Arg(args, 0) + QStringLiteral("厂商"),   QStringLiteral("生产厂商"), {}, {}, false,
+                QStringLiteral("生产厂家数据载入失败！")};
         case ListRead::ChipModels:
-            return {Arg(args, 0), QStringLiteral("芯片型号"), QStringLiteral("生产厂家"),
-                    Arg(args, 1), true, QStringLiteral("芯片型号数据载入失败！")};
+            return {Arg(args, 0),
+                    QStringLiteral("芯片型号"),
+                    QStringLiteral("生产厂家"),
+                    Arg(args, 1),
+                    true,
+                    QStringLiteral("芯片型号数据载入失败！")};
         case ListRead::Programmers:
-            return {QStringLiteral("编程器型号"), QStringLiteral("编程器型号"), {}, {}, false,
+            return {QStringLiteral("编程器型号"),
+                    QStringLiteral("编程器型号"),
+                    {},
+                    {},
+                    false,
                     QStringLiteral("编程器型号数据载入失败！")};
         case ListRead::Ports:
-            return {Arg(args, 0) + QStringLiteral("端口"), QStringLiteral("端口"), {}, {}, false,
+            return {Arg(args, 0) + QStringLiteral("端口"),
+                    QStringLiteral("端口"),
+                    {},
+                    {},
+                    false,
                     kPortDataFailed};
         case ListRead::Speeds:
-            return {Arg(args, 0) + QStringLiteral("端口速度"), QStringLiteral("端口速度"), {}, {},
-                    false, kPortDataFailed};
+            return {Arg(args, 0) + QStringLiteral("端口速度"),
+                    QStringLiteral("端口速度"),
+                    {},
+                    {},
+                    false,
+                    kPortDataFailed};
     }
     return {};
 }
@@ -67,8 +88,8 @@ QString SelectText(const QStringList& fields, const QString& table, const QStrin
     for (const QString& field : fields) columns << column(field);
     QString text = QStringLiteral("select ") + columns.join(QLatin1Char(',')) +
                    QStringLiteral(" from ") + quotedTable;
-    if (!filterField.isEmpty()) text += QStringLiteral(" where ") + column(filterField) +
-                                        QStringLiteral(" like ?");
+    if (!filterField.isEmpty())
+        text += QStringLiteral(" where ") + column(filterField) + QStringLiteral(" like ?");
     text += QStringLiteral(" order by rowid");
     if (firstOnly) text += QStringLiteral(" limit 1");
     return text;
@@ -212,9 +233,10 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
 bool CatalogDb::ChipTableHasField(const QString& kind, const QString& field) {
     if (!open_) return false;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    return RunQuery(query,
-                    QStringLiteral("select 1 from pragma_table_info(?) where name = ? collate nocase"),
-                    {kind, field}) &&
+    return RunQuery(
+               query,
+               QStringLiteral("select 1 from pragma_table_info(?) where name = ? collate nocase"),
+               {kind, field}) &&
            query.next();
 }
 

@@ -70,7 +70,7 @@ public:
     // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
     // catalogue order; nothing (with "芯片数据载入失败！" shown) when the query failed.
     std::optional<std::vector<FuseDefinitionRow>> ReadFuseDefinitions(const QString& table,
-                                                                       const QString& recordClass);
+                                                                      const QString& recordClass);
 
 private:
     QString runFolder_;

@@ -68,8 +68,7 @@ void DeviceSelector::ConnectHandlers() {
     connectPick(speedBox_, &DeviceSelector::OnSpeedSelected);
 }
 
-bool DeviceSelector::FillList(ListRead read, const QStringList& args, QComboBox& box,
-                              int select) {
+bool DeviceSelector::FillList(ListRead read, const QStringList& args, QComboBox& box, int select) {
     CatalogFrame frame(catalog_);
     if (!frame.open()) return false;
     catalog_.FillListFromQuery(read, args, box, select);
@@ -92,10 +91,9 @@ bool DeviceSelector::LoadChipData() {
     {
         CatalogFrame frame(catalog_);
         if (!frame.open()) return false;
-        record = catalog_.ReadChipRecord(
-            chipKindBox_.currentText(), chipModelBox_.currentText(),
-            {QStringLiteral("FALSH空间"), QStringLiteral("EPPROM空间"), QStringLiteral("芯片ID"),
-             QStringLiteral("代号")});
+        record = catalog_.ReadChipRecord(chipKindBox_.currentText(), chipModelBox_.currentText(),
+                                         {QStringLiteral("FALSH空间"), QStringLiteral("EPPROM空间"),
+                                          QStringLiteral("芯片ID"), QStringLiteral("代号")});
     }
     // A failed read has shown its message and keeps the previous chip.
     if (!record) return true;

@@ -37,9 +37,7 @@ void StartProcess(benchmark::State& state, const QString& program, const QString
     }
 }
 
-void BareQtWindow(benchmark::State& state) {
-    StartProcess(state, QStringLiteral(BARE_WINDOW), {});
-}
+void BareQtWindow(benchmark::State& state) { StartProcess(state, QStringLiteral(BARE_WINDOW), {}); }
 
 // The program starts in a scratch run folder holding a copy of the catalogue, so the
 // program.ini that start-up writes stays out of the build's run folder.

@@ -33,8 +33,8 @@ public:
 };
 
 bool AllListsFilled(const QWidget& window) {
-    for (const char* name : {"器件种类组合框", "器件厂家组合框", "器件型号组合框", "编程器型号组合框",
-                             "编程器端口组合框", "编程器速度组合框"}) {
+    for (const char* name : {"器件种类组合框", "器件厂家组合框", "器件型号组合框",
+                             "编程器型号组合框", "编程器端口组合框", "编程器速度组合框"}) {
         const auto* box = window.findChild<QComboBox*>(QString::fromUtf8(name));
         if (!box || box->count() == 0) {
             std::fprintf(stderr, "empty list: %s\n", name);
@@ -48,8 +48,8 @@ bool AllListsFilled(const QWidget& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QString runFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                       : QCoreApplication::applicationDirPath();
+    const QString runFolder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
     ProbeServices services;
     avrpilot::MainWindow window(services, runFolder);
     if (services.ended) return 2;

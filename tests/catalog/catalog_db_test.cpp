@@ -1,10 +1,11 @@
+#include "catalog/catalog_db.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFile>
 #include <QSqlDatabase>
 
-#include "catalog/catalog_db.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
@@ -350,8 +351,7 @@ INSERT INTO "ATMEGA8熔丝位" VALUES
 }
 
 TEST_F(CatalogDbTest, OptionalFieldsAndTablesAreFoundByName) {
-    open(test::FixtureCatalogSql() +
-         QStringLiteral(R"sql(
+    open(test::FixtureCatalogSql() + QStringLiteral(R"sql(
 CREATE TABLE "带表" ("芯片型号" TEXT, "熔丝位表" TEXT);
 )sql"));
     EXPECT_TRUE(catalog.ChipTableHasField(QStringLiteral("带表"), QStringLiteral("熔丝位表")));

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/main_window.h"
 #include "settings/settings_file.h"
@@ -63,8 +64,8 @@ TEST_F(DeviceSelection, FirstStartShowsTheTopEntriesTheFourthSpeedAndTheFirstMod
     EXPECT_EQ(entries("器件型号组合框"), (QStringList{"ATmega328P", "ATmega16", "ATmega8"}));
     EXPECT_EQ(entries("编程器型号组合框"), (QStringList{"usbasp", "stk500v2", "avr910"}));
     EXPECT_EQ(entries("编程器端口组合框"), QStringList{"usb"});
-    for (const char* name : {"器件种类组合框", "器件厂家组合框", "器件型号组合框", "编程器型号组合框",
-                             "编程器端口组合框"}) {
+    for (const char* name : {"器件种类组合框", "器件厂家组合框", "器件型号组合框",
+                             "编程器型号组合框", "编程器端口组合框"}) {
         EXPECT_EQ(box(name).currentIndex(), 0) << name;
     }
     EXPECT_EQ(box("编程器速度组合框").currentIndex(), 3);
@@ -90,9 +91,9 @@ TEST_F(DeviceSelection, FirstStartShowsTheTopEntriesTheFourthSpeedAndTheFirstMod
 }
 
 TEST_F(DeviceSelection, StoredPositionsComeBackWithTheirFractionDropped) {
-    folder.writeSettings(QStringLiteral(
-        "[芯片选择]\n器件类型=1.9\n生产厂家=0\n型号=0.5\n"
-        "[编程器接口]\n编程器=2.7\n端口=2\n速度=1\n"));
+    folder.writeSettings(
+        QStringLiteral("[芯片选择]\n器件类型=1.9\n生产厂家=0\n型号=0.5\n"
+                       "[编程器接口]\n编程器=2.7\n端口=2\n速度=1\n"));
     start();
     EXPECT_EQ(box("器件种类组合框").currentText(), QStringLiteral("ATtiny"));
     EXPECT_EQ(entries("器件型号组合框"), (QStringList{"ATtiny85", "ATtiny13"}));
@@ -176,6 +177,26 @@ TEST_F(DeviceSelection, ANewManufacturerReloadsItsModelsAndAModelPickRereadsTheC
     window->state().chipCode.clear();
     pick("器件型号组合框", 1);
     EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(DeviceSelection, TypedModelTextActsOnlyWhenItNamesAnEntryAndIsNeverAddedToTheList) {
+    start();
+    QComboBox& models = box("器件型号组合框");
+    const QStringList shown = entries("器件型号组合框");
+    models.lineEdit()->clear();
+    QTest::keyClicks(models.lineEdit(), QStringLiteral("ATmega99"));
+    QTest::keyClick(models.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(entries("器件型号组合框"), shown);
+    EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("<absent>"));
+    EXPECT_EQ(state().chipCode, QStringLiteral("m328p"));
+
+    models.lineEdit()->clear();
+    QTest::keyClicks(models.lineEdit(), QStringLiteral("ATmega8"));
+    QTest::keyClick(models.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(entries("器件型号组合框"), shown);
+    EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("2"));
+    EXPECT_EQ(state().chipCode, QStringLiteral("m8"));
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -267,7 +288,8 @@ TEST_F(DeviceSelection, ACatalogueLostAfterStartUpEndsTheProgramAtTheNextPick) {
     start();
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("data/catalog.db"))));
     pick("器件种类组合框", 1);
-    EXPECT_EQ(services.messageTexts(), QStringList{QStringLiteral("数据库已损坏!程序不能继续运行")});
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{QStringLiteral("数据库已损坏!程序不能继续运行")});
     EXPECT_EQ(services.endCount, 1);
     EXPECT_EQ(state().chipCode, QStringLiteral("m328p"));
 }
