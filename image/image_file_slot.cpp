@@ -106,7 +106,8 @@ void ImageFileSlot::OnLoadClicked() {
     request.title = config_.dialogTitle;
     request.initialFolder = InitialDialogFolder();
     request.filters = config_.dialogFilters;
-    const QString chosen = context_.services.fileDialog(request);
+    // The dialog answers with "/" everywhere; the history shows and stores the platform's form.
+    const QString chosen = QDir::toNativeSeparators(context_.services.fileDialog(request));
     if (chosen.isEmpty()) return;
 
     PutPathOnTop(chosen);
