@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QObject>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,7 +137,9 @@ void PrintRatio(const RatioReporter& r, const char* label, const char* a, const 
 }  // namespace
 
 #ifdef AVRPILOT_BENCH_LOAD_BUTTON
-void RegisterLoadButtonBenchmark(int& argc, char** argv, const std::string& flashImage);
+// Returns the application the window needs; it has to end before main does.
+std::unique_ptr<QObject> RegisterLoadButtonBenchmark(int& argc, char** argv,
+                                                     const std::string& flashImage);
 #endif
 
 int main(int argc, char** argv) {
@@ -171,7 +175,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 #ifdef AVRPILOT_BENCH_LOAD_BUTTON
-    RegisterLoadButtonBenchmark(argc, argv, BenchFile("flash-256KiB.hex"));
+    const std::unique_ptr<QObject> application =
+        RegisterLoadButtonBenchmark(argc, argv, BenchFile("flash-256KiB.hex"));
 #endif
 
     benchmark::Initialize(&argc, argv);

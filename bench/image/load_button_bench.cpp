@@ -33,11 +33,13 @@ void LoadThroughButton(benchmark::State& state, const std::string& image) {
 
 }  // namespace
 
-void RegisterLoadButtonBenchmark(int& argc, char** argv, const std::string& flashImage) {
+std::unique_ptr<QObject> RegisterLoadButtonBenchmark(int& argc, char** argv,
+                                                     const std::string& flashImage) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
     benchmark::RegisterBenchmark("window/load button 256KiB flash image", LoadThroughButton,
                                  flashImage)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    return application;
 }
