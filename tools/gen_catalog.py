@@ -35,7 +35,9 @@ PARALLEL_PROGRAMMERS = ("stk200", "pony-stk200", "bsd", "dapa", "dt006", "abcmin
 # LPT1..LPT3 in the same tables instead.
 PORTS = {
     "usb": ["usb"],
-    "serial": ["/dev/ttyUSB%d" % n for n in range(4)] + ["/dev/ttyACM%d" % n for n in range(4)],
+    # USB serial adapters and boards first; the on-board UARTs last (ponyser needs a real one).
+    "serial": (["/dev/ttyUSB%d" % n for n in range(4)] + ["/dev/ttyACM%d" % n for n in range(4)]
+               + ["/dev/ttyS%d" % n for n in range(2)]),
     "parallel": ["/dev/parport%d" % n for n in range(3)],
 }
 # The speed list takes no part in the command line; its fourth entry (the one selected after
@@ -223,6 +225,7 @@ def chip_from_part(part):
         "signature_text": "0x" + "".join("%02X" % b for b in signature),
         "flash": _number(flash["size"]),
         "eeprom": _number(eeprom["size"]) if "size" in eeprom else 0,
+        "memories": set(part["memories"]),
     }
 
 
@@ -519,6 +522,25 @@ def hex_byte(facts, byte):
     return "%02X" % facts["defaults"][byte]
 
 
+# The avrdude memory the fuse window writes for each byte.
+WRITTEN_MEMORY = {"LOW": "lfuse", "HIGH": "hfuse", "EXT": "efuse"}
+
+
+def keep_written_bytes(chip):
+    """Drops the fuse bytes avrdude does not know under the name the fuse window writes.
+
+    Parts with a single fuse byte (ATtiny12/15, AT90S, ATmega103/161) call it "fuse"; avrdude
+    7.1 skips "-U lfuse:w:..." on them with a warning and exit code 0, so a labelled byte there
+    would be reported written while nothing changed. Unlabelled, the window leaves it alone.
+    """
+    if not chip["facts"]:
+        return
+    for byte, memory in WRITTEN_MEMORY.items():
+        if memory not in chip["memories"]:
+            chip["facts"]["bits"][byte] = {}
+            chip["facts"]["defaults"].pop(byte, None)
+
+
 def collect_chips(parts, include_dir):
     headers = header_map(include_dir)
     locks = lock_layout(include_dir)
@@ -533,6 +555,7 @@ def collect_chips(parts, include_dir):
         chip["maker"] = KIND_MANUFACTURERS.get(chip["kind"]) or MANUFACTURERS.get(
             chip["signature"][0], "0x%02X" % chip["signature"][0])
         chip["facts"] = header_facts(chip, headers, include_dir, locks)
+        keep_written_bytes(chip)
         chips.append(chip)
     return chips
 

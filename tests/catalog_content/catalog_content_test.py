@@ -123,6 +123,19 @@ class ChipsMatchAvrdude(unittest.TestCase):
                 self.assertNotRegex(opened, "(?i)not found|valid parts are")
                 self.assertRegex(shown, r'\n\s*id\s*=\s*"%s";' % re.escape(code))
 
+    def test_every_labelled_fuse_byte_is_a_memory_avrdude_writes_under_the_windows_name(self):
+        # avrdude skips "-U lfuse:w:..." on a part without lfuse and still exits with 0.
+        parts = avrdude_parts()
+        db = catalogue()
+        for row in chip_rows(db):
+            labelled = {b for (b,) in db.execute(
+                "select distinct 操作位 from %s where 熔丝保密位 = 'FUSE'"
+                % gen_catalog.quote_identifier(row["熔丝位表"]))}
+            memories = parts[row["芯片型号"]]["memories"]
+            for byte in labelled - {"LOCK"}:
+                with self.subTest(chip=row["芯片型号"], byte=byte):
+                    self.assertIn(gen_catalog.WRITTEN_MEMORY[byte], memories)
+
     def test_avrdude_accepts_every_programmer_id(self):
         programmers = catalogue().execute("select 编程器型号, 端口选择 from 编程器型号").fetchall()
         runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
@@ -173,12 +186,19 @@ def default_of(macros, name):
     return "%02X" % (gen_catalog._evaluate(expr) & 0xFF)
 
 
-@unittest.skipUnless(AVR_GCC and HAVE_AVR_LIBC, "avr-gcc or avr-libc not installed")
+@unittest.skipUnless(AVR_GCC and HAVE_AVR_LIBC and HAVE_AVRDUDE,
+                     "avr-gcc, avr-libc or avrdude not installed")
 class FuseTablesMatchHeaders(unittest.TestCase):
+    """Named bits and factory bytes as the header gives them, for the fuse bytes avrdude writes
+    as lfuse: parts whose one fuse byte avrdude calls "fuse" keep only their lock bits."""
+
     @classmethod
     def setUpClass(cls):
         db = catalogue()
         cls.rows = chip_rows(db)
+        parts = avrdude_parts()
+        cls.single_fuse = {r["芯片型号"] for r in cls.rows
+                           if "lfuse" not in parts[r["芯片型号"]]["memories"]}
         cls.fuse_rows = {}
         for row in cls.rows:
             table = row["熔丝位表"]
@@ -200,7 +220,8 @@ class FuseTablesMatchHeaders(unittest.TestCase):
             with self.subTest(chip=row["芯片型号"], table=row["熔丝位表"]):
                 named = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
                          if r["操作位"] != "LOCK"}
-                self.assertEqual(named, set(fuse_bits_of(macros).items()))
+                expected = set() if row["芯片型号"] in self.single_fuse else fuse_bits_of(macros)
+                self.assertEqual(named, set(dict(expected).items()))
                 locks = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
                          if r["操作位"] == "LOCK"}
                 expected = set()
@@ -220,6 +241,8 @@ class FuseTablesMatchHeaders(unittest.TestCase):
             for field, macro in (("默认低熔丝位", "LFUSE_DEFAULT"), ("默认高熔丝位", "HFUSE_DEFAULT"),
                                  ("默认扩展熔丝位", "EFUSE_DEFAULT"), ("默认低熔丝位", "FUSE_DEFAULT")):
                 expected = default_of(macros, macro)
+                if row["芯片型号"] in self.single_fuse:
+                    expected = ""
                 if expected is not None:
                     with self.subTest(chip=row["芯片型号"], field=field):
                         self.assertEqual(row[field], expected)
