@@ -442,7 +442,7 @@ def layout_key(bits):
 def fuse_tables(chips):
     """One table per distinct bit layout: [(table name, chips in natural order, bits)].
 
-    Chips whose header names no bit at all (or that have no header) share an empty table, so
+    Chips without a header, or whose header names no bit at all, share an empty table, so
     that the fuse window shows no labels for them rather than the ATmega8's.
     """
     groups = {}
@@ -463,8 +463,8 @@ def fill_missing_defaults(tables):
     """Factory bytes for chips whose header names a byte's bits but gives no *FUSE_DEFAULT.
 
     Without one the fuse window's factory button would program every named bit (an empty text
-    reads as 0). Chips of the same layout are variants of one die with the same factory bytes,
-    so the value they agree on is taken; where they disagree or none has one, it stays empty.
+    reads as 0). The value that every header of the same layout agrees on is taken (for the
+    ATmega165A, its ATmega165PA sibling's); where they disagree or none has one, it stays empty.
     """
     for _, members, bits in tables:
         for byte in ("LOW", "HIGH", "EXT"):
