@@ -198,11 +198,11 @@ bool ImageFileSlot::CopyToWorkingCopy(const QString& source) const {
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {
-    for (int n = 0; n < kHistorySize; ++n) {
-        context_.settings.WriteSetting(kFileSection, config_.historyKey + QString::number(n),
-                                       pathBox_->itemText(n));
-    }
-    context_.settings.WriteSetting(kFileSection, config_.typeKey, path.right(3));
+    std::vector<std::pair<QString, QString>> items;
+    for (int n = 0; n < kHistorySize; ++n)
+        items.emplace_back(config_.historyKey + QString::number(n), pathBox_->itemText(n));
+    items.emplace_back(config_.typeKey, path.right(3));
+    context_.settings.WriteSettings(kFileSection, items);
 }
 
 void ImageFileSlot::ShowStats() {

@@ -56,6 +56,11 @@ double SettingsFile::ReadSettingNumber(const QString& section, const QString& ke
 }
 
 void SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value) {
+    WriteSettings(section, {{key, value}});
+}
+
+void SettingsFile::WriteSettings(const QString& section,
+                                 const std::vector<std::pair<QString, QString>>& items) {
     const QString path = SettingsPath();
     // A file that cannot be read, or that is marked read-only, is left alone rather than
     // replaced by a file holding this one item.
@@ -63,7 +68,9 @@ void SettingsFile::WriteSetting(const QString& section, const QString& key, cons
     if (!content) return;
     if (QFileInfo::exists(path) && !(QFileInfo(path).permissions() & QFileDevice::WriteOwner))
         return;
-    const QByteArray updated = IniAssign(*content, section, key, value);
+    QByteArray updated = *content;
+    for (const auto& [key, value] : items) updated = IniAssign(updated, section, key, value);
+    if (updated == *content) return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(updated);

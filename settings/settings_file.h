@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 namespace avrpilot {
 
@@ -28,6 +30,11 @@ public:
 
     // A write that fails (read-only file or folder) goes unnoticed: the value is not kept.
     void WriteSetting(const QString& section, const QString& key, const QString& value);
+    // Several items of one section in one rewrite, in the given order: the same file as that
+    // many single writes, without rewriting the file for each. Nothing is rewritten when every
+    // item already holds its value.
+    void WriteSettings(const QString& section,
+                       const std::vector<std::pair<QString, QString>>& items);
     void WriteSettingIndex(const QString& section, const QString& key, qint32 value);
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include "settings/ini_text.h"
@@ -139,6 +141,30 @@ TEST(SettingsFile, WriteIntoAMissingFolderIsSilent) {
     SettingsFile settings(QStringLiteral("/nonexistent/avrpilot-run-folder"));
     settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")), QString());
+}
+
+TEST(SettingsFile, ABatchWritesTheSameFileAsSingleWritesAndSkipsAnUnchangedFile) {
+    RunFolder one, batch;
+    one.writeSettings(QStringLiteral("[文件]\nFALSH文件路径1=old.hex\n[窗口]\n窗口风格=1\n"));
+    batch.writeSettings(QStringLiteral("[文件]\nFALSH文件路径1=old.hex\n[窗口]\n窗口风格=1\n"));
+    const std::vector<std::pair<QString, QString>> items = {
+        {QStringLiteral("FALSH文件路径0"), QStringLiteral("a.hex")},
+        {QStringLiteral("FALSH文件路径1"), QStringLiteral("b.hex")},
+        {QStringLiteral("FALSH文件类型"), QStringLiteral("hex")},
+    };
+    SettingsFile single(one.path());
+    for (const auto& [key, value] : items) single.WriteSetting(QStringLiteral("文件"), key, value);
+    SettingsFile batched(batch.path());
+    batched.WriteSettings(QStringLiteral("文件"), items);
+    EXPECT_EQ(batch.read(QStringLiteral("program.ini")), one.read(QStringLiteral("program.ini")));
+
+    // Writing the same values again leaves the file itself in place: no new file is renamed over it.
+    struct stat before {};
+    ASSERT_EQ(stat(batch.file(QStringLiteral("program.ini")).toLocal8Bit().constData(), &before), 0);
+    batched.WriteSettings(QStringLiteral("文件"), items);
+    struct stat after {};
+    ASSERT_EQ(stat(batch.file(QStringLiteral("program.ini")).toLocal8Bit().constData(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
 TEST(GbkText, RoundTripsChineseText) {
