@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,39 +22,91 @@ QString CatalogueToMeasure() {
     return folder + QStringLiteral("/data/catalog.db");
 }
 
-void StartProcess(benchmark::State& state, const QString& program, const QStringList& args) {
+QProcessEnvironment OffscreenEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// Starts the program and waits for it to quit; false unless it ended cleanly with code 0.
+bool RunOnce(const QString& program, const QStringList& args) {
+    static const QProcessEnvironment environment = OffscreenEnvironment();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, args);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+void StartProcess(benchmark::State& state, const QString& program, const QStringList& args) {
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, args);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
+        if (!RunOnce(program, args)) {
             state.SkipWithError("the process did not start and quit cleanly");
             break;
         }
     }
 }
 
+// A scratch run folder holding a copy of the catalogue, so the program.ini that start-up
+// writes stays out of the build's run folder.
+bool PrepareRunFolder(const QTemporaryDir& runFolder) {
+    QDir(runFolder.path()).mkpath(QStringLiteral("data"));
+    return QFile::copy(CatalogueToMeasure(), runFolder.filePath(QStringLiteral("data/catalog.db")));
+}
+
 void BareQtWindow(benchmark::State& state) { StartProcess(state, QStringLiteral(BARE_WINDOW), {}); }
 
-// The program starts in a scratch run folder holding a copy of the catalogue, so the
-// program.ini that start-up writes stays out of the build's run folder.
 void MainWindowOnTheCatalogue(benchmark::State& state) {
     QTemporaryDir runFolder;
-    QDir(runFolder.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::copy(CatalogueToMeasure(), runFolder.filePath(QStringLiteral("data/catalog.db")))) {
+    if (!PrepareRunFolder(runFolder)) {
         state.SkipWithError("no catalogue to measure");
         return;
     }
     StartProcess(state, QStringLiteral(STARTUP_PROBE), {runFolder.path()});
 }
 
+// Both programs in turn within each iteration, so load that changes during the run weighs on
+// both alike; reports the program's time and its ratio to the bare window.
+void MainWindowAgainstBareWindow(benchmark::State& state) {
+    QTemporaryDir runFolder;
+    if (!PrepareRunFolder(runFolder)) {
+        state.SkipWithError("no catalogue to measure");
+        return;
+    }
+    double bareSeconds = 0;
+    double mainSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool bareOk = RunOnce(QStringLiteral(BARE_WINDOW), {});
+        const qint64 bareNs = timer.nsecsElapsed();
+        timer.restart();
+        const bool mainOk = RunOnce(QStringLiteral(STARTUP_PROBE), {runFolder.path()});
+        const qint64 mainNs = timer.nsecsElapsed();
+        if (!bareOk || !mainOk) {
+            state.SkipWithError("a process did not start and quit cleanly");
+            break;
+        }
+        bareSeconds += bareNs / 1e9;
+        mainSeconds += mainNs / 1e9;
+        state.SetIterationTime(mainNs / 1e9);
+    }
+    if (bareSeconds > 0) {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["bare_ms"] = bareSeconds / n * 1e3;
+        state.counters["main_ms"] = mainSeconds / n * 1e3;
+        state.counters["ratio"] = mainSeconds / bareSeconds;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(MainWindowOnTheCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(MainWindowAgainstBareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(4.0);
 
 BENCHMARK_MAIN();
