@@ -439,8 +439,27 @@ def layout_key(bits):
     return tuple((byte, tuple(sorted(bits.get(byte, {}).items()))) for byte in BYTE_NAMES)
 
 
-def fuse_tables(chips):
-    """One table per distinct bit layout: [(table name, chips in natural order, bits)].
+def load_chip_family():
+    """fuse_settings.chip_family, or one family for every chip while that module is absent."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+    try:
+        import fuse_settings
+    except ImportError:
+        return lambda chip: ""
+    return fuse_settings.chip_family
+
+
+def table_key(chip, bits, chip_family):
+    """What chips must share to share a fuse table: the same bits, the same meaning of their
+    values (the family: an ATtiny85's clock table is not an ATmega48's), and, where the layout
+    has a boot section, the same flash size, since the boot start addresses follow from it."""
+    has_boot = any(name.startswith("BOOTSZ") for byte in bits.values() for name in byte.values())
+    return (layout_key(bits), chip_family(chip["model"]), chip["flash"] if has_boot else 0)
+
+
+def fuse_tables(chips, chip_family=lambda chip: ""):
+    """One table per distinct fuse layout: [(table name, chips in natural order, bits)].
 
     Chips without a header, or whose header names no bit at all, share an empty table, so
     that the fuse window shows no labels for them rather than the ATmega8's.
@@ -448,7 +467,11 @@ def fuse_tables(chips):
     groups = {}
     for chip in chips:
         bits = chip["facts"]["bits"] if chip["facts"] else {b: {} for b in BYTE_NAMES}
-        groups.setdefault(layout_key(bits), (bits, []))[1].append(chip)
+        if not any(bits.values()):
+            key = ("unknown",)
+        else:
+            key = table_key(chip, bits, chip_family)
+        groups.setdefault(key, (bits, []))[1].append(chip)
     tables = []
     for bits, members in groups.values():
         members.sort(key=lambda c: natural_key(c["model"]))
@@ -563,7 +586,7 @@ def collect_chips(parts, include_dir):
 def write_catalog(conf_text, include_dir, setting_rows):
     entries = resolve_entries(parse_conf(conf_text))
     chips = collect_chips(entries["part"], include_dir)
-    tables = fuse_tables(chips)
+    tables = fuse_tables(chips, load_chip_family())
     fill_missing_defaults(tables)
     table_of = {c["code"]: name for name, members, _ in tables for c in members}
 

@@ -295,6 +295,15 @@ class CatalogueContent(unittest.TestCase):
             with self.subTest(chip=row["芯片型号"]):
                 self.assertIn(row["熔丝位表"], tables)
 
+    def test_every_fuse_text_speaks_only_of_its_own_chips(self):
+        # A table shared by chips whose values mean different things would have to describe
+        # each group under its chip names; tables are split so that no text needs to.
+        for table in sorted({row["熔丝位表"] for row in self.rows}):
+            texts = [t for (t,) in self.db.execute(
+                f'SELECT "显示文本" FROM "{table}" WHERE "熔丝保密位" <> \'FUSE\'')]
+            with self.subTest(table=table):
+                self.assertFalse([t for t in texts if "【" in t])
+
     def test_the_atmega8_keeps_the_default_fuse_table(self):
         self.assertEqual(self.by_model["ATmega8"]["熔丝位表"], "ATMEGA8熔丝位")
 
