@@ -1,0 +1,296 @@
+// The whole chain a user relies on, without hardware: the main window, the catalogue, the
+// image check, the command line, the real avrdude and a simulated chip on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "e2e_support.h"
+#include "fuses/fuse_window.h"
+#include "simulated_board.h"
+#include "tests/programmer/programmer_fixture.h"
+#include "tests/support/fixture_catalog.h"
+
+namespace avrpilot::e2e {
+namespace {
+
+using avrsim::ChipState;
+using avrsim::SimulatedBoard;
+using test::control;
+
+// The avrdude processes that are children of this test process.
+std::vector<pid_t> AvrdudeChildren() {
+    std::vector<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const pid_t pid = entry.toInt(&numeric);
+        if (!numeric) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // "pid (comm) state ppid ..."
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QByteArray comm = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (comm == "avrdude" && rest.size() > 1 && rest[1].toInt() == getpid())
+            found.push_back(pid);
+    }
+    return found;
+}
+
+// The bit names of the ATmega8's fuse and lock bytes, so the fuse window labels them and writes
+// the two fuse bytes; EXT stays unnamed as the ATmega8 has none.
+QString Atmega8FuseBitRows() {
+    const struct {
+        const char* byte;
+        const char* names[8];
+    } bytes[] = {
+        {"LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"}},
+        {"HIGH",
+         {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"}},
+        {"LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12", "", ""}},
+    };
+    QString sql;
+    for (const auto& b : bytes)
+        for (int bit = 0; bit < 8; ++bit)
+            if (*b.names[bit])
+                sql += QStringLiteral(
+                           "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('FUSE', '%1', '%2', '%3', '');\n")
+                           .arg(QLatin1String(b.byte))
+                           .arg(bit)
+                           .arg(QLatin1String(b.names[bit]));
+    return sql;
+}
+
+// A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal and
+// whose tools/avrdude is the real one; the user picks chip and programmer in the window.
+class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
+protected:
+    void SetUp() override {
+        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    }
+
+    // chipModel as the model list shows it: "ATmega8" or "ATmega328P".
+    MainWindow& startOn(SimulatedBoard::Options options, const QString& chipModel) {
+        board = std::make_unique<SimulatedBoard>(std::move(options));
+        EXPECT_TRUE(board->start()) << "the simulator did not publish its port";
+        QString port = board->port();
+        port.replace(QLatin1Char('\''), QStringLiteral("''"));
+        folder.installCatalog(test::FixtureCatalogSql() +
+                              QStringLiteral(R"sql(
+INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty');
+CREATE TABLE "pty端口" ("端口" TEXT);
+INSERT INTO "pty端口" VALUES ('%1');
+CREATE TABLE "pty端口速度" ("端口速度" TEXT);
+INSERT INTO "pty端口速度" VALUES ('115200');
+)sql")
+                                  .arg(port) +
+                              Atmega8FuseBitRows());
+        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
+        QFile::remove(tool);
+        EXPECT_TRUE(QFile::link(Avrdude(), tool));
+
+        window = std::make_unique<MainWindow>(services, folder.path());
+        window->show();
+        pick("器件种类组合框", QStringLiteral("ATmega"));
+        pick("器件厂家组合框", QStringLiteral("ATMEL"));
+        pick("器件型号组合框", chipModel);
+        pick("编程器型号组合框", QStringLiteral("stk500v1"));
+        EXPECT_EQ(window->state().portName, board->port());
+        return *window;
+    }
+
+    // What a pick from the drop-down does: the entry becomes current, then activated fires.
+    void pick(const char* name, const QString& text) {
+        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
+        const int position = box.findText(text);
+        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
+        box.setCurrentIndex(position);
+        emit box.activated(position);
+    }
+    void click(const char* name) {
+        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
+    }
+    // Ticks an option box as the user does, by clicking it when it is not ticked yet.
+    void tick(const char* name) {
+        QAbstractButton& box = *control<QAbstractButton>(*window, QString::fromUtf8(name));
+        if (!box.isChecked()) box.click();
+        EXPECT_TRUE(box.isChecked()) << name;
+    }
+    void tickEraseFlashAndEeprom() {
+        tick("擦除芯片选择框");
+        tick("编程Flash选择框");
+        tick("编程EEProm选择框");
+    }
+    void load(const char* button, const QString& path) {
+        services.chooseFile(path);
+        click(button);
+    }
+    QString firmware(const char* name, const char* chip, const char* extension) {
+        return Firmware(QLatin1String(name), QLatin1String(chip), QLatin1String(extension));
+    }
+    bool logEndsWith(const QString& text) { return window->log().text().endsWith(text); }
+    // Runs the request of one click to its end, as the user waits for it.
+    bool clickAndWait(const char* name) {
+        click(name);
+        const bool ended = runToTheEnd(30000);
+        if (!ended)
+            ADD_FAILURE() << "log: " << window->log().text().toStdString()
+                          << "\ncommand line: " << commandLineText().toStdString()
+                          << "\noutput: " << shownOutput().toStdString()
+                          << "\nmessages: " << services.messageTexts().join(" / ").toStdString();
+        return ended;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SimulatedBoard> board;
+};
+
+TEST_F(MainWindowOnSimulatedBoard, AutoProgramWithEraseFlashAndEepromLeavesExactlyTheImage) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega328P"));
+    load("载入FALSH按钮", firmware("blink", "m328p", "hex"));
+    load("载入EEPROM按钮", firmware("blink", "m328p", "eep"));
+    tickEraseFlashAndEeprom();
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......完成！\r\n")))
+        << window->log().text().toStdString();
+    for (const char* line : {"erasing chip", "bytes of flash verified", "bytes of eeprom verified",
+                             "avrdude done.  Thank you."})
+        EXPECT_TRUE(shownOutput().contains(QLatin1String(line))) << line;
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    const ChipState image = ChipWithFirmware("m328p");
+    EXPECT_EQ(chip->flash, image.flash);
+    EXPECT_EQ(chip->eeprom, image.eeprom);
+    EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(MainWindowOnSimulatedBoard, VerifyFlashPassesForTheSameFileAndFailsForAChangedOne) {
+    startOn({.chip = "m328p", .initial = ChipWithFirmware("m328p")}, QStringLiteral("ATmega328P"));
+    const struct {
+        const char* label;
+        const char* image;
+        const char* outputHolds;
+    } cases[] = {
+        {"same file", "blink", "bytes of flash verified"},
+        {"changed file", "changed", "verification mismatch"},
+    };
+    for (const auto& c : cases) {
+        load("载入FALSH按钮", firmware(c.image, "m328p", "hex"));
+        ASSERT_TRUE(clickAndWait("校验FALSH按钮")) << c.label;
+        EXPECT_TRUE(shownOutput().contains(QLatin1String(c.outputHolds)))
+            << c.label << ": " << shownOutput().toStdString();
+        EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......完成！\r\n"))) << c.label;
+    }
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ReadFlashIntoANewFileGivesTheImageData) {
+    const ChipState programmed = ChipWithFirmware("m8");
+    startOn({.chip = "m8", .initial = programmed}, QStringLiteral("ATmega8"));
+    const QString target = dir.filePath(QStringLiteral("读出 的 flash.hex"));
+    services.chooseFile(target);
+
+    ASSERT_TRUE(clickAndWait("读FALSH按钮"));
+
+    const auto data = HexData(target);
+    ASSERT_TRUE(data) << shownOutput().toStdString();
+    EXPECT_EQ(Padded(*data, programmed.flash.size()), programmed.flash);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, EraseLeavesAChipThatReadsBackErased) {
+    const ChipState programmed = ChipWithFirmware("m8");
+    startOn({.chip = "m8", .initial = programmed}, QStringLiteral("ATmega8"));
+
+    ASSERT_TRUE(clickAndWait("擦除按钮"));
+
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->flash, std::vector<uint8_t>(programmed.flash.size(), 0xFF));
+    EXPECT_EQ(chip->eeprom, std::vector<uint8_t>(programmed.eeprom.size(), 0xFF));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n")));
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("erasing chip")));
+}
+
+TEST_F(MainWindowOnSimulatedBoard, AWrongSignatureShowsAvrdudesErrorAndLeavesTheChipAlone) {
+    startOn({.chip = "m328p", .initial = {}, .wrongSignature = true}, QStringLiteral("ATmega328P"));
+    const std::string before = avrsim::StateToText(*board->state());
+    load("载入FALSH按钮", firmware("blink", "m328p", "hex"));
+    load("载入EEPROM按钮", firmware("blink", "m328p", "eep"));
+    tickEraseFlashAndEeprom();
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(
+        shownOutput().contains(QLatin1String("expected signature for ATmega328P is 1E 95 0F")))
+        << shownOutput().toStdString();
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+    board->stop();
+    EXPECT_EQ(avrsim::StateToText(*board->state()), before);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
+    startOn({.chip = "m8", .initial = {}}, QStringLiteral("ATmega8"));
+    const ChipState before = *board->state();
+    click("配置熔丝选择框");
+    FuseWindow* fuses = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
+            fuses = shown;
+    ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
+    fuses->model().box(FuseByte::Low, 6).click();   // BODEN
+    fuses->model().box(FuseByte::High, 3).click();  // EESAVE
+    const QString low = fuses->model().valueBox(FuseByte::Low).text();
+    const QString high = fuses->model().valueBox(FuseByte::High).text();
+    ASSERT_EQ(low.toUpper(), QStringLiteral("A1"));
+    ASSERT_EQ(high.toUpper(), QStringLiteral("D1"));
+
+    control<QPushButton>(*fuses, QStringLiteral("写入按钮"))->click();
+    ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
+
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->lfuse, low.toUInt(nullptr, 16));
+    EXPECT_EQ(chip->hfuse, high.toUInt(nullptr, 16));
+    EXPECT_EQ(chip->lock, before.lock);
+    EXPECT_EQ(chip->flash, before.flash);
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("1 byte of lfuse verified")))
+        << shownOutput().toStdString();
+    fuses->close();
+}
+
+// avrdude 7.1 never ends once the board falls silent in a page write; 取消 has to end it.
+TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
+    // 300 bytes reach past the signature read and the erase into the second FLASH page.
+    startOn({.chip = "m8", .initial = {}, .wrongSignature = false, .stopAfterBytes = 300},
+            QStringLiteral("ATmega8"));
+    load("载入FALSH按钮", firmware("blink", "m8", "hex"));
+    std::vector<pid_t> hanging;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived, &output(), [&] {
+        if (!hanging.empty() || !shownOutput().contains(QLatin1String("not responding"))) return;
+        hanging = AvrdudeChildren();
+        control<QPushButton>(output(), QStringLiteral("按钮2"))->click();
+    });
+
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+
+    ASSERT_EQ(hanging.size(), 1u) << "avrdude was not found running while it hung";
+    EXPECT_EQ(::kill(hanging.front(), 0), -1) << "the cancelled avrdude is still there";
+    EXPECT_TRUE(AvrdudeChildren().empty());
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+    EXPECT_FALSE(output().isVisible());
+}
+
+}  // namespace
+}  // namespace avrpilot::e2e
