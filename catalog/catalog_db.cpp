@@ -28,47 +28,36 @@ struct ListQuery {
 
 QString Arg(const QStringList& args, int i) { return i < args.size() ? args.at(i) : QString(); }
 
+// Every record of table, showing field, in catalogue order.
+ListQuery AllRecords(QString table, QString field, QString failureMessage) {
+    return {std::move(table), std::move(field), {}, {}, false, std::move(failureMessage)};
+}
+
 ListQuery DescribeListRead(ListRead read, const QStringList& args) {
     switch (read) {
         case ListRead::ChipKinds:
-            return {QStringLiteral("芯片种类"),
-                    QStringLiteral("芯片种类"),
-                    {},
-                    {},
-                    false,
-                    QStringLiteral("芯片种类数据载入失败！")};
+            return AllRecords(QStringLiteral("芯片种类"), QStringLiteral("芯片种类"),
+                              QStringLiteral("芯片种类数据载入失败！"));
         case ListRead::Manufacturers:
-            return {
-                Arg(args, 0) + QStringLiteral("厂商"),   QStringLiteral("生产厂商"), {}, {}, false,
-                QStringLiteral("生产厂家数据载入失败！")};
-        case ListRead::ChipModels:
-            return {Arg(args, 0),
-                    QStringLiteral("芯片型号"),
-                    QStringLiteral("生产厂家"),
-                    Arg(args, 1),
-                    true,
-                    QStringLiteral("芯片型号数据载入失败！")};
+            return AllRecords(Arg(args, 0) + QStringLiteral("厂商"), QStringLiteral("生产厂商"),
+                              QStringLiteral("生产厂家数据载入失败！"));
+        case ListRead::ChipModels: {
+            ListQuery models = AllRecords(Arg(args, 0), QStringLiteral("芯片型号"),
+                                          QStringLiteral("芯片型号数据载入失败！"));
+            models.filterField = QStringLiteral("生产厂家");
+            models.filterValue = Arg(args, 1);
+            models.reversed = true;
+            return models;
+        }
         case ListRead::Programmers:
-            return {QStringLiteral("编程器型号"),
-                    QStringLiteral("编程器型号"),
-                    {},
-                    {},
-                    false,
-                    QStringLiteral("编程器型号数据载入失败！")};
+            return AllRecords(QStringLiteral("编程器型号"), QStringLiteral("编程器型号"),
+                              QStringLiteral("编程器型号数据载入失败！"));
         case ListRead::Ports:
-            return {Arg(args, 0) + QStringLiteral("端口"),
-                    QStringLiteral("端口"),
-                    {},
-                    {},
-                    false,
-                    kPortDataFailed};
+            return AllRecords(Arg(args, 0) + QStringLiteral("端口"), QStringLiteral("端口"),
+                              kPortDataFailed);
         case ListRead::Speeds:
-            return {Arg(args, 0) + QStringLiteral("端口速度"),
-                    QStringLiteral("端口速度"),
-                    {},
-                    {},
-                    false,
-                    kPortDataFailed};
+            return AllRecords(Arg(args, 0) + QStringLiteral("端口速度"), QStringLiteral("端口速度"),
+                              kPortDataFailed);
     }
     return {};
 }
