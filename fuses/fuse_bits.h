@@ -20,7 +20,9 @@ struct FuseByteFacts {
     QString group;   // the group box that holds its check boxes
     QString memory;  // avrdude memory; empty for the lock byte, which is never written
 
-    QString checkBox(int bit) const { return stem + QStringLiteral("选择框") + QString::number(bit); }
+    QString checkBox(int bit) const {
+        return stem + QStringLiteral("选择框") + QString::number(bit);
+    }
     QString bitLabel(int bit) const { return stem + QStringLiteral("标签") + QString::number(bit); }
     QString valueBox() const { return stem + QStringLiteral("编辑框"); }
     QString prefixBox() const { return stem + QStringLiteral("编辑框1"); }
@@ -35,10 +37,9 @@ std::optional<FuseByte> FuseByteNamed(const QString& name);
 
 inline constexpr std::array<FuseByte, 4> kApplyOrder{FuseByte::Low, FuseByte::High, FuseByte::Ext,
                                                      FuseByte::Lock};
-inline constexpr std::array<FuseByte, 4> kComposeOrder{FuseByte::Ext, FuseByte::High,
-                                                       FuseByte::Low, FuseByte::Lock};
-inline constexpr std::array<FuseByte, 3> kWriteOrder{FuseByte::Ext, FuseByte::High,
-                                                     FuseByte::Low};
+inline constexpr std::array<FuseByte, 4> kComposeOrder{FuseByte::Ext, FuseByte::High, FuseByte::Low,
+                                                       FuseByte::Lock};
+inline constexpr std::array<FuseByte, 3> kWriteOrder{FuseByte::Ext, FuseByte::High, FuseByte::Low};
 
 inline constexpr int kBitsPerByte = 8;
 inline int BitMask(int bit) { return 1 << bit; }

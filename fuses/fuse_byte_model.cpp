@@ -51,9 +51,7 @@ QLabel& FuseByteModel::label(FuseByte byte, int bit) const {
 }
 QLineEdit& FuseByteModel::valueBox(FuseByte byte) const { return *controls(byte).value; }
 QLineEdit& FuseByteModel::prefixBox(FuseByte byte) const { return *controls(byte).prefix; }
-QLineEdit& FuseByteModel::defaultBox(FuseByte byte) const {
-    return *controls(byte).factoryDefault;
-}
+QLineEdit& FuseByteModel::defaultBox(FuseByte byte) const { return *controls(byte).factoryDefault; }
 
 int FuseByteModel::ReadBoxBit(QCheckBox& box, QLabel& label) {
     const BitBox bit{box.isEnabled(), box.isChecked()};
@@ -124,8 +122,8 @@ void FuseByteModel::OnFuseBoxClicked(FuseByte byte, int bit) {
     if (services_.programEnded()) return;
     messageBox_->setPlainText(setting.description);
     if (setting.warning.isEmpty()) return;
-    const int answer = services_.messageBox(setting.warning, kStyleWarningOkCancel,
-                                            QStringLiteral("提示信息！"));
+    const int answer =
+        services_.messageBox(setting.warning, kStyleWarningOkCancel, QStringLiteral("提示信息！"));
     if (answer != kAnswerCancel) return;
     QCheckBox& clicked = box(byte, bit);
     clicked.setChecked(!clicked.isChecked());

@@ -61,9 +61,7 @@ private:
         QLineEdit* prefix = nullptr;
         QLineEdit* factoryDefault = nullptr;
     };
-    const ByteControls& controls(FuseByte byte) const {
-        return bytes_[static_cast<size_t>(byte)];
-    }
+    const ByteControls& controls(FuseByte byte) const { return bytes_[static_cast<size_t>(byte)]; }
 
     CatalogDb& catalog_;
     RuntimeServices& services_;

@@ -39,14 +39,30 @@ struct ByteEdges {
 // The group box of each byte, and its value and prefix boxes on the group's top edge, just
 // behind the caption, so that caption, "0x" and the value read as one title.
 const std::array<ByteEdges, 4> kByteEdges{{
-    {FuseByte::Low, {8, 95, 460, 80}, "时钟及启动时间设置 —      ", {190, 93, 16, 18},
-     {206, 93, 20, 18}, {415, 94, 40, 18}},
-    {FuseByte::High, {8, 186, 460, 80}, "BOOT区设置 —      ", {126, 184, 20, 18},
-     {146, 184, 20, 18}, {415, 186, 40, 18}},
-    {FuseByte::Ext, {8, 273, 460, 80}, "其它设置 —      ", {112, 272, 20, 18},
-     {132, 272, 20, 18}, {415, 272, 40, 18}},
-    {FuseByte::Lock, {8, 361, 460, 80}, "保密位设置 —      ", {124, 360, 20, 18},
-     {144, 360, 20, 18}, {415, 361, 40, 18}},
+    {FuseByte::Low,
+     {8, 95, 460, 80},
+     "时钟及启动时间设置 —      ",
+     {190, 93, 16, 18},
+     {206, 93, 20, 18},
+     {415, 94, 40, 18}},
+    {FuseByte::High,
+     {8, 186, 460, 80},
+     "BOOT区设置 —      ",
+     {126, 184, 20, 18},
+     {146, 184, 20, 18},
+     {415, 186, 40, 18}},
+    {FuseByte::Ext,
+     {8, 273, 460, 80},
+     "其它设置 —      ",
+     {112, 272, 20, 18},
+     {132, 272, 20, 18},
+     {415, 272, 40, 18}},
+    {FuseByte::Lock,
+     {8, 361, 460, 80},
+     "保密位设置 —      ",
+     {124, 360, 20, 18},
+     {144, 360, 20, 18},
+     {415, 361, 40, 18}},
 }};
 
 // Bit n sits in row "bits 7..4" or "bits 3..0", column 3 - n mod 4. The LOW group places its
@@ -100,8 +116,8 @@ void BuildByte(QWidget& window, const ByteEdges& edges) {
 void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges) {
     const FuseByteFacts& facts = Facts(edges.byte);
     EdgeBox(window, facts.prefixBox(), edges.prefix, QStringLiteral("0x"), Qt::AlignRight);
-    auto* value = EdgeBox(window, facts.valueBox(), edges.value, QStringLiteral("FF"),
-                          Qt::AlignCenter);
+    auto* value =
+        EdgeBox(window, facts.valueBox(), edges.value, QStringLiteral("FF"), Qt::AlignCenter);
     // At most two hexadecimal digits: a typed value goes into the avrdude command as it stands.
     value->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,2}")), value));

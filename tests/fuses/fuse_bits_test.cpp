@@ -54,11 +54,16 @@ TEST(FuseBitDefinition, TakesExactByteNamesAndDecimalBitNumbersInsideTheByte) {
         std::optional<int> bit;
     };
     const Case cases[] = {
-        {"LOW", "7", FuseByte::Low, 7},        {"HIGH", "0", FuseByte::High, 0},
-        {"EXT", "2", FuseByte::Ext, 2},        {"LOCK", "5", FuseByte::Lock, 5},
-        {"HIGH", "10", FuseByte::High, {}},    {"LOCK", "8", FuseByte::Lock, {}},
-        {"EXT", "-1", FuseByte::Ext, {}},      {"LOW", "", FuseByte::Low, 0},
-        {"low", "1", {}, {}},                  {"FUSE", "1", {}, {}},
+        {"LOW", "7", FuseByte::Low, 7},
+        {"HIGH", "0", FuseByte::High, 0},
+        {"EXT", "2", FuseByte::Ext, 2},
+        {"LOCK", "5", FuseByte::Lock, 5},
+        {"HIGH", "10", FuseByte::High, {}},
+        {"LOCK", "8", FuseByte::Lock, {}},
+        {"EXT", "-1", FuseByte::Ext, {}},
+        {"LOW", "", FuseByte::Low, 0},
+        {"low", "1", {}, {}},
+        {"FUSE", "1", {}, {}},
     };
     for (const Case& c : cases) {
         const auto definition = BitDefinitionFromRow(
@@ -91,7 +96,7 @@ TEST(FuseSettingMatch, ConsultsEveryRowWhoseHexMaskHoldsTheClickedBitAndKeepsThe
     const Case cases[] = {
         {3, "F1", "clock 1 again", ""},  // the later of two matching rows wins
         {0, "E4", "clock 4", ""},
-        {2, "F7", "", ""},               // the field's value has no row
+        {2, "F7", "", ""},  // the field's value has no row
         {4, "E1", "bit 4 programmed", "careful"},
         {4, "FF", "bit 4 unprogrammed", ""},
         {5, "C1", "bits 4-5 programmed", ""},  // "10" is bit 4: hex, not decimal

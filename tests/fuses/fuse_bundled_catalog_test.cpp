@@ -41,27 +41,50 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         const char* write;
     };
     const Case cases[] = {
-        {"ATmega", "ATmega328P",
-         {{FuseByte::Low, 7, "CKDIV8"}, {FuseByte::High, 6, "DWEN"}, {FuseByte::High, 7, "RSTDISBL"},
-          {FuseByte::Ext, 0, "BODLEVEL0"}, {FuseByte::Ext, 1, "BODLEVEL1"},
-          {FuseByte::Ext, 2, "BODLEVEL2"}, {FuseByte::Ext, 3, "NA"}},
-         "62", "D9", "FF", true, " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m  -U lfuse:w:0x62:m "},
-        {"ATtiny", "ATtiny85",
-         {{FuseByte::Low, 7, "CKDIV8"}, {FuseByte::High, 7, "RSTDISBL"}, {FuseByte::High, 6, "DWEN"},
+        {"ATmega",
+         "ATmega328P",
+         {{FuseByte::Low, 7, "CKDIV8"},
+          {FuseByte::High, 6, "DWEN"},
+          {FuseByte::High, 7, "RSTDISBL"},
+          {FuseByte::Ext, 0, "BODLEVEL0"},
+          {FuseByte::Ext, 1, "BODLEVEL1"},
+          {FuseByte::Ext, 2, "BODLEVEL2"},
+          {FuseByte::Ext, 3, "NA"}},
+         "62",
+         "D9",
+         "FF",
+         true,
+         " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m  -U lfuse:w:0x62:m "},
+        {"ATtiny",
+         "ATtiny85",
+         {{FuseByte::Low, 7, "CKDIV8"},
+          {FuseByte::High, 7, "RSTDISBL"},
+          {FuseByte::High, 6, "DWEN"},
           {FuseByte::Ext, 0, "SELFPRGEN"}},
-         "62", "DF", "FF", true, " -U efuse:w:0xFF:m  -U hfuse:w:0xDF:m  -U lfuse:w:0x62:m "},
-        {"ATmega", "ATmega8",
-         {{FuseByte::Low, 7, "BODLEVEL"}, {FuseByte::High, 6, "WDTON"}, {FuseByte::High, 7, "RSTDISBL"},
+         "62",
+         "DF",
+         "FF",
+         true,
+         " -U efuse:w:0xFF:m  -U hfuse:w:0xDF:m  -U lfuse:w:0x62:m "},
+        {"ATmega",
+         "ATmega8",
+         {{FuseByte::Low, 7, "BODLEVEL"},
+          {FuseByte::High, 6, "WDTON"},
+          {FuseByte::High, 7, "RSTDISBL"},
           {FuseByte::Ext, 0, "NA"}},
-         "E1", "D9", "FF", false, " -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m "},
+         "E1",
+         "D9",
+         "FF",
+         false,
+         " -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         pickChip(QString::fromUtf8(c.kind), QStringLiteral("Atmel"), QString::fromUtf8(c.model));
         FuseWindow& w = openFuseWindow();
         for (const auto& [byte, bit, name] : c.captions) {
-            EXPECT_EQ(caption(byte, bit), QString::fromUtf8(name)) << Facts(byte).name.toStdString()
-                                                                   << " bit " << bit;
+            EXPECT_EQ(caption(byte, bit), QString::fromUtf8(name))
+                << Facts(byte).name.toStdString() << " bit " << bit;
         }
         EXPECT_EQ(value(FuseByte::Low), QString::fromUtf8(c.low));
         EXPECT_EQ(value(FuseByte::High), QString::fromUtf8(c.high));

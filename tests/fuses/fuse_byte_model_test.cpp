@@ -29,8 +29,8 @@ TEST_F(FuseByteModelTest, BitLabelsShowProgrammedBitsRedUnprogrammedGreenAndUnna
         const char* text;
         QColor colour;
     } cases[] = {
-        {FuseByte::Low, 0, "1", QColor(0, 255, 0)},     // E1: bit 0 unprogrammed
-        {FuseByte::Low, 1, "0", QColor(255, 0, 0)},     // bit 1 programmed
+        {FuseByte::Low, 0, "1", QColor(0, 255, 0)},      // E1: bit 0 unprogrammed
+        {FuseByte::Low, 1, "0", QColor(255, 0, 0)},      // bit 1 programmed
         {FuseByte::Ext, 0, "1", QColor(128, 128, 128)},  // not named on the ATmega8
         {FuseByte::Lock, 7, "1", QColor(128, 128, 128)},
     };
@@ -101,8 +101,11 @@ TEST_F(FuseByteModelTest, BitNameRowsDecideWhichBoxesAreNamedAndWhatTheBytesRead
     const auto named = [](const char* byte, std::initializer_list<int> bits) {
         std::vector<FixtureFuseRow> rows;
         for (int bit : bits) {
-            rows.push_back({QStringLiteral("FUSE"), QString::fromUtf8(byte), QString::number(bit),
-                            QStringLiteral("%1%2").arg(QString::fromUtf8(byte)).arg(bit), {}});
+            rows.push_back({QStringLiteral("FUSE"),
+                            QString::fromUtf8(byte),
+                            QString::number(bit),
+                            QStringLiteral("%1%2").arg(QString::fromUtf8(byte)).arg(bit),
+                            {}});
         }
         return rows;
     };
@@ -171,11 +174,16 @@ TEST_F(FuseByteModelTest, BitNameRowsDecideWhichBoxesAreNamedAndWhatTheBytesRead
 
 TEST_F(FuseByteModelTest, ALaterBitNameRowReplacesTheCaptionOfAnEarlierOne) {
     install(test::ChipCatalogSql({test::Atmega8()}, false) +
-            test::FuseTableSql(DefaultFuseTable(),
-                               {{QStringLiteral("FUSE"), QStringLiteral("LOW"), QStringLiteral("0"),
-                                 QStringLiteral("first"), {}},
-                                {QStringLiteral("FUSE"), QStringLiteral("LOW"), QStringLiteral("0"),
-                                 QStringLiteral("second"), {}}}));
+            test::FuseTableSql(DefaultFuseTable(), {{QStringLiteral("FUSE"),
+                                                     QStringLiteral("LOW"),
+                                                     QStringLiteral("0"),
+                                                     QStringLiteral("first"),
+                                                     {}},
+                                                    {QStringLiteral("FUSE"),
+                                                     QStringLiteral("LOW"),
+                                                     QStringLiteral("0"),
+                                                     QStringLiteral("second"),
+                                                     {}}}));
     FuseWindow& w = openFuseWindow();
     EXPECT_EQ(w.model().box(FuseByte::Low, 0).text(), QStringLiteral("second"));
 }

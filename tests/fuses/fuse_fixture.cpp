@@ -39,10 +39,11 @@ QString ChipCatalogSql(const std::vector<FixtureChip>& chips, bool withTableFiel
         "\"默认高熔丝位\" TEXT, \"默认扩展熔丝位\" TEXT, \"默认保密位\" TEXT");
     sql += withTableField ? QStringLiteral(", \"熔丝位表\" TEXT);") : QStringLiteral(");");
     for (const FixtureChip& chip : chips) {
-        sql += QStringLiteral("INSERT INTO \"AVR\" VALUES ('ATMEL', %1, 8192, 512, '1E 93 07', %2, "
-                              "%3, %4, %5, %6")
-                   .arg(Quoted(chip.model), Quoted(chip.code), Quoted(chip.low),
-                        Quoted(chip.high), Quoted(chip.ext), Quoted(chip.lock));
+        sql += QStringLiteral(
+                   "INSERT INTO \"AVR\" VALUES ('ATMEL', %1, 8192, 512, '1E 93 07', %2, "
+                   "%3, %4, %5, %6")
+                   .arg(Quoted(chip.model), Quoted(chip.code), Quoted(chip.low), Quoted(chip.high),
+                        Quoted(chip.ext), Quoted(chip.lock));
         if (withTableField) {
             sql += QStringLiteral(", ") +
                    (chip.fuseTable ? Quoted(*chip.fuseTable) : QStringLiteral("NULL"));
@@ -58,10 +59,10 @@ QString FuseTableSql(const QString& table, const std::vector<FixtureFuseRow>& ro
                       "\"显示文本\" TEXT, \"信息\" TEXT);")
                       .arg(table);
     for (const FixtureFuseRow& row : rows) {
-        sql += QStringLiteral("INSERT INTO \"%1\" VALUES (%2, %3, %4, %5, %6);")
-                   .arg(table, Quoted(row.recordClass), Quoted(row.operationBits),
-                        Quoted(row.selectedValue), Quoted(row.displayText),
-                        Quoted(row.information));
+        sql +=
+            QStringLiteral("INSERT INTO \"%1\" VALUES (%2, %3, %4, %5, %6);")
+                .arg(table, Quoted(row.recordClass), Quoted(row.operationBits),
+                     Quoted(row.selectedValue), Quoted(row.displayText), Quoted(row.information));
     }
     return sql;
 }
@@ -71,13 +72,16 @@ std::vector<FixtureFuseRow> Atmega8Rows() {
     const auto names = [&rows](const char* byte, std::initializer_list<const char*> bits) {
         int bit = 0;
         for (const char* name : bits) {
-            rows.push_back({QStringLiteral("FUSE"), QString::fromUtf8(byte), QString::number(bit++),
-                            QString::fromUtf8(name), {}});
+            rows.push_back({QStringLiteral("FUSE"),
+                            QString::fromUtf8(byte),
+                            QString::number(bit++),
+                            QString::fromUtf8(name),
+                            {}});
         }
     };
     names("LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"});
-    names("HIGH", {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON",
-                   "RSTDISBL"});
+    names("HIGH",
+          {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"});
     names("LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12"});
     const auto setting = [&rows](const char* byte, const char* mask, const char* value,
                                  const char* text, const char* warning) {
@@ -155,8 +159,7 @@ QString FuseWindowFixture::value(FuseByte byte) {
 }
 
 QString FuseWindowFixture::message() {
-    return control<QPlainTextEdit>(*shownFuseWindow(), QStringLiteral("消息编辑框"))
-        ->toPlainText();
+    return control<QPlainTextEdit>(*shownFuseWindow(), QStringLiteral("消息编辑框"))->toPlainText();
 }
 
 }  // namespace avrpilot::test

@@ -18,7 +18,7 @@ namespace avrpilot::test {
 struct FixtureChip {
     QString model;
     QString code;
-    QString low, high, ext, lock;  // factory values
+    QString low, high, ext, lock;      // factory values
     std::optional<QString> fuseTable;  // 熔丝位表, when the table has the field
 };
 
@@ -41,12 +41,14 @@ QString FuseTableSql(const QString& table, const std::vector<FixtureFuseRow>& ro
 std::vector<FixtureFuseRow> Atmega8Rows();
 
 inline FixtureChip Atmega8() {
-    return {QStringLiteral("ATmega8"), QStringLiteral("m8"), QStringLiteral("E1"),
-            QStringLiteral("D9"), QStringLiteral("FF"), QStringLiteral("FF"), std::nullopt};
+    return {
+        QStringLiteral("ATmega8"), QStringLiteral("m8"), QStringLiteral("E1"), QStringLiteral("D9"),
+        QStringLiteral("FF"),      QStringLiteral("FF"), std::nullopt};
 }
 
 // Selects the chip in the main window as a pick would, without running any handler.
-void SelectChip(MainWindow& window, const QString& model, const QString& kind = QStringLiteral("AVR"));
+void SelectChip(MainWindow& window, const QString& model,
+                const QString& kind = QStringLiteral("AVR"));
 
 // A run folder with a catalogue, the main window on it and the fuse window opened from it.
 class FuseWindowFixture : public ::testing::Test {

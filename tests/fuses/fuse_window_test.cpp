@@ -19,8 +19,8 @@
 namespace avrpilot {
 namespace {
 
-using test::control;
 using test::Atmega8;
+using test::control;
 using test::FixtureChip;
 
 class FuseWindowTest : public test::FuseWindowFixture {
@@ -66,12 +66,18 @@ TEST_F(FuseWindowTest, OpensAtItsPlaceWithTheLayoutOfItsControls) {
         }
     }
     const Placed edits[] = {
-        {"低熔丝位编辑框1", {190, 93, 16, 18}, "0x"}, {"低熔丝位编辑框", {206, 93, 20, 18}, nullptr},
-        {"高熔丝位编辑框1", {126, 184, 20, 18}, "0x"}, {"高熔丝位编辑框", {146, 184, 20, 18}, nullptr},
-        {"扩展熔丝位编辑框1", {112, 272, 20, 18}, "0x"}, {"扩展熔丝位编辑框", {132, 272, 20, 18}, "FF"},
-        {"保密位编辑框1", {124, 360, 20, 18}, "0x"},  {"保密位编辑框", {144, 360, 20, 18}, nullptr},
-        {"低熔丝位默认值", {415, 94, 40, 18}, "E1"},  {"高熔丝位默认值", {415, 186, 40, 18}, "D9"},
-        {"扩展熔丝位默认值", {415, 272, 40, 18}, "FF"}, {"保密位默认值", {415, 361, 40, 18}, "FF"},
+        {"低熔丝位编辑框1", {190, 93, 16, 18}, "0x"},
+        {"低熔丝位编辑框", {206, 93, 20, 18}, nullptr},
+        {"高熔丝位编辑框1", {126, 184, 20, 18}, "0x"},
+        {"高熔丝位编辑框", {146, 184, 20, 18}, nullptr},
+        {"扩展熔丝位编辑框1", {112, 272, 20, 18}, "0x"},
+        {"扩展熔丝位编辑框", {132, 272, 20, 18}, "FF"},
+        {"保密位编辑框1", {124, 360, 20, 18}, "0x"},
+        {"保密位编辑框", {144, 360, 20, 18}, nullptr},
+        {"低熔丝位默认值", {415, 94, 40, 18}, "E1"},
+        {"高熔丝位默认值", {415, 186, 40, 18}, "D9"},
+        {"扩展熔丝位默认值", {415, 272, 40, 18}, "FF"},
+        {"保密位默认值", {415, 361, 40, 18}, "FF"},
         {"命令行编辑框", {7, 618, 464, 26}, ""},
     };
     for (const Placed& p : edits) {
@@ -85,8 +91,8 @@ TEST_F(FuseWindowTest, OpensAtItsPlaceWithTheLayoutOfItsControls) {
         }
     }
     const Placed buttons[] = {
-        {"读取按钮", {55, 537, 85, 30}, "读取"},     {"写入按钮", {186, 537, 85, 30}, "写入"},
-        {"擦除按钮", {331, 537, 85, 30}, "擦除"},    {"工厂按钮", {21, 582, 85, 30}, "工厂设置"},
+        {"读取按钮", {55, 537, 85, 30}, "读取"},      {"写入按钮", {186, 537, 85, 30}, "写入"},
+        {"擦除按钮", {331, 537, 85, 30}, "擦除"},     {"工厂按钮", {21, 582, 85, 30}, "工厂设置"},
         {"导航按钮", {135, 582, 85, 30}, "设置导航"}, {"确定按钮", {253, 581, 85, 30}, "确定"},
         {"取消按钮", {367, 581, 85, 30}, "取消"},
     };
@@ -98,8 +104,10 @@ TEST_F(FuseWindowTest, OpensAtItsPlaceWithTheLayoutOfItsControls) {
         }
     }
     const Placed hidden[] = {
-        {"标签1", {355, 1, 48, 16}, "出厂值"}, {"标签3", {362, 187, 48, 16}, "出厂值"},
-        {"标签4", {361, 274, 48, 16}, "出厂值"}, {"标签2", {360, 362, 46, 16}, "出厂值"},
+        {"标签1", {355, 1, 48, 16}, "出厂值"},
+        {"标签3", {362, 187, 48, 16}, "出厂值"},
+        {"标签4", {361, 274, 48, 16}, "出厂值"},
+        {"标签2", {360, 362, 46, 16}, "出厂值"},
     };
     for (const Placed& p : hidden) {
         auto* label = control<QLabel>(w, QString::fromUtf8(p.name));
@@ -208,9 +216,14 @@ TEST_F(FuseWindowTest, OkAndCancelSaveTheBytesThatTheNextOpeningRestores) {
 }
 
 TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
-    installAtmega8Catalog({Atmega8(), {QStringLiteral("ATmega88"), QStringLiteral("m88"),
-                                       QStringLiteral("62"), QStringLiteral("DF"),
-                                       QStringLiteral("F9"), QStringLiteral("FF"), {}}});
+    installAtmega8Catalog({Atmega8(),
+                           {QStringLiteral("ATmega88"),
+                            QStringLiteral("m88"),
+                            QStringLiteral("62"),
+                            QStringLiteral("DF"),
+                            QStringLiteral("F9"),
+                            QStringLiteral("FF"),
+                            {}}});
     folder.writeSettings(QStringLiteral(
         "[熔丝位]\n低熔丝位=3F\n高熔丝位=C9\n扩展熔丝位=FF\n保密位=FC\nMCU=ATmega8\n"));
     struct Case {
@@ -299,8 +312,11 @@ TEST_F(FuseWindowTest, WithNoByteNamedTheWriteIsTheCommandPrefixAlone) {
 TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
     std::vector<test::FixtureFuseRow> rows = test::Atmega8Rows();
     for (int bit = 0; bit < 3; ++bit) {
-        rows.push_back({QStringLiteral("FUSE"), QStringLiteral("EXT"), QString::number(bit),
-                        QStringLiteral("BODLEVEL%1").arg(bit), {}});
+        rows.push_back({QStringLiteral("FUSE"),
+                        QStringLiteral("EXT"),
+                        QString::number(bit),
+                        QStringLiteral("BODLEVEL%1").arg(bit),
+                        {}});
     }
     FixtureChip chip = Atmega8();
     chip.ext = QStringLiteral("F8");
@@ -335,10 +351,16 @@ TEST_F(FuseWindowTest, ReadAndEraseButtonsDoNothing) {
 // Which table labels the bits: the chip's own 熔丝位表 when it names a table of the catalogue.
 TEST_F(FuseWindowTest, TheChipsOwnFuseTableLabelsTheBitsWhenItNamesAnExistingTable) {
     const std::vector<test::FixtureFuseRow> tinyRows{
-        {QStringLiteral("FUSE"), QStringLiteral("HIGH"), QStringLiteral("7"),
-         QStringLiteral("RSTDISBL"), {}},
-        {QStringLiteral("FUSE"), QStringLiteral("HIGH"), QStringLiteral("6"),
-         QStringLiteral("DWEN"), {}},
+        {QStringLiteral("FUSE"),
+         QStringLiteral("HIGH"),
+         QStringLiteral("7"),
+         QStringLiteral("RSTDISBL"),
+         {}},
+        {QStringLiteral("FUSE"),
+         QStringLiteral("HIGH"),
+         QStringLiteral("6"),
+         QStringLiteral("DWEN"),
+         {}},
     };
     const auto chip = [](const char* model, std::optional<QString> table) {
         FixtureChip c = Atmega8();
