@@ -43,6 +43,7 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& 
       runner_(runner),
       catalog_(context.state.runFolder, context.services),
       model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
+    setObjectName(QStringLiteral("FuseWindow"));
     setWindowTitle(QStringLiteral("熔丝位设置"));
     setAttribute(Qt::WA_DeleteOnClose);
     move(50, 50);

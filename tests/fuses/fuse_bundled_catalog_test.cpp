@@ -103,6 +103,19 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(BundledFuseWindow, ClickingAnAtmega8ClockBitDescribesTheClockItSelects) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega8"));
+    openFuseWindow();
+    clickBit(FuseByte::Low, 1);  // CKSEL1 unprogrammed: E1 becomes E3
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E3"));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("CKSEL=0011 SUT=10：内部 RC 振荡器 4 MHz")))
+        << message().toStdString();
+    clickBit(FuseByte::Low, 1);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("CKSEL=0001 SUT=10：内部 RC 振荡器 1 MHz")))
+        << message().toStdString();
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) {
     pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
     FuseWindow& w = openFuseWindow();

@@ -41,6 +41,7 @@ QRect Rect(const QWidget* widget) { return widget ? widget->geometry() : QRect()
 TEST_F(FuseWindowTest, OpensAtItsPlaceWithTheLayoutOfItsControls) {
     installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
+    EXPECT_EQ(w.objectName(), QStringLiteral("FuseWindow"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("熔丝位设置"));
     EXPECT_EQ(w.frameGeometry(), QRect(50, 50, 484, 680));
     EXPECT_EQ(w.parent(), nullptr);
