@@ -1,6 +1,12 @@
 // The simulator's own ground: its state file and its answers where avrdude is not looking.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
 #include "chip.h"
 #include "stk500.h"
 
@@ -70,6 +76,33 @@ TEST(SimulatedStk500Board, AnswersACommandWithoutItsEndMarkerAsOutOfSync) {
     Stk500Board board(ChipState::Factory(*FindChipModel("m8")));
     EXPECT_EQ(Send(board, {0x30, 0x00}), (std::vector<uint8_t>{0x15}));
     EXPECT_EQ(Send(board, {0x30, 0x20}), (std::vector<uint8_t>{0x14, 0x10})) << "in step again";
+}
+
+// Running, and not merely a zombie nobody has reaped yet.
+bool Alive(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
+    return state != 'Z' && state != 'X';
+}
+
+TEST(AvrsimProgram, EndsByItselfWhenTheProcessThatStartedItIsGone) {
+    QTemporaryDir dir;
+    const QString portFile = dir.filePath(QStringLiteral("port"));
+    QProcess shell;
+    // The shell starts the simulator, waits until it is up and ends, as a test that dies does.
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("'%1' --port-file '%2' >/dev/null & echo $!; "
+                                                      "while [ ! -f '%2' ]; do sleep 0.05; done")
+                                           .arg(QStringLiteral(AVRSIM_PROGRAM), portFile)});
+    ASSERT_TRUE(shell.waitForFinished(5000));
+    const qint64 pid = shell.readAllStandardOutput().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(QFileInfo::exists(portFile)) << "the simulator never came up";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Alive(pid); }, 5000))
+        << "the simulator outlived its parent";
 }
 
 }  // namespace
