@@ -65,6 +65,18 @@ FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
     return setting;
 }
 
+QStringList WarningsForByte(const std::vector<FuseDefinitionRow>& rows, const QString& valueText) {
+    QStringList warnings;
+    const qint64 value = RadixToNumber(valueText, 16);
+    for (const FuseDefinitionRow& row : rows) {
+        const qint64 rowMask = RadixToNumber(row.operationBits, 16);
+        if (rowMask == 0 || row.information.isEmpty()) continue;
+        if ((rowMask & value) != RadixToNumber(row.selectedValue, 16)) continue;
+        if (!warnings.contains(row.information)) warnings << row.information;
+    }
+    return warnings;
+}
+
 QString FuseOperationPart(const std::vector<FuseByteText>& bytes) {
     QString part;
     for (const FuseByteText& byte : bytes) {

@@ -87,6 +87,11 @@ struct FuseSetting {
 FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
                          const QString& valueText);
 
+// The warnings of every setting row that the whole byte value matches, in row order, each once.
+// A byte written from a typed or restored value has not passed the click warnings, so the write
+// asks about these before anything reaches the chip.
+QStringList WarningsForByte(const std::vector<FuseDefinitionRow>& rows, const QString& valueText);
+
 // The value box text of one byte.
 struct FuseByteText {
     FuseByte byte;

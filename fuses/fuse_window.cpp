@@ -149,11 +149,34 @@ void FuseWindow::WriteFuses() {
         const QLineEdit& value = model_.valueBox(byte);
         if (value.isEnabled()) bytes.push_back({byte, value.text()});
     }
+    if (!ConfirmRiskySettings(bytes)) return;
     const QString operationPart = FuseOperationPart(bytes);
     const AppState& state = context_.state;
     commandBox->setText(ComposeCommandLine(
         {state.runFolder, state.chipCode, state.portName, state.programmerName}, operationPart));
     runner_.RequestRun(operationPart);
+}
+
+// A value typed into a value box, restored from program.ini or left by a failed factory read
+// never passed the warnings of the bit clicks (an ATmega8 high byte of 00 disables the reset
+// pin). Before such a byte is written, every warning it matches is shown once more; Cancel
+// writes nothing.
+bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
+    if (!catalog_.OpenCatalog()) return false;
+    QStringList lines;
+    for (const FuseByteText& byte : bytes) {
+        const auto rows = catalog_.ReadFuseDefinitions(fuseTableName_, Facts(byte.byte).name);
+        if (!rows) continue;
+        for (const QString& warning : WarningsForByte(*rows, byte.valueText)) {
+            lines << QStringLiteral("%1 0x%2：%3").arg(Facts(byte.byte).name, byte.valueText, warning);
+        }
+    }
+    catalog_.CloseCatalog();
+    if (lines.isEmpty()) return true;
+    const QString text = QStringLiteral("要写入的熔丝设置有风险：\r\n") + lines.join(QStringLiteral("\r\n")) +
+                         QStringLiteral("\r\n确定要写入吗？");
+    return context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) ==
+           kAnswerOk;
 }
 
 void FuseWindow::OnOkClicked() {

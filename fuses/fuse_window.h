@@ -44,6 +44,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    bool ConfirmRiskySettings(const std::vector<FuseByteText>& bytes);
     QString chipKind() const;
     QString chipModel() const;
 

@@ -136,5 +136,28 @@ TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) 
     }
 }
 
+TEST_F(BundledFuseWindow, AWriteOfATypedByteThatDisablesTheResetPinAsksFirst) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega8"));
+    FuseWindow& w = openFuseWindow();
+    // 00 programs RSTDISBL and WDTON with the rest of the high byte; no click warned about it.
+    w.model().valueBox(FuseByte::High).setText(QStringLiteral("00"));
+    const QString before = mainCommandLine();
+
+    services.answerNextBox(kAnswerCancel);
+    click("写入按钮");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("RSTDISBL")))
+        << services.messages[0].text.toStdString();
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("HIGH 0x00")));
+    EXPECT_FALSE(mainWindow().state().runRequested);
+    EXPECT_EQ(mainCommandLine(), before);
+
+    services.answerNextBox(kAnswerOk);
+    click("写入按钮");
+    EXPECT_TRUE(mainWindow().state().runRequested);
+    EXPECT_EQ(mainCommandLine(), QStringLiteral(" -U hfuse:w:0x00:m  -U lfuse:w:0xE1:m "));
+}
+
 }  // namespace
 }  // namespace avrpilot
