@@ -16,6 +16,7 @@ public:
     static constexpr int kCloseAfterMs = 10000;
 
     explicit OutputWindow(int closeAfterMs = kCloseAfterMs);
+    void SetCloseInterval(int closeAfterMs) { closeTimer_.setInterval(closeAfterMs); }
 
     // Shows the window at its place, or reuses it when it is still open, with an empty output
     // box and the close time counted afresh.

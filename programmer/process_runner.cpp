@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QWindow>
+#include <functional>
 
 #include "app/find_control.h"
 #include "programmer/command_line.h"
@@ -132,8 +134,16 @@ void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber
     RequestRun(operationPart);
 }
 
-void ProcessRunner::DisableOperationButtons() { SetDisabled(operationButtons_, true); }
-void ProcessRunner::DisableOptionBoxes() { SetDisabled(optionBoxes_, true); }
+void ProcessRunner::DisableOperationButtons() {
+    SetDisabled(operationButtons_, true);
+    interlockEngaged_ = true;
+}
+
+void ProcessRunner::DisableOptionBoxes() {
+    SetDisabled(optionBoxes_, true);
+    interlockEngaged_ = true;
+}
+
 void ProcessRunner::EnableOptionBoxes() { SetDisabled(optionBoxes_, false); }
 void ProcessRunner::EnableOperationButtons() { SetDisabled(operationButtons_, false); }
 
@@ -146,8 +156,13 @@ void ProcessRunner::OnRunTimer() {
 void ProcessRunner::RunPendingCommand() {
     AppState& state = context_.state;
     if (!state.runRequested) {
-        EnableOptionBoxes();
-        EnableOperationButtons();
+        // Setting 30 controls a hundred times a second is most of what an idle program costs,
+        // so the idle tick touches them only while something has locked them.
+        if (interlockEngaged_) {
+            EnableOptionBoxes();
+            EnableOperationButtons();
+            interlockEngaged_ = false;
+        }
         return;
     }
     state.runRequested = false;
@@ -184,6 +199,69 @@ QString ProcessRunner::ComposeCommandLine() {
     return commandLine_->text();
 }
 
+// Moves the child's output into the box a few pieces at a time, so that the windows repaint
+// between them however fast the child writes; the run's loop ends once the child has ended and
+// everything it wrote is shown.
+class OutputPump {
+public:
+    OutputPump(QProcess& child, QPlainTextEdit& target, QEventLoop& loop,
+               std::function<void(const QString&)> shown)
+        : child_(child), target_(target), loop_(loop), shown_(std::move(shown)) {}
+
+    void OnOutput() { Schedule(); }
+    void OnFinished() {
+        finished_ = true;
+        Schedule();
+    }
+    void DrainAll() {
+        while (AppendPiece()) {
+        }
+    }
+
+private:
+    static constexpr int kPiecesPerStep = 8;
+
+    void Schedule() {
+        if (scheduled_) return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(
+            &loop_, [this] { Step(); }, Qt::QueuedConnection);
+    }
+    void Step() {
+        scheduled_ = false;
+        for (int i = 0; i < kPiecesPerStep && AppendPiece(); ++i) {
+        }
+        if (child_.bytesAvailable() > 0)
+            Schedule();
+        else if (finished_)
+            loop_.quit();
+    }
+    bool AppendPiece() {
+        const QByteArray bytes = child_.read(kReadChunk);
+        if (bytes.isEmpty()) return false;
+        const QString text = decoder_.decode(bytes);
+        if (text.isEmpty()) return true;
+        // The view follows the output unless the user has scrolled away from its end.
+        QScrollBar* bar = target_.verticalScrollBar();
+        const bool following = bar->value() == bar->maximum();
+        QTextCursor end(target_.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+        if (following) bar->setValue(bar->maximum());
+        shown_(text);
+        return true;
+    }
+
+    QProcess& child_;
+    QPlainTextEdit& target_;
+    QEventLoop& loop_;
+    std::function<void(const QString&)> shown_;
+    // One decoder for the whole run, so a character split between two reads stays whole.
+    QStringDecoder decoder_{QStringDecoder::System};
+    bool scheduled_ = false;
+    bool finished_ = false;
+};
+
 void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& target) {
     target.clear();
     const ChildCommand command = SplitCommandLine(commandLine);
@@ -192,11 +270,11 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    QStringDecoder decoder(QStringDecoder::System);
     QEventLoop loop;
-    connect(&child, &QProcess::readyReadStandardOutput, &loop,
-            [&] { AppendAvailableOutput(child, decoder, target); });
-    connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    OutputPump pump(child, target, loop,
+                    [this](const QString& text) { emit outputReceived(text); });
+    connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] { pump.OnOutput(); });
+    connect(&child, &QProcess::finished, &loop, [&] { pump.OnFinished(); });
 
     if (!command.program.isEmpty())
         child.start(command.program, command.arguments, QIODevice::ReadOnly);
@@ -209,29 +287,14 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     child_ = &child;
     output_->SetRunActive(true);
     inputGuard_->Engage();
-    if (child.state() == QProcess::Running) loop.exec();
+    loop.exec();
     inputGuard_->Release();
     killTimer_.stop();
-    // Whatever the child wrote just before it ended is still in the pipe: usually avrdude's
-    // last and most telling lines.
-    AppendAvailableOutput(child, decoder, target);
+    // Only reached with output left when the program is being ended during the run.
+    pump.DrainAll();
     child_ = nullptr;
     output_->SetRunActive(false);
     emit runFinished();
-}
-
-void ProcessRunner::AppendAvailableOutput(QProcess& child, QStringDecoder& decoder,
-                                          QPlainTextEdit& target) {
-    for (;;) {
-        const QByteArray bytes = child.read(kReadChunk);
-        if (bytes.isEmpty()) return;
-        const QString text = decoder.decode(bytes);
-        if (text.isEmpty()) continue;
-        QTextCursor end(target.document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(text);
-        emit outputReceived(text);
-    }
 }
 
 void ProcessRunner::EndChild() {

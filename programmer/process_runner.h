@@ -12,7 +12,6 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QProcess;
-class QStringDecoder;
 class QWidget;
 
 namespace avrpilot {
@@ -63,7 +62,6 @@ signals:
 private:
     void WarnAboutOversizedImages();
     QString ComposeCommandLine();
-    void AppendAvailableOutput(QProcess& child, QStringDecoder& decoder, QPlainTextEdit& target);
 
     AppContext& context_;
     QLineEdit* commandLine_;
@@ -74,6 +72,7 @@ private:
     QTimer runTimer_;
     QTimer killTimer_;
     QProcess* child_ = nullptr;
+    bool interlockEngaged_ = false;
 };
 
 }  // namespace avrpilot

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "programmer/command_line.h"
@@ -65,6 +66,10 @@ TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchan
     for (const QString& piece : pieces) EXPECT_LE(piece.size(), 1023);
     EXPECT_EQ(pieces.join(QString()), QString::fromUtf8(text));
     EXPECT_EQ(shownOutput(), QString::fromUtf8(text));
+    // The view follows the output to its last line.
+    const QScrollBar* bar = output().outputBox().verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(ProcessRunnerTest, StandardErrorAndMultiByteCharactersSplitBetweenReadsArriveIntact) {
@@ -100,6 +105,21 @@ TEST_F(ProcessRunnerTest, EverythingWrittenJustBeforeTheChildEndsIsShown) {
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(shownOutput().size(), text.size());
     EXPECT_TRUE(shownOutput().endsWith(QStringLiteral("Thank you.\n")));
+}
+
+TEST_F(ProcessRunnerTest, ARunLongerThanTheOutputWindowsTimeClosesItAsSoonAsItIsOver) {
+    start();
+    output().SetCloseInterval(30);
+    steer("fake-output", "erasing chip\nwriting flash\nverifying\n");
+    steer("fake-chunk", "4");
+    steer("fake-delay-ms", "20");
+    bool openAtTheLastOutput = false;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+                     [&] { openAtTheLastOutput = output().isVisible(); });
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(openAtTheLastOutput);
+    EXPECT_FALSE(output().isVisible());
 }
 
 TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreated) {
