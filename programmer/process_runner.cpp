@@ -156,7 +156,7 @@ void ProcessRunner::OnRunTimer() {
 void ProcessRunner::RunPendingCommand() {
     AppState& state = context_.state;
     if (!state.runRequested) {
-        // Setting 30 controls a hundred times a second is most of what an idle program costs,
+        // Setting 30 controls a hundred times a second is a measurable share of the idle CPU,
         // so the idle tick touches them only while something has locked them.
         if (interlockEngaged_) {
             EnableOptionBoxes();
