@@ -169,12 +169,27 @@ void ProcessRunner::RunPendingCommand() {
     // The run is one step: no tick may start a second run from inside a warning box or while
     // the child runs.
     runTimer_.stop();
+    if (RefuseQuotedProgramPath()) {
+        state.pendingLogNumber = 2;  // the next tick logs "失败！" and unlocks the controls
+        runTimer_.start();
+        return;
+    }
     WarnAboutOversizedImages();
     output_->Open();
     const QString command = ComposeCommandLine();
     RunChildProcess(command, output_->outputBox());
     state.pendingLogNumber = 1;
     runTimer_.start();
+}
+
+// A run folder whose path holds a double quote would split the program path into several
+// arguments; every run, erase and fuse writes included, is refused then.
+bool ProcessRunner::RefuseQuotedProgramPath() {
+    const QString program = AvrdudeProgramPath(context_.state.runFolder);
+    if (!PathChangesArguments(program)) return false;
+    context_.services.messageBox(QuotedPathRefusalText(program), kStyleErrorOk,
+                                 QStringLiteral("文件出错"));
+    return true;
 }
 
 void ProcessRunner::WarnAboutOversizedImages() {

@@ -60,6 +60,7 @@ signals:
     void runFinished();
 
 private:
+    bool RefuseQuotedProgramPath();
     void WarnAboutOversizedImages();
     QString ComposeCommandLine();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -129,6 +132,29 @@ TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreated) {
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(shownOutput(), QStringLiteral("创建进程失败"));
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......完成！\r\n")));
+    EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteRefusesEveryRunAndStartsNothing) {
+    // The program path itself would split into further arguments, so not even erase may run.
+    const QString quoted = folder.file(QStringLiteral("run\"folder"));
+    for (const char* file : {"data/catalog.db", "tools/avrdude"}) {
+        QDir().mkpath(QFileInfo(quoted + u'/' + QString::fromUtf8(file)).absolutePath());
+        ASSERT_TRUE(QFile::copy(folder.file(QString::fromUtf8(file)),
+                                quoted + u'/' + QString::fromUtf8(file)));
+    }
+    QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    window = std::make_unique<MainWindow>(services, quoted);
+    runner().RequestLockedRun(ErasePart(), 9);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->log().text().endsWith(QStringLiteral("校验FALSH文件......失败！\r\n")); },
+        5000))
+        << window->log().text().toStdString();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
+    EXPECT_TRUE(services.messages[0].text.contains(AvrdudeProgramPath(quoted)));
+    EXPECT_FALSE(QFileInfo::exists(quoted + QStringLiteral("/tools/fake-runs.txt")));
     EXPECT_TRUE(lockedControls().isEmpty());
 }
 
