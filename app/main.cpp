@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "app/qt_runtime_services.h"
+#include "shell/qt_runtime_services.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

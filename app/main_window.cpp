@@ -5,15 +5,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/find_control.h"
 #include "app/main_window_layout.h"
-#include "app/window_geometry.h"
 #include "catalog/catalog_db.h"
 #include "catalog/device_selector.h"
 #include "fuses/fuse_window.h"
 #include "image/image_file_slot.h"
 #include "programmer/operation_commands.h"
 #include "programmer/process_runner.h"
+#include "shell/find_control.h"
+#include "shell/window_geometry.h"
 
 namespace avrpilot {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/app_context.h"
+#include "shell/app_context.h"
 
 namespace avrpilot {
 

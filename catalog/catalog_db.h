@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/runtime_services.h"
+#include "shell/runtime_services.h"
 
 class QComboBox;
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/find_control.h"
+#include "shell/find_control.h"
 
 namespace avrpilot {
 

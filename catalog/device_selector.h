@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/app_context.h"
 #include "catalog/catalog_db.h"
+#include "shell/app_context.h"
 
 class QComboBox;
 class QLineEdit;

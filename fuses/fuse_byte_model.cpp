@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/find_control.h"
+#include "shell/find_control.h"
 
 namespace avrpilot {
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <array>
 
-#include "app/runtime_services.h"
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_bits.h"
+#include "shell/runtime_services.h"
 
 class QCheckBox;
 class QLabel;

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/find_control.h"
-#include "app/window_geometry.h"
 #include "fuses/fuse_window_layout.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
+#include "shell/find_control.h"
+#include "shell/window_geometry.h"
 
 namespace avrpilot {
 

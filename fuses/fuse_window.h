@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "app/app_context.h"
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_byte_model.h"
+#include "shell/app_context.h"
 
 class QCheckBox;
 class QComboBox;

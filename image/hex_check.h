@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 
 namespace avrpilot {
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "app/find_control.h"
 #include "image/hex_check.h"
 #include "image/radix_text.h"
+#include "shell/find_control.h"
 
 namespace avrpilot {
 

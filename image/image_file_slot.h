@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/app_context.h"
+#include "shell/app_context.h"
 
 class QComboBox;
 class QLineEdit;

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/find_control.h"
 #include "image/image_file_slot.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
+#include "shell/find_control.h"
 
 namespace avrpilot {
 

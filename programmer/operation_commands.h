@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/app_context.h"
+#include "shell/app_context.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/window_geometry.h"
+#include "shell/window_geometry.h"
 
 namespace avrpilot {
 

@@ -13,9 +13,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/find_control.h"
 #include "programmer/command_line.h"
 #include "programmer/output_window.h"
+#include "shell/find_control.h"
 
 namespace avrpilot {
 

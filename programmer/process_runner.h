@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_context.h"
+#include "shell/app_context.h"
 
 class QAbstractButton;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/main_window.h"
-#include "app/qt_runtime_services.h"
+#include "shell/qt_runtime_services.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/qt_runtime_services.h"
 #include "settings/ini_text.h"
+#include "shell/qt_runtime_services.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/runtime_services.h"
+#include "shell/runtime_services.h"
 
 namespace avrpilot::test {
 

@@ -1,4 +1,4 @@
-#include "app/message_log.h"
+#include "shell/message_log.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

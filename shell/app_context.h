@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_state.h"
-#include "app/message_log.h"
-#include "app/runtime_services.h"
 #include "settings/settings_file.h"
+#include "shell/app_state.h"
+#include "shell/message_log.h"
+#include "shell/runtime_services.h"
 
 namespace avrpilot {
 

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/message_log.h"
+#include "shell/message_log.h"
 
 namespace avrpilot {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/qt_runtime_services.h"
+#include "shell/qt_runtime_services.h"
 
 #include <QApplication>
 #include <QFileDialog>

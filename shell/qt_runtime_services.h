@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime_services.h"
+#include "shell/runtime_services.h"
 
 namespace avrpilot {
 
