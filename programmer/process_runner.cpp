@@ -305,7 +305,12 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     loop.exec();
     inputGuard_->Release();
     killTimer_.stop();
-    // Only reached with output left when the program is being ended during the run.
+    // The loop ends early only when the program is being ended during the run: the child goes
+    // with it, and what it wrote until then is still shown.
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(-1);
+    }
     pump.DrainAll();
     child_ = nullptr;
     output_->SetRunActive(false);

@@ -148,7 +148,9 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteRefusesEveryRunAndStartsNoth
     window = std::make_unique<MainWindow>(services, quoted);
     runner().RequestLockedRun(ErasePart(), 9);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->log().text().endsWith(QStringLiteral("校验FALSH文件......失败！\r\n")); },
+        [&] {
+            return window->log().text().endsWith(QStringLiteral("校验FALSH文件......失败！\r\n"));
+        },
         5000))
         << window->log().text().toStdString();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -208,6 +210,54 @@ TEST_F(ProcessRunnerTest, ALockedRunKeepsEveryControlDisabledFromTheRequestToThe
     EXPECT_TRUE(lockedControls().isEmpty());
     // Message 7 has no text: the log gains "完成！" alone.
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+}
+
+TEST_F(ProcessRunnerTest, AClickBetweenTheEndOfTheChildAndTheNextTickFindsTheControlsLocked) {
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* verify = control<QPushButton>(*window, QStringLiteral("校验FALSH按钮"));
+    QStringList lockedAtClick{QStringLiteral("not clicked")};
+    // Queued from the end of the child, so the click comes after the run step has returned and
+    // before the tick that logs "完成！".
+    QObject::connect(&runner(), &ProcessRunner::runFinished, window.get(), [&] {
+        QTimer::singleShot(0, window.get(), [&] {
+            lockedAtClick = lockedControls();
+            QTest::mouseClick(verify, Qt::LeftButton);
+        });
+    });
+    runner().RequestLockedRun(QString(), 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lockedControls().isEmpty(); }, 10000));
+    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+
+    EXPECT_EQ(lockedAtClick, allInterlocked());
+    EXPECT_FALSE(window->state().runRequested);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......完成！\r\n")))
+        << window->log().text().toStdString();
+}
+
+TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunShowsEverythingTheChildWrote) {
+    start();
+    // Far more than the pieces one step shows, then the child waits for ever.
+    QByteArray text;
+    for (int line = 0; line < 2000; ++line) text += "avrdude: waiting for the target\n";
+    steer("fake-output", text);
+    steer("fake-hang", "");
+    QObject::connect(
+        &runner(), &ProcessRunner::outputReceived, window.get(), [] { QCoreApplication::exit(); },
+        Qt::SingleShotConnection);
+    runner().RequestRun(QString());
+    const bool ended = runToTheEnd();
+    // Let later event loops run again, as a new exec() of the application would.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+    ASSERT_TRUE(ended);
+
+    EXPECT_EQ(shownOutput().size(), text.size());
+    const pid_t pid = fakePid();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";
 }
 
 TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
