@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -151,6 +152,46 @@ TEST_P(AvrdudeOnSimulatedBoard, EraseLeavesAChipThatReadsBackErased) {
     EXPECT_EQ(after->lock, avrsim::FindChipModel(GetParam().chip)->lock)
         << "lock bits unprogrammed";
     EXPECT_EQ(after->hfuse, locked.hfuse) << "an erase keeps the fuses";
+}
+
+// LB1 and LB2 programmed: the chip keeps its memories and fuses against writes, answers reads
+// with 0xFF instead of its image and keeps its lock bits until a chip erase.
+TEST_P(AvrdudeOnSimulatedBoard, ALockedChipGivesNothingAwayAndTakesNothingUntilAnErase) {
+    ChipState locked = ChipWithFirmware(GetParam().chip);
+    locked.lock = 0xFC;
+    auto simulated = board({.initial = locked});
+    const QString flashFile = dir_.filePath(QStringLiteral("locked.hex"));
+
+    const AvrdudeRun verify = run(*simulated, {"-U", "flash:v:" + firmware("blink", "hex") + ":a"});
+    const AvrdudeRun read = run(*simulated, {"-U", "flash:r:" + flashFile + ":i"});
+    // -D: avrdude 7.1 erases before a FLASH write otherwise, and the erase unlocks the chip.
+    const AvrdudeRun write =
+        run(*simulated, {"-D", "-U", "flash:w:" + firmware("changed", "hex") + ":a", "-U",
+                         "hfuse:w:0xC9:m", "-U", "lock:w:0xFF:m"});
+
+    ASSERT_TRUE(verify.finished && read.finished && write.finished);
+    EXPECT_EQ(verify.exitCode, 1) << Text(verify.output);
+    EXPECT_TRUE(verify.output.contains(QLatin1String("verification mismatch")));
+    EXPECT_EQ(read.exitCode, 0) << Text(read.output);
+    const auto flash = HexData(flashFile);
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(Padded(*flash, locked.flash.size()), std::vector<uint8_t>(locked.flash.size(), 0xFF));
+    EXPECT_NE(write.exitCode, 0) << Text(write.output);
+    auto after = simulated->state();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->flash, locked.flash);
+    EXPECT_EQ(after->hfuse, locked.hfuse);
+    EXPECT_EQ(after->lock, 0xFC) << "a lock write unprograms no lock bit";
+
+    const AvrdudeRun erase =
+        run(*simulated, {"-e", "-U", "lock:r:" + dir_.filePath("lock") + ":h"});
+
+    EXPECT_EQ(erase.exitCode, 0) << Text(erase.output);
+    after = simulated->state();
+    EXPECT_EQ(after->lock, 0xFF);
+    QFile lockFile(dir_.filePath(QStringLiteral("lock")));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lockFile.readAll(), QByteArray("0xff\n"));
 }
 
 TEST_P(AvrdudeOnSimulatedBoard, AWrongSignatureStopsAvrdudeWithItsErrorAndTheChipStaysAsItWas) {

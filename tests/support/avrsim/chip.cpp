@@ -10,7 +10,7 @@ namespace {
 
 // Sizes and signatures as /etc/avrdude.conf has them; factory fuse bytes from the data sheets.
 const ChipModel kModels[] = {
-    {"m8", {0x1E, 0x93, 0x07}, 8192, 64, 512, 0xE1, 0xD9, 0xFF, 0x3F, false, 0xFF, 0x3F, 0xA8},
+    {"m8", {0x1E, 0x93, 0x07}, 8192, 64, 512, 0xE1, 0xD9, 0xFF, 0xFF, false, 0xFF, 0x3F, 0xA8},
     {"m328p", {0x1E, 0x95, 0x0F}, 32768, 128, 1024, 0x62, 0xD9, 0xFF, 0xFF, true, 0xF8, 0x3F, 0x9C},
 };
 
@@ -103,6 +103,10 @@ void ChipState::Erase() {
     const bool eepromSaved = (hfuse & 0x08) == 0;
     if (!eepromSaved) std::fill(eeprom.begin(), eeprom.end(), 0xFF);
     lock = model->lock;
+}
+
+void ChipState::ProgramLockBits(uint8_t value) {
+    lock &= static_cast<uint8_t>(value | ~model->lockUsedBits);
 }
 
 std::string StateToText(const ChipState& state) {

@@ -18,7 +18,7 @@ struct ChipModel {
     uint8_t lfuse, hfuse, efuse, lock;  // factory values
     bool hasEfuse;
     uint8_t efuseUnusedBits;  // read back as 1 whatever was written
-    uint8_t lockUsedBits;     // the lock bits the part keeps
+    uint8_t lockUsedBits;     // the lock bits the part has; the others read back as 1
     uint8_t calibration;
 };
 
@@ -39,6 +39,14 @@ struct ChipState {
     // Chip erase as the part does it: FLASH back to 0xFF, EEPROM too unless the EESAVE fuse is
     // programmed, the lock bits unprogrammed; fuses stay.
     void Erase();
+
+    // The lock modes of the data sheets: with LB1 programmed FLASH, EEPROM and fuses can no
+    // longer be programmed; with LB2 programmed as well they can no longer be read either.
+    // Only a chip erase lifts them.
+    bool ProgrammingLocked() const { return (lock & 0x01) == 0; }
+    bool ReadingLocked() const { return (lock & 0x03) == 0; }
+    // A lock write programs bits, never unprograms one; bits the part lacks stay as they are.
+    void ProgramLockBits(uint8_t value);
 };
 
 // The state file, one text file:

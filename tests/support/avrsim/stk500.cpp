@@ -126,12 +126,12 @@ std::vector<uint8_t> Stk500Board::Universal(uint8_t a, uint8_t b, uint8_t c, uin
         case 0x20:
         case 0x28: {
             const uint32_t at = 2 * word + (a == 0x28 ? 1 : 0);
-            return {at < chip_.flash.size() ? chip_.flash[at] : uint8_t{0xFF}};
+            return {at < chip_.flash.size() ? LockedRead(chip_.flash[at]) : uint8_t{0xFF}};
         }
         case 0xA0:
-            return {word < chip_.eeprom.size() ? chip_.eeprom[word] : uint8_t{0xFF}};
+            return {word < chip_.eeprom.size() ? LockedRead(chip_.eeprom[word]) : uint8_t{0xFF}};
         case 0xC0:
-            if (word < chip_.eeprom.size()) chip_.eeprom[word] = d;
+            if (word < chip_.eeprom.size() && !chip_.ProgrammingLocked()) chip_.eeprom[word] = d;
             return {0x00};
         case 0xAC:
             break;
@@ -140,14 +140,16 @@ std::vector<uint8_t> Stk500Board::Universal(uint8_t a, uint8_t b, uint8_t c, uin
     }
     if ((b & 0xE0) == 0x80) {
         chip_.Erase();
+    } else if ((b & 0xE0) == 0xE0) {
+        chip_.ProgramLockBits(d);
+    } else if (chip_.ProgrammingLocked()) {
+        // The fuses are locked with the memories.
     } else if (b == 0xA0) {
         chip_.lfuse = d;
     } else if (b == 0xA8) {
         chip_.hfuse = d;
     } else if (b == 0xA4 && model.hasEfuse) {
         chip_.efuse = d | model.efuseUnusedBits;
-    } else if ((b & 0xE0) == 0xE0) {
-        chip_.lock = (d & model.lockUsedBits) | (model.lock & ~model.lockUsedBits);
     }
     return {0x00};  // program enable (AC 53) answers 53 in the third byte, not here
 }
@@ -156,17 +158,19 @@ std::vector<uint8_t> Stk500Board::ProgramPage() {
     const size_t size = (size_t{command_[1]} << 8) | command_[2];
     const uint8_t memory = command_[3];
     const uint8_t* data = command_.data() + 4;
+    // A locked chip takes the page and keeps what it holds, as the part does.
+    const bool locked = chip_.ProgrammingLocked();
     if (memory == 'F') {
         // FLASH cells only go from 1 to 0 when written; only an erase sets them again.
         const size_t start = size_t{address_} * 2;
         if (start + size > chip_.flash.size()) return {kInSync, kFailed};
-        for (size_t i = 0; i < size; ++i) chip_.flash[start + i] &= data[i];
+        for (size_t i = 0; i < size && !locked; ++i) chip_.flash[start + i] &= data[i];
         return Framed();
     }
     if (memory == 'E') {
         const size_t start = address_;
         if (start + size > chip_.eeprom.size()) return {kInSync, kFailed};
-        std::copy(data, data + size, chip_.eeprom.begin() + static_cast<long>(start));
+        if (!locked) std::copy(data, data + size, chip_.eeprom.begin() + static_cast<long>(start));
         return Framed();
     }
     return {kInSync, kFailed};
@@ -181,8 +185,14 @@ std::vector<uint8_t> Stk500Board::ReadPage() {
     if (!source) return {kInSync, kFailed};
     const size_t start = memory == 'F' ? size_t{address_} * 2 : address_;
     std::vector<uint8_t> data(size, 0xFF);
-    for (size_t i = 0; i < size && start + i < source->size(); ++i) data[i] = (*source)[start + i];
+    for (size_t i = 0; i < size && start + i < source->size(); ++i)
+        data[i] = LockedRead((*source)[start + i]);
     return Framed(std::move(data));
+}
+
+// With reading locked, the chip answers every FLASH and EEPROM read with 0xFF.
+uint8_t Stk500Board::LockedRead(uint8_t held) const {
+    return chip_.ReadingLocked() ? uint8_t{0xFF} : held;
 }
 
 uint8_t Stk500Board::SignatureByte(unsigned index) const {

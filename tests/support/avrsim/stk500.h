@@ -29,6 +29,7 @@ private:
     std::vector<uint8_t> ProgramPage();
     std::vector<uint8_t> ReadPage();
     uint8_t SignatureByte(unsigned index) const;
+    uint8_t LockedRead(uint8_t held) const;
     uint8_t Parameter(uint8_t id) const;
 
     ChipState chip_;
