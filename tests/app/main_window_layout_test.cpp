@@ -118,7 +118,11 @@ protected:
     MainWindowLayout() {
         // A catalogue without chips or programmers, so that every box keeps its layout text;
         // its missing tables report failures.
-        services.allowUnscripted = true;
+        for (const char* text :
+             {"生产厂家数据载入失败！", "芯片型号数据载入失败！", "芯片数据载入失败！",
+              "编程器型号数据载入失败！", "编程器端口数据载入失败！"}) {
+            services.tolerateBox(QStringLiteral("错误"), QString::fromUtf8(text));
+        }
         folder.installCatalog("CREATE TABLE \"芯片种类\" (\"芯片种类\" TEXT);");
         window = std::make_unique<MainWindow>(services, folder.path());
         window->show();

@@ -21,10 +21,7 @@ using test::control;
 
 class MainWindowStart : public ::testing::Test {
 protected:
-    MainWindowStart() {
-        services.allowUnscripted = true;
-        folder.installCatalog(test::FixtureCatalogSql());
-    }
+    MainWindowStart() { folder.installCatalog(test::FixtureCatalogSql()); }
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
         return *window;

@@ -65,6 +65,8 @@ TEST_F(CatalogDbTest, AFileThatCannotBeReadAsTheCatalogueEndsTheProgramAfterTheF
         test::RunFolder run;
         if (c.content) run.write(kCatalogFile, *c.content);
         test::FakeRuntimeServices fake;
+        fake.tolerateBox(QStringLiteral("提示信息！"),
+                         QStringLiteral("数据库已损坏!程序不能继续运行"));
         CatalogDb db(run.path(), fake);
 
         EXPECT_FALSE(db.OpenCatalog()) << c.label;
@@ -183,6 +185,7 @@ INSERT INTO "无字段厂商" VALUES ('x');
     };
     for (const auto& c : cases) {
         services.messages.clear();
+        services.tolerateBox(QStringLiteral("错误"), QString::fromUtf8(c.message));
         QComboBox box;
         box.addItems({QStringLiteral("a"), QStringLiteral("b")});
         box.setCurrentIndex(1);
@@ -225,6 +228,7 @@ INSERT INTO "K" VALUES
         {"beyond 32 bits", {QString("read failed")}},
         {"eeprom word", {QString("read failed")}},
     };
+    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("芯片数据载入失败！"));
     for (const auto& c : cases) {
         services.messages.clear();
         const std::vector<QVariant> values = chip(QStringLiteral("K"), QString::fromUtf8(c.model));
@@ -302,6 +306,8 @@ CREATE TABLE "无类别" ("操作位" TEXT, "选中值" TEXT, "显示文本" TEX
 INSERT INTO "无类别" VALUES ('LOW', '0', 'CKSEL0', '');
 )sql"));
     const QString chipFailed = QStringLiteral("芯片数据载入失败！");
+    services.tolerateBox(QStringLiteral("错误"), chipFailed);
+    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("编程器端口数据载入失败！"));
     EXPECT_EQ(chip(QStringLiteral("无代号"), QStringLiteral("chip")).size(), 1u);
     EXPECT_EQ(chip(QStringLiteral("无型号"), QStringLiteral("%")).size(), 1u);
     EXPECT_FALSE(catalog.ReadProgrammerRecord(QStringLiteral("usbasp")));
@@ -346,6 +352,7 @@ INSERT INTO "ATMEGA8熔丝位" VALUES
     EXPECT_EQ((*low)[0].information, QStringLiteral("需要外部时钟"));
     EXPECT_TRUE(services.messages.empty());
 
+    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("芯片数据载入失败！"));
     EXPECT_FALSE(catalog.ReadFuseDefinitions(QStringLiteral("没有的表"), "FUSE"));
     EXPECT_EQ(services.messageTexts(), QStringList{QStringLiteral("芯片数据载入失败！")});
 }

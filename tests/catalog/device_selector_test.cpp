@@ -248,6 +248,8 @@ TEST_F(DeviceSelection, ANewProgrammerStoresItsPortButKeepsTheStoredSpeed) {
 }
 
 TEST_F(DeviceSelection, AProgrammerTableWithoutThePortFieldGivesThreePortMessages) {
+    const QString port = QStringLiteral("编程器端口数据载入失败！");
+    services.tolerateBox(QStringLiteral("错误"), port);
     start(QStringLiteral(R"sql(
 CREATE TABLE "芯片种类" ("芯片种类" TEXT);
 INSERT INTO "芯片种类" VALUES ('ATtiny');
@@ -259,7 +261,6 @@ INSERT INTO "ATtiny" VALUES ('ATMEL', 'ATtiny13', 1024, 64, '0x1E9007', 't13');
 CREATE TABLE "编程器型号" ("编程器型号" TEXT);
 INSERT INTO "编程器型号" VALUES ('usbasp')
 )sql"));
-    const QString port = QStringLiteral("编程器端口数据载入失败！");
     EXPECT_EQ(services.messageTexts(), (QStringList{port, port, port}));
     EXPECT_EQ(stored(kInterface, "端口类型"), QStringLiteral("<absent>"));
     EXPECT_EQ(state().programmerName, QStringLiteral("usbasp"));
@@ -275,6 +276,8 @@ TEST_F(DeviceSelection, ACatalogueThatCannotBeOpenedEndsStartUpAfterOneBox) {
         test::RunFolder run;
         if (*content) run.write(QStringLiteral("data/catalog.db"), content);
         test::FakeRuntimeServices fake;
+        fake.tolerateBox(QStringLiteral("提示信息！"),
+                         QStringLiteral("数据库已损坏!程序不能继续运行"));
         MainWindow w(fake, run.path());
         EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("数据库已损坏!程序不能继续运行")})
             << content;
@@ -287,6 +290,8 @@ TEST_F(DeviceSelection, ACatalogueThatCannotBeOpenedEndsStartUpAfterOneBox) {
 TEST_F(DeviceSelection, ACatalogueLostAfterStartUpEndsTheProgramAtTheNextPick) {
     start();
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("data/catalog.db"))));
+    services.tolerateBox(QStringLiteral("提示信息！"),
+                         QStringLiteral("数据库已损坏!程序不能继续运行"));
     pick("器件种类组合框", 1);
     EXPECT_EQ(services.messageTexts(),
               QStringList{QStringLiteral("数据库已损坏!程序不能继续运行")});

@@ -211,6 +211,7 @@ TEST_P(ImageSlot, AMissingFileFailsAndKeepsTheWorkingCopyAndHistory) {
     const QByteArray iniBefore = folder.read(QStringLiteral("program.ini"));
     const QString logBefore = window->log().text();
 
+    services.tolerateBox(QStringLiteral("文件出错"), names().missing);
     pick(0);  // an empty entry
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("images/gone.hex"))));
     pick(1);
@@ -246,6 +247,9 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory
     start();
     for (const Case& c : cases) {
         services.messages.clear();
+        services.tolerateBox(
+            QStringLiteral("文件出错"),
+            names().checkFailed + QStringLiteral("\r\n") + QString::fromUtf8(c.line));
         const QString file = image(QString::fromLatin1(c.name), c.content);
         loadThroughDialog(file);
         ASSERT_EQ(services.messages.size(), 1u) << c.label;
@@ -265,6 +269,8 @@ TEST_P(ImageSlot, ReloadChecksTheSameFileAgainstTheNewChipSize) {
     start();
     loadThroughDialog(image(QStringLiteral("good.hex")));
     window->state().*names().total = 200;
+    services.tolerateBox(QStringLiteral("文件出错"),
+                         names().checkFailed + QStringLiteral("\r\n要载入的文件太大了"));
     reload();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
@@ -308,6 +314,9 @@ TEST_P(ImageSlot, ACopyThatFailsHalfWayLeavesThePreviousWorkingCopy) {
     start();
     const QByteArray large(1 << 20, 'x');
     const QString source = image(QStringLiteral("large.hex"), large);
+    services.tolerateBox(
+        QStringLiteral("载入文件出错"),
+        names().copyFailed + QStringLiteral("\r\n") + QDir::toNativeSeparators(workingCopy()));
     {
         FileSizeLimit limit(200 * 1024);
         loadThroughDialog(source);
@@ -331,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), E
 
 TEST(ImageSlotStats, ShowsTotalChecksumUsedAndBarAsTheStatisticsStand) {
     test::RunFolder folder;
+    folder.installCatalog(test::FixtureCatalogSql());
     test::FakeRuntimeServices services;
-    services.allowUnscripted = true;
     MainWindow window(services, folder.path());
     // A display of its own over the window's controls, as the device selection calls it.
     ImageFileSlot flash(ImageFileSlot::Flash(), window, window.context());

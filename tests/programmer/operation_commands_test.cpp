@@ -176,6 +176,8 @@ TEST_F(OperationCommandsTest, APathWithADoubleQuoteIsRefusedAndNothingRuns) {
         {"read eeprom", "读EEPROM按钮", true},
     };
     pathBox("FALSH文件路径组合框")->setEditText(tricky);
+    services.tolerateBox(QStringLiteral("文件出错"),
+                         QStringLiteral("文件路径中含有双引号，操作终止！\r\n") + tricky);
     for (const auto& c : cases) {
         services.messages.clear();
         if (c.choosesFile) services.chooseFile(tricky);
@@ -224,6 +226,9 @@ TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage
         {"eeprom not loaded", false, true, true, true, false, {}, eepromMissing},
         {"nothing ticked", false, false, false, true, true, {}, noOption},
     };
+    for (const QString& text : {flashMissing, eepromMissing, noOption}) {
+        services.tolerateBox(QStringLiteral("提示"), text);
+    }
     for (const auto& c : cases) {
         start();
         if (c.loadFlash) load("载入FALSH按钮", "f.hex");

@@ -145,6 +145,9 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteRefusesEveryRunAndStartsNoth
     }
     QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    services.tolerateBox(
+        QStringLiteral("文件出错"),
+        QStringLiteral("文件路径中含有双引号，操作终止！\r\n") + AvrdudeProgramPath(quoted));
     window = std::make_unique<MainWindow>(services, quoted);
     runner().RequestLockedRun(ErasePart(), 9);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -174,6 +177,8 @@ TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) 
         {"eeprom one byte over", 0, 513, {eepromWarning}},
         {"both over", 9000, 600, {flashWarning, eepromWarning}},
     };
+    services.tolerateBox(QStringLiteral("文件出错"), flashWarning);
+    services.tolerateBox(QStringLiteral("文件出错"), eepromWarning);
     for (const auto& c : cases) {
         start();
         services.messages.clear();

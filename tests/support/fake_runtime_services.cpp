@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace avrpilot::test {
 
 int FakeRuntimeServices::messageBox(const QString& text, int style, const QString& title) {
@@ -9,9 +11,10 @@ int FakeRuntimeServices::messageBox(const QString& text, int style, const QStrin
     if (!boxAnswers.empty()) {
         answer = boxAnswers.front();
         boxAnswers.pop_front();
-    } else if (!allowUnscripted && style == kStyleWarningOkCancel) {
-        // OK/Cancel boxes ask a question: a test must say what the user answers.
-        ADD_FAILURE() << "unscripted question box: " << text.toStdString();
+    } else if (std::find(toleratedBoxes.begin(), toleratedBoxes.end(), std::pair(title, text)) ==
+               toleratedBoxes.end()) {
+        ADD_FAILURE() << "unscripted message box (style " << style << ") \"" << title.toStdString()
+                      << "\": " << text.toStdString();
     }
     messages.push_back({text, style, title, answer});
     return answer;
@@ -20,7 +23,7 @@ int FakeRuntimeServices::messageBox(const QString& text, int style, const QStrin
 QString FakeRuntimeServices::fileDialog(const FileDialogRequest& request) {
     dialogs.push_back(request);
     if (dialogAnswers.empty()) {
-        if (!allowUnscripted) ADD_FAILURE() << "unscripted file dialog: " << request.title.toStdString();
+        ADD_FAILURE() << "unscripted file dialog: " << request.title.toStdString();
         return {};
     }
     QString answer = dialogAnswers.front();

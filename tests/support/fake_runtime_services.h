@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "shell/runtime_services.h"
@@ -17,8 +18,10 @@ struct ShownMessage {
 };
 
 // A scripted RuntimeServices: records every message box and dialog, answers them from queues.
-// A message box or dialog with nothing queued is answered with OK / cancel and, unless
-// allowUnscripted is set, fails the test, so no test ever blocks on a real dialog.
+// A message box or dialog with nothing queued fails the test, so a box nobody expected is never
+// answered silently, and is answered with OK / cancel, so no test ever blocks on a real dialog.
+// A test that lets some box appear without caring when declares it, by title and text, with
+// tolerateBox; it is then answered with OK.
 class FakeRuntimeServices : public RuntimeServices {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
@@ -28,6 +31,9 @@ public:
     bool programEnded() const override { return endCount > 0; }
 
     void answerNextBox(int answer) { boxAnswers.push_back(answer); }
+    void tolerateBox(const QString& title, const QString& text) {
+        toleratedBoxes.emplace_back(title, text);
+    }
     void chooseFile(const QString& path) { dialogAnswers.push_back(path); }
     void cancelDialog() { dialogAnswers.push_back(QString()); }
 
@@ -37,9 +43,9 @@ public:
     std::vector<FileDialogRequest> dialogs;
     std::vector<int> styles;
     int endCount = 0;
-    bool allowUnscripted = false;
     std::deque<int> boxAnswers;
     std::deque<QString> dialogAnswers;
+    std::vector<std::pair<QString, QString>> toleratedBoxes;  // title, text
 };
 
 }  // namespace avrpilot::test
