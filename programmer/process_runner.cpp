@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QWindow>
 #include <functional>
+#include <utility>
 
 #include "programmer/command_line.h"
 #include "programmer/output_window.h"
@@ -72,6 +73,12 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+RunOutcome RefusedOutcome() {
+    RunOutcome outcome;
+    outcome.end = RunEnd::Refused;
+    return outcome;
+}
+
 }  // namespace
 
 // While a child runs, the windows keep painting and output streams in, but user input goes
@@ -122,16 +129,20 @@ ProcessRunner::ProcessRunner(QWidget& mainWindow, AppContext& context)
 
 ProcessRunner::~ProcessRunner() = default;
 
-void ProcessRunner::RequestRun(const QString& operationPart) {
+void ProcessRunner::RequestRun(const QString& operationPart, RunCompletion done) {
+    if (context_.state.runRequested && requestedDone_)
+        endedRuns_.emplace_back(std::move(requestedDone_), RefusedOutcome());
     commandLine_->setText(operationPart);
+    requestedDone_ = std::move(done);
     context_.state.runRequested = true;
 }
 
-void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber) {
+void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber,
+                                     RunCompletion done) {
     context_.state.pendingLogNumber = logNumber;
     DisableOperationButtons();
     DisableOptionBoxes();
-    RequestRun(operationPart);
+    RequestRun(operationPart, std::move(done));
 }
 
 void ProcessRunner::DisableOperationButtons() {
@@ -150,7 +161,15 @@ void ProcessRunner::EnableOperationButtons() { SetDisabled(operationButtons_, fa
 void ProcessRunner::OnRunTimer() {
     context_.log.LogMessage(context_.state.pendingLogNumber);
     context_.state.pendingLogNumber = 0;
+    HandOverOutcomes();
     RunPendingCommand();
+}
+
+// Each requester learns how its run ended once the log shows it; a requester may request its
+// next run from here, and this tick takes it.
+void ProcessRunner::HandOverOutcomes() {
+    for (auto& [done, outcome] : std::exchange(endedRuns_, {}))
+        if (done) done(outcome);
 }
 
 void ProcessRunner::RunPendingCommand() {
@@ -166,19 +185,22 @@ void ProcessRunner::RunPendingCommand() {
         return;
     }
     state.runRequested = false;
+    RunCompletion done = std::exchange(requestedDone_, {});
     // The run is one step: no tick may start a second run from inside a warning box or while
     // the child runs.
     runTimer_.stop();
     if (RefuseQuotedProgramPath()) {
         state.pendingLogNumber = 2;  // the next tick logs "失败！" and unlocks the controls
+        endedRuns_.emplace_back(std::move(done), RefusedOutcome());
         runTimer_.start();
         return;
     }
     WarnAboutOversizedImages();
     output_->Open();
     const QString command = ComposeCommandLine();
-    RunChildProcess(command, output_->outputBox());
+    RunOutcome outcome = RunChildProcess(command, output_->outputBox());
     state.pendingLogNumber = 1;
+    endedRuns_.emplace_back(std::move(done), std::move(outcome));
     runTimer_.start();
 }
 
@@ -277,8 +299,9 @@ private:
     bool finished_ = false;
 };
 
-void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& target) {
+RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& target) {
     target.clear();
+    RunOutcome outcome;
     const ChildCommand command = SplitCommandLine(commandLine);
     emit runStarted(commandLine);
 
@@ -286,8 +309,10 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     QEventLoop loop;
-    OutputPump pump(child, target, loop,
-                    [this](const QString& text) { emit outputReceived(text); });
+    OutputPump pump(child, target, loop, [&](const QString& text) {
+        outcome.output += text;
+        emit outputReceived(text);
+    });
     connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] { pump.OnOutput(); });
     connect(&child, &QProcess::finished, &loop, [&] { pump.OnFinished(); });
 
@@ -296,10 +321,11 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     if (command.program.isEmpty() || !child.waitForStarted(-1)) {
         target.setPlainText(QStringLiteral("创建进程失败"));
         emit runFinished();
-        return;
+        return outcome;
     }
 
     child_ = &child;
+    cancelled_ = false;
     output_->SetRunActive(true);
     inputGuard_->Engage();
     loop.exec();
@@ -308,17 +334,28 @@ void ProcessRunner::RunChildProcess(const QString& commandLine, QPlainTextEdit& 
     // The loop ends early only when the program is being ended during the run: the child goes
     // with it, and what it wrote until then is still shown.
     if (child.state() != QProcess::NotRunning) {
+        cancelled_ = true;
         child.kill();
         child.waitForFinished(-1);
     }
     pump.DrainAll();
     child_ = nullptr;
     output_->SetRunActive(false);
+    if (cancelled_)
+        outcome.end = RunEnd::Cancelled;
+    else if (child.exitStatus() == QProcess::CrashExit)
+        outcome.end = RunEnd::Crashed;
+    else {
+        outcome.end = RunEnd::Exited;
+        outcome.exitCode = child.exitCode();
+    }
     emit runFinished();
+    return outcome;
 }
 
 void ProcessRunner::EndChild() {
     if (!child_) return;
+    cancelled_ = true;
     child_->terminate();
     killTimer_.start();
 }

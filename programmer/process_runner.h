@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "programmer/run_outcome.h"
 #include "shell/app_context.h"
 
 class QAbstractButton;
@@ -21,7 +22,8 @@ class RunInputGuard;
 
 // Runs avrdude for the operation handlers: a handler requests a run, the 10 ms run timer
 // composes the command line on its next tick, runs avrdude with its output streamed into the
-// output window, and leaves "完成！" and the unlocking of the controls for the tick after.
+// output window, and leaves "完成！" and the unlocking of the controls for the tick after. That
+// tick also hands the run's outcome to the completion its requester passed, if any.
 class ProcessRunner : public QObject {
     Q_OBJECT
 public:
@@ -32,10 +34,11 @@ public:
     ~ProcessRunner() override;
 
     // Puts the operation part into 命令行 and lets the next tick run it, leaving the controls
-    // and the log alone (erase, fuse write).
-    void RequestRun(const QString& operationPart);
+    // and the log alone (erase, fuse write). A request that replaces one not yet taken hands
+    // the earlier completion a refused outcome.
+    void RequestRun(const QString& operationPart, RunCompletion done = {});
     // The same, after leaving the start message for the next tick and locking the controls.
-    void RequestLockedRun(const QString& operationPart, int logNumber);
+    void RequestLockedRun(const QString& operationPart, int logNumber, RunCompletion done = {});
 
     void DisableOperationButtons();
     void DisableOptionBoxes();
@@ -45,7 +48,7 @@ public:
     void OnRunTimer();
     void RunPendingCommand();
     // Returns when the child has ended or could not be started.
-    void RunChildProcess(const QString& commandLine, QPlainTextEdit& target);
+    RunOutcome RunChildProcess(const QString& commandLine, QPlainTextEdit& target);
 
     // Ends a running child: terminate, and kill if it is still there a second later.
     void EndChild();
@@ -63,6 +66,7 @@ private:
     bool RefuseQuotedProgramPath();
     void WarnAboutOversizedImages();
     QString ComposeCommandLine();
+    void HandOverOutcomes();
 
     AppContext& context_;
     QLineEdit* commandLine_;
@@ -73,7 +77,12 @@ private:
     QTimer runTimer_;
     QTimer killTimer_;
     QProcess* child_ = nullptr;
+    bool cancelled_ = false;
     bool interlockEngaged_ = false;
+    // The completion of the request waiting for its tick, and those of runs that ended and
+    // wait for the tick after them.
+    RunCompletion requestedDone_;
+    std::vector<std::pair<RunCompletion, RunOutcome>> endedRuns_;
 };
 
 }  // namespace avrpilot

@@ -265,6 +265,92 @@ TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunShowsEverythingTheChildWrote
     EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";
 }
 
+TEST_F(ProcessRunnerTest, TheRequesterLearnsHowItsRunEndedOnTheTickThatLogsIt) {
+    const struct {
+        const char* label;
+        std::vector<std::pair<const char*, QByteArray>> steering;
+        bool removeAvrdude;
+        bool cancel;
+        RunEnd end;
+        int exitCode;
+        QString output;
+    } cases[] = {
+        {"exit 0",
+         {{"fake-output", "avrdude done.  Thank you.\n"}},
+         false,
+         false,
+         RunEnd::Exited,
+         0,
+         "avrdude done.  Thank you.\n"},
+        {"exit 1",
+         {{"fake-output", "error\n"}, {"fake-exit", "1"}},
+         false,
+         false,
+         RunEnd::Exited,
+         1,
+         "error\n"},
+        {"killed by a signal",
+         {{"fake-output", "half\n"}, {"fake-killed", ""}},
+         false,
+         false,
+         RunEnd::Crashed,
+         -1,
+         "half\n"},
+        {"cancelled",
+         {{"fake-output", "waiting\n"}, {"fake-hang", ""}},
+         false,
+         true,
+         RunEnd::Cancelled,
+         -1,
+         "waiting\n"},
+        {"not started", {}, true, false, RunEnd::NotStarted, -1, ""},
+    };
+    for (const auto& c : cases) {
+        start();
+        for (const char* name : {"fake-output", "fake-exit", "fake-killed", "fake-hang"})
+            QFile::remove(folder.file(QStringLiteral("tools/") + QString::fromUtf8(name)));
+        for (const auto& [name, content] : c.steering) steer(name, content);
+        if (c.removeAvrdude) QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
+        if (c.cancel)
+            QObject::connect(
+                &runner(), &ProcessRunner::outputReceived, &output(),
+                [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
+                Qt::SingleShotConnection);
+        std::vector<RunOutcome> handed;
+        QString logWhenHanded;
+        runner().RequestLockedRun(QString(), 8, [&](const RunOutcome& outcome) {
+            handed.push_back(outcome);
+            logWhenHanded = window->log().text();
+        });
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+
+        ASSERT_EQ(handed.size(), 1u) << c.label;
+        EXPECT_EQ(handed[0].end, c.end) << c.label;
+        if (c.end == RunEnd::Exited) {
+            EXPECT_EQ(handed[0].exitCode, c.exitCode) << c.label;
+        }
+        EXPECT_EQ(handed[0].output, c.output) << c.label;
+        EXPECT_EQ(handed[0].succeeded(), c.end == RunEnd::Exited && c.exitCode == 0) << c.label;
+        // The tick that hands the outcome over has logged the run's line already.
+        EXPECT_EQ(logWhenHanded, window->log().text()) << c.label;
+        EXPECT_FALSE(logWhenHanded.endsWith(QStringLiteral("......"))) << c.label;
+        folder.installFakeAvrdude();
+    }
+}
+
+TEST_F(ProcessRunnerTest, ARequestReplacedBeforeItsTickIsHandedARefusedOutcome) {
+    start();
+    std::vector<RunEnd> first, second;
+    runner().RequestRun(ErasePart(), [&](const RunOutcome& o) { first.push_back(o.end); });
+    runner().RequestRun(ErasePart(), [&](const RunOutcome& o) { second.push_back(o.end); });
+    ASSERT_TRUE(runToTheEnd());
+    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+    EXPECT_EQ(first, std::vector<RunEnd>{RunEnd::Refused});
+    EXPECT_EQ(second, std::vector<RunEnd>{RunEnd::Exited});
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+}
+
 TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
     start();
     steer("fake-output", "erasing\n");

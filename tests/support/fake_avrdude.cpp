@@ -8,6 +8,7 @@
 //   fake-exit       exit code
 //   fake-hang       when present: after the output, never end
 //   fake-ignore-term  when present: ignore SIGTERM, so only a kill ends it
+//   fake-killed     when present: after the output, die of SIGKILL as if killed from outside
 //   fake-pid.txt    written: the process id of this run
 #include <signal.h>
 #include <unistd.h>
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     const long delayMs = ReadNumber(tools / "fake-delay-ms", 0);
     Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs);
     Print(stderr, ReadFile(tools / "fake-stderr"), chunk, delayMs);
+    if (std::filesystem::exists(tools / "fake-killed")) raise(SIGKILL);
     if (std::filesystem::exists(tools / "fake-hang")) {
         for (;;) pause();
     }
