@@ -219,13 +219,13 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
     return values;
 }
 
-bool CatalogDb::ChipTableHasField(const QString& kind, const QString& field) {
+bool CatalogDb::TableHasField(const QString& table, const QString& field) {
     if (!open_) return false;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     return RunQuery(
                query,
                QStringLiteral("select 1 from pragma_table_info(?) where name = ? collate nocase"),
-               {kind, field}) &&
+               {table, field}) &&
            query.next();
 }
 
@@ -239,17 +239,23 @@ bool CatalogDb::HasTable(const QString& table) {
            query.next();
 }
 
-std::optional<QString> CatalogDb::ReadProgrammerRecord(const QString& programmer) {
+std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& programmer) {
     if (!open_) return std::nullopt;
+    const QString table = QStringLiteral("编程器型号");
+    const QString speedField = QStringLiteral("速度参数");
+    // The speed field is optional: a catalogue without it reads as one whose values are empty.
+    QStringList fields{QStringLiteral("端口选择")};
+    if (TableHasField(table, speedField)) fields << speedField;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    const QString text = SelectText({QStringLiteral("端口选择")}, QStringLiteral("编程器型号"),
-                                    QStringLiteral("编程器型号"), true);
-    if (!RunQuery(query, text, {programmer})) {
+    if (!RunQuery(query, SelectText(fields, table, table, true), {programmer})) {
         services_.messageBox(kPortDataFailed, kStyleErrorOk, kErrorTitle);
         return std::nullopt;
     }
     if (!query.next()) return std::nullopt;
-    return query.value(0).toString();
+    ProgrammerRecord record;
+    record.portType = query.value(0).toString();
+    if (fields.size() > 1) record.speedOption = query.value(1).toString();
+    return record;
 }
 
 std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(

@@ -23,6 +23,13 @@ enum class ListRead {
     Speeds,         // <port type>端口速度
 };
 
+// What the programmer table says about one programmer.
+struct ProgrammerRecord {
+    QString portType;     // 端口选择: the prefix of its port and speed tables
+    QString speedOption;  // 速度参数: the avrdude option the speed list feeds; empty for none,
+                          // and always empty in a catalogue without the field
+};
+
 // One row of a fuse definition table.
 struct FuseDefinitionRow {
     QString operationBits;  // 操作位
@@ -58,14 +65,17 @@ public:
     // model is compared with SQLite's LIKE, as a bound value.
     std::optional<std::vector<QVariant>> ReadChipRecord(const QString& kind, const QString& model,
                                                         const QStringList& fields);
-    // Whether the kind's chip table has the field (for optional fields).
-    bool ChipTableHasField(const QString& kind, const QString& field);
+    // Whether the table has the field (for optional fields); the chip table is named by its kind.
+    bool TableHasField(const QString& table, const QString& field);
+    bool ChipTableHasField(const QString& kind, const QString& field) {
+        return TableHasField(kind, field);
+    }
     // Whether the catalogue holds a table of that name.
     bool HasTable(const QString& table);
 
-    // 端口选择 of the first matching programmer; nothing when the read failed (message shown)
-    // or found no record (no message).
-    std::optional<QString> ReadProgrammerRecord(const QString& programmer);
+    // The first matching programmer's record; nothing when the read failed (message shown) or
+    // found no record (no message).
+    std::optional<ProgrammerRecord> ReadProgrammerRecord(const QString& programmer);
 
     // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
     // catalogue order; nothing (with "芯片数据载入失败！" shown) when the query failed.

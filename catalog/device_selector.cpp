@@ -19,7 +19,8 @@ const QString kPortKey = QStringLiteral("端口");
 const QString kSpeedKey = QStringLiteral("速度");
 const QString kPortTypeKey = QStringLiteral("端口类型");
 
-// The speed list opens on its fourth entry, the usual rate.
+// The speed list opens on its fourth entry: in the bundled catalogue an ISP clock slow enough
+// for a factory-new chip at 1 MHz, or the usual baud rate.
 constexpr int kDefaultSpeedPosition = 3;
 
 // One open-read-close frame of the catalogue; closes on every path out of the step.
@@ -131,14 +132,18 @@ bool DeviceSelector::LoadProgrammers() {
 bool DeviceSelector::LoadPortsAndSpeeds() {
     CatalogFrame frame(catalog_);
     if (!frame.open()) return false;
-    QString portType;
-    if (std::optional<QString> type = catalog_.ReadProgrammerRecord(programmerBox_.currentText())) {
-        portType = *type;
-        context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, portType);
+    ProgrammerRecord programmer;
+    if (std::optional<ProgrammerRecord> record =
+            catalog_.ReadProgrammerRecord(programmerBox_.currentText())) {
+        programmer = *record;
+        context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, programmer.portType);
     }
-    if (catalog_.FillListFromQuery(ListRead::Ports, {portType}, portBox_, 0))
+    context_.state.speedOption = programmer.speedOption;
+    if (catalog_.FillListFromQuery(ListRead::Ports, {programmer.portType}, portBox_, 0))
         context_.state.portName = portBox_.currentText();
-    catalog_.FillListFromQuery(ListRead::Speeds, {portType}, speedBox_, kDefaultSpeedPosition);
+    catalog_.FillListFromQuery(ListRead::Speeds, {programmer.portType}, speedBox_,
+                               kDefaultSpeedPosition);
+    context_.state.speedText = speedBox_.currentText();
     return true;
 }
 
@@ -166,6 +171,7 @@ void DeviceSelector::RestoreSelection() {
     context_.state.portName = portBox_.currentText();
     SelectStored(speedBox_, kInterfaceSection, kSpeedKey,
                  QString::number(speedBox_.currentIndex()));
+    context_.state.speedText = speedBox_.currentText();
 }
 
 bool DeviceSelector::Unchanged(const QString& section, const QString& key, int position) const {
@@ -209,6 +215,7 @@ void DeviceSelector::OnPortSelected(int position) {
 
 void DeviceSelector::OnSpeedSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kSpeedKey, position);
+    context_.state.speedText = speedBox_.currentText();
 }
 
 }  // namespace avrpilot

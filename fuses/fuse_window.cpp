@@ -151,9 +151,7 @@ void FuseWindow::WriteFuses() {
     }
     if (!ConfirmRiskySettings(bytes)) return;
     const QString operationPart = FuseOperationPart(bytes);
-    const AppState& state = context_.state;
-    commandBox->setText(ComposeCommandLine(
-        {state.runFolder, state.chipCode, state.portName, state.programmerName}, operationPart));
+    commandBox->setText(ComposeCommandLine(CommandValuesOf(context_.state), operationPart));
     runner_.RequestRun(operationPart);
 }
 

@@ -30,10 +30,20 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 #endif
 }
 
+CommandValues CommandValuesOf(const AppState& state) {
+    return {state.runFolder,      state.chipCode,    state.portName,
+            state.programmerName, state.speedOption, state.speedText};
+}
+
 QString CommandPrefix(const CommandValues& values) {
-    return Quoted(AvrdudeProgramPath(values.runFolder)) + QStringLiteral(" -p ") + values.chipCode +
-           QStringLiteral(" -P ") + values.portName + QStringLiteral(" -c ") +
-           values.programmerName + QStringLiteral(" -v ");
+    QString prefix = Quoted(AvrdudeProgramPath(values.runFolder)) + QStringLiteral(" -p ") +
+                     values.chipCode + QStringLiteral(" -P ") + values.portName +
+                     QStringLiteral(" -c ") + values.programmerName;
+    // An option without its value would take the next argument, -v, as the speed; with no
+    // speed shown avrdude keeps its own default instead.
+    if (!values.speedOption.isEmpty() && !values.speedText.isEmpty())
+        prefix += QLatin1Char(' ') + values.speedOption + QLatin1Char(' ') + values.speedText;
+    return prefix + QStringLiteral(" -v ");
 }
 
 QString ComposeCommandLine(const CommandValues& values, const QString& operationPart) {

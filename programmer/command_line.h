@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/app_state.h"
+
 namespace avrpilot {
 
 // What the front half of every avrdude command line is made of; read at composition time.
@@ -11,12 +13,18 @@ struct CommandValues {
     QString chipCode;
     QString portName;
     QString programmerName;
+    QString speedOption;  // "-B", "-b" or empty: the speed list takes no part
+    QString speedText;
 };
+
+// The values as the selection has left them in the application state.
+CommandValues CommandValuesOf(const AppState& state);
 
 // The avrdude executable, as the user sees it in 命令行.
 QString AvrdudeProgramPath(const QString& runFolder);
 
-// The quoted program path, then " -p ", " -P ", " -c " with their values and " -v ".
+// The quoted program path, then " -p ", " -P ", " -c " with their values, the speed option and
+// its value when both are there, and " -v ".
 QString CommandPrefix(const CommandValues& values);
 
 // The whole line: CommandPrefix followed by the operation part exactly as it stands.

@@ -229,10 +229,8 @@ void ProcessRunner::WarnAboutOversizedImages() {
 }
 
 QString ProcessRunner::ComposeCommandLine() {
-    const AppState& state = context_.state;
-    const CommandValues values{state.runFolder, state.chipCode, state.portName,
-                               state.programmerName};
-    commandLine_->setText(avrpilot::ComposeCommandLine(values, commandLine_->text()));
+    commandLine_->setText(
+        avrpilot::ComposeCommandLine(CommandValuesOf(context_.state), commandLine_->text()));
     return commandLine_->text();
 }
 

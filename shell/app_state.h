@@ -30,6 +30,8 @@ struct AppState {
     qint32 eepromSize = 0;   // bytes
     QString programmerName;  // avrdude's -c argument
     QString portName;        // avrdude's -P argument
+    QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
+    QString speedText;       // text of the speed list, the option's value
     qint32 pendingLogNumber = 0;
     bool runRequested = false;
     ImageStats flashStats;

@@ -318,11 +318,29 @@ INSERT INTO "无类别" VALUES ('LOW', '0', 'CKSEL0', '');
                            chipFailed, chipFailed}));
 }
 
-TEST_F(CatalogDbTest, AProgrammerRecordGivesItsPortTypeOrNothing) {
+TEST_F(CatalogDbTest, AProgrammerRecordGivesItsPortTypeAndSpeedOptionOrNothing) {
+    const auto read = [this](const char* programmer) {
+        const std::optional<ProgrammerRecord> record =
+            catalog.ReadProgrammerRecord(QString::fromUtf8(programmer));
+        return record ? QStringList{record->portType, record->speedOption}
+                      : QStringList{QStringLiteral("nothing")};
+    };
     open(test::FixtureCatalogSql());
-    EXPECT_EQ(catalog.ReadProgrammerRecord(QStringLiteral("stk500v2")), QStringLiteral("serial"));
-    EXPECT_EQ(catalog.ReadProgrammerRecord(QStringLiteral("USBASP")), QStringLiteral("usb"));
-    EXPECT_EQ(catalog.ReadProgrammerRecord(QStringLiteral("none")), std::nullopt);
+    // Without the speed field every option is empty.
+    EXPECT_EQ(read("stk500v2"), (QStringList{"serial", ""}));
+    EXPECT_EQ(read("USBASP"), (QStringList{"usb", ""}));
+    EXPECT_EQ(read("none"), QStringList{"nothing"});
+    catalog.CloseCatalog();
+
+    open(QStringLiteral(R"sql(
+CREATE TABLE "编程器型号" ("编程器型号" TEXT, "端口选择" TEXT, "速度参数" TEXT);
+INSERT INTO "编程器型号" VALUES ('usbasp', 'usb', '-B'), ('arduino', 'serial', '-b'),
+  ('ponyser', 'serial', ''), ('old', 'serial', NULL);
+)sql"));
+    EXPECT_EQ(read("usbasp"), (QStringList{"usb", "-B"}));
+    EXPECT_EQ(read("arduino"), (QStringList{"serial", "-b"}));
+    EXPECT_EQ(read("ponyser"), (QStringList{"serial", ""}));
+    EXPECT_EQ(read("old"), (QStringList{"serial", ""}));
     EXPECT_TRUE(services.messages.empty());
 }
 

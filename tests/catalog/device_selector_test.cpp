@@ -79,6 +79,8 @@ TEST_F(DeviceSelection, FirstStartShowsTheTopEntriesTheFourthSpeedAndTheFirstMod
     EXPECT_EQ(totals(), (QStringList{"32768", "1024"}));
     EXPECT_EQ(state().programmerName, QStringLiteral("usbasp"));
     EXPECT_EQ(state().portName, QStringLiteral("usb"));
+    // A catalogue without 速度参数 names no option: the speed list enters no command.
+    EXPECT_EQ(state().speedOption, QString());
 
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(window->log().text(), QStringLiteral("编程软件启动完成！\r\n"));
@@ -244,6 +246,39 @@ TEST_F(DeviceSelection, ANewProgrammerStoresItsPortButKeepsTheStoredSpeed) {
     EXPECT_EQ(state().programmerName, QStringLiteral("stk500v2"));
     EXPECT_EQ(state().portName, QStringLiteral("/dev/ttyACM0"));
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("230400"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(DeviceSelection, TheSpeedListFeedsTheOptionItsProgrammerNamesAndComesBackAfterARestart) {
+    const QString withSpeedField = test::FixtureCatalogSql() + QStringLiteral(R"sql(
+ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
+UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'usbasp';
+UPDATE "编程器型号" SET "速度参数" = '-b' WHERE "编程器型号" = 'stk500v2';
+)sql");
+    const auto speed = [this] { return QStringList{state().speedOption, state().speedText}; };
+    start(withSpeedField);
+    EXPECT_EQ(speed(), (QStringList{"-B", "Normal"}));
+    pick("编程器速度组合框", 1);
+    EXPECT_EQ(speed(), (QStringList{"-B", "Slow"}));
+    EXPECT_EQ(stored(kInterface, "速度"), QStringLiteral("1"));
+
+    // A programmer pick selects the fourth speed and keeps the stored one.
+    pick("编程器型号组合框", 1);
+    EXPECT_EQ(speed(), (QStringList{"-b", "115200"}));
+    EXPECT_EQ(box("编程器速度组合框").currentIndex(), 3);
+    EXPECT_EQ(stored(kInterface, "速度"), QStringLiteral("1"));
+    pick("编程器型号组合框", 2);
+    EXPECT_EQ(speed(), (QStringList{"", "115200"})) << "avr910's option is NULL";
+
+    window.reset();
+    start(withSpeedField);
+    EXPECT_EQ(state().programmerName, QStringLiteral("avr910"));
+    EXPECT_EQ(speed(), (QStringList{"", "19200"}));
+    pick("编程器型号组合框", 1);
+    pick("编程器速度组合框", 4);
+    window.reset();
+    start(withSpeedField);
+    EXPECT_EQ(speed(), (QStringList{"-b", "230400"}));
     EXPECT_TRUE(services.messages.empty());
 }
 

@@ -5,8 +5,12 @@
 namespace avrpilot {
 namespace {
 
-const CommandValues kValues{QStringLiteral("/home/u/A B"), QStringLiteral("m8"),
-                            QStringLiteral("usb"), QStringLiteral("usbasp")};
+const CommandValues kValues{QStringLiteral("/home/u/A B"),
+                            QStringLiteral("m8"),
+                            QStringLiteral("usb"),
+                            QStringLiteral("usbasp"),
+                            QString(),
+                            QStringLiteral("187.5kHz")};
 const QString kPrefix = QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v ");
 
 TEST(CommandLine, WriteFlashQuotesBothPathsWithTwoSpacesBeforeTheItemAndOneAtTheEnd) {
@@ -47,22 +51,49 @@ TEST(CommandLine, EraseLeavesFourSpacesBetweenVerboseAndTheSwitchAndNamesTheProg
     EXPECT_EQ(line.count(QStringLiteral("tools/avrdude")), 1);
 }
 
+TEST(CommandLine, TheSpeedOptionFollowsTheProgrammerOnlyWithBothItsNameAndAValue) {
+    const struct {
+        const char* label;
+        QString option;
+        QString speed;
+        const char* programmerAndSpeed;
+    } cases[] = {
+        {"bit clock", QStringLiteral("-B"), QStringLiteral("93.75kHz"),
+         " -c usbasp -B 93.75kHz -v "},
+        {"baud rate", QStringLiteral("-b"), QStringLiteral("115200"), " -c usbasp -b 115200 -v "},
+        {"no option: the line of a catalogue without the field", QString(),
+         QStringLiteral("93.75kHz"), " -c usbasp -v "},
+        {"no speed shown: avrdude's default", QStringLiteral("-B"), QString(), " -c usbasp -v "},
+    };
+    for (const auto& c : cases) {
+        CommandValues values = kValues;
+        values.speedOption = c.option;
+        values.speedText = c.speed;
+        EXPECT_EQ(CommandPrefix(values),
+                  QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb") +
+                      QString::fromUtf8(c.programmerAndSpeed))
+            << c.label;
+    }
+}
+
 TEST(CommandLine, EmptyValuesAreInsertedAsTheyAre) {
-    const CommandValues empty{QStringLiteral("/r"), QString(), QString(), QString()};
+    const CommandValues empty{
+        QStringLiteral("/r"), QString(), QString(), QString(), QString(), QString()};
     EXPECT_EQ(ComposeCommandLine(empty, QString()),
               QStringLiteral("\"/r/tools/avrdude\" -p  -P  -c  -v "));
 }
 
 TEST(CommandLine, SplittingKeepsQuotedPathsWithSpacesAndChineseAsOneArgument) {
-    const CommandValues values{QStringLiteral("/tmp/运行 目录"), QStringLiteral("m328p"),
-                               QStringLiteral("usb"), QStringLiteral("usbasp")};
+    const CommandValues values{
+        QStringLiteral("/tmp/运行 目录"), QStringLiteral("m328p"), QStringLiteral("usb"),
+        QStringLiteral("usbasp"),         QStringLiteral("-B"),    QStringLiteral("93.75kHz")};
     const ChildCommand command = SplitCommandLine(ComposeCommandLine(
         values, AutoEraseItem() + WriteFlashPart(values.runFolder + "/Falsh.hex") +
                     WriteEepromPart(values.runFolder + "/EEPROM.hex")));
     EXPECT_EQ(command.program, QStringLiteral("/tmp/运行 目录/tools/avrdude"));
     EXPECT_EQ(command.arguments,
-              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e", "-U",
-                           QStringLiteral("flash:w:/tmp/运行 目录/Falsh.hex:a"), "-U",
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-B", "93.75kHz", "-v", "-e",
+                           "-U", QStringLiteral("flash:w:/tmp/运行 目录/Falsh.hex:a"), "-U",
                            QStringLiteral("eeprom:w:/tmp/运行 目录/EEPROM.hex:a")}));
 }
 

@@ -103,6 +103,23 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 7);
 }
 
+TEST_F(OperationCommandsTest, ThePickedSpeedReachesAvrdudeRightAfterTheProgrammer) {
+    folder.installCatalog(test::FixtureCatalogSql() + QStringLiteral(R"sql(
+ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
+UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'usbasp';
+)sql"));
+    start();
+    QComboBox* speeds = pathBox("编程器速度组合框");
+    speeds->setCurrentIndex(1);
+    emit speeds->activated(1);
+    button("擦除按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c usbasp -B Slow -v    -e")))
+        << commandLineText().toStdString();
+}
+
 TEST_F(OperationCommandsTest, ReadFlashAsksForASaveTargetAndPutsEachChoiceOnTopOfTheList) {
     start();
     folder.write(QStringLiteral("图 像/f.hex"), kGoodHex);

@@ -20,7 +20,7 @@ class ProcessRunnerTest : public test::ProgrammerWindowTest {
 protected:
     QString fullLine(const QString& part) {
         const AppState& s = window->state();
-        return ComposeCommandLine({s.runFolder, s.chipCode, s.portName, s.programmerName}, part);
+        return ComposeCommandLine(CommandValuesOf(s), part);
     }
     pid_t fakePid() { return folder.read(QStringLiteral("tools/fake-pid.txt")).trimmed().toInt(); }
 };
