@@ -40,14 +40,27 @@ PORTS = {
                + ["/dev/ttyS%d" % n for n in range(2)]),
     "parallel": ["/dev/parport%d" % n for n in range(3)],
 }
-# The speed list takes no part in the command line; its fourth entry (the one selected after
-# loading) is the usual setting: 115200 baud for the serial bootloaders and STK500, and the
-# 375 kHz ISP clock that USBasp and USBtiny use when no -B is given.
+# The speed lists, fast to slow for the ISP clocks. The program selects the fourth entry after
+# every programmer pick: for USB programmers USBasp's 187.5 kHz step, below a quarter of the
+# 1 MHz a factory-new ATmega8 or ATmega328P runs at; for serial ones 115200 baud, what the
+# STK500 and the Arduino bootloaders speak. The USB list is USBasp's own clock steps, so that
+# each entry is a clock it really sets.
 SPEEDS = {
-    "usb": ["16kHz", "32kHz", "93.75kHz", "375kHz", "750kHz", "1500kHz"],
+    "usb": ["1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz", "16kHz", "8kHz",
+            "4kHz", "2kHz", "1kHz", "500Hz"],
     "serial": ["9600", "19200", "57600", "115200", "230400"],
     "parallel": ["16kHz", "32kHz", "93.75kHz", "375kHz", "750kHz"],
 }
+
+# The avrdude option each programmer's speed list feeds (速度参数), placed before the list's
+# text in every command. The USB programmers take the ISP clock as -B, which avrdude reads with
+# its Hz, kHz or MHz suffix; the serial ones take the baud rate as -b, because a bare number
+# given to -B would be read as a bit-clock period in microseconds. ponyser bit-bangs the serial
+# lines and the parallel programmers the port's pins: neither has a speed avrdude sets from
+# these lists, so they name no option and their list changes nothing.
+SPEED_OPTIONS = {"usbasp": "-B", "usbtiny": "-B", "avrisp2": "-B", "stk500v2": "-b",
+                 "stk500v1": "-b", "arduino": "-b", "avr910": "-b", "butterfly": "-b",
+                 "ponyser": ""}
 
 # Chip kinds in the order of the kind list; a kind not named here follows in name order.
 KIND_ORDER = ("ATmega", "ATtiny", "AT90")
@@ -227,6 +240,16 @@ def chip_from_part(part):
         "eeprom": _number(eeprom["size"]) if "size" in eeprom else 0,
         "memories": set(part["memories"]),
     }
+
+
+def speed_option_fits(option, speeds):
+    """Whether every entry of the speed list is a value of the option: a frequency for -B, a
+    whole baud rate for -b; an empty option takes any list."""
+    if option == "-B":
+        return all(re.fullmatch(r"\d+(\.\d+)?[kM]?Hz", s) for s in speeds)
+    if option == "-b":
+        return all(s.isdigit() for s in speeds)
+    return option == ""
 
 
 def programmer_port_type(programmers, ident):
@@ -613,11 +636,16 @@ def write_catalog(conf_text, include_dir, setting_rows):
     for ident in PROGRAMMERS + PARALLEL_PROGRAMMERS:
         port_type = programmer_port_type(entries["programmer"], ident)
         if port_type is not None:
-            programmers.append((ident, port_type))
+            option = SPEED_OPTIONS.get(ident, "")
+            if not speed_option_fits(option, SPEEDS[port_type]):
+                raise ValueError("%s: %r does not take the %s speed list" % (
+                    ident, option, port_type))
+            programmers.append((ident, port_type, option))
         elif ident in PROGRAMMERS:
             raise ValueError("avrdude.conf has no programmer %r" % ident)
-    sql.table("编程器型号", [("编程器型号", "TEXT"), ("端口选择", "TEXT")], programmers)
-    for port_type in sorted({t for _, t in programmers}, key=list(PORTS).index):
+    sql.table("编程器型号", [("编程器型号", "TEXT"), ("端口选择", "TEXT"), ("速度参数", "TEXT")],
+              programmers)
+    for port_type in sorted({t for _, t, _ in programmers}, key=list(PORTS).index):
         sql.table(port_type + "端口", [("端口", "TEXT")], [(p,) for p in PORTS[port_type]])
         sql.table(port_type + "端口速度", [("端口速度", "TEXT")],
                   [(s,) for s in SPEEDS[port_type]])

@@ -54,7 +54,10 @@ TEST_F(BundledCatalogue, FirstStartShowsTheATmega8AndTheUsbasp) {
     EXPECT_EQ(chipShown(), (QStringList{"0x1E9307", "8192", "512", "m8"}));
     EXPECT_EQ(entries("编程器型号组合框", 3), (QStringList{"usbasp", "usbtiny", "avrisp2"}));
     EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("usb"));
-    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("375kHz"));
+    // 187.5 kHz, slow enough for a factory-new chip at 1 MHz, given to avrdude as -B.
+    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("187.5kHz"));
+    EXPECT_EQ(window->state().speedOption, QStringLiteral("-B"));
+    EXPECT_EQ(window->state().speedText, QStringLiteral("187.5kHz"));
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -83,6 +86,9 @@ TEST_F(BundledCatalogue, PicksCascadeToTheChosenChipAndProgrammer) {
     EXPECT_EQ(entries("编程器端口组合框", 1), QStringList{"/dev/ttyUSB0"});
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("115200"));
     EXPECT_EQ(window->state().programmerName, QStringLiteral("arduino"));
+    EXPECT_EQ(window->state().speedOption, QStringLiteral("-b"));
+    pickText("编程器型号组合框", QStringLiteral("ponyser"));
+    EXPECT_EQ(window->state().speedOption, QString());
     EXPECT_TRUE(services.messages.empty());
 }
 

@@ -62,6 +62,31 @@ def run_all(commands):
         return list(pool.map(run, commands))
 
 
+def avrdude_programmer(ident):
+    """avrdude's own view of one programmer id: {field: value}; empty when it has no such id."""
+    fields = {}
+    for line in run([AVRDUDE, "-c", ident + "/St"]).splitlines():
+        cols = line.split("\t")
+        if cols[0] == ".prog" and len(cols) == 4 and cols[1] == ident:
+            fields[cols[2]] = cols[3].strip('"')
+    return fields
+
+
+def programmer_rows(db):
+    return db.execute("select 编程器型号, 端口选择, 速度参数 from 编程器型号 order by rowid").fetchall()
+
+
+def speeds_of(db, port_type):
+    return [s for (s,) in db.execute("select 端口速度 from %s order by rowid"
+                                     % gen_catalog.quote_identifier(port_type + "端口速度"))]
+
+
+def frequency_hz(speed):
+    """A speed text of the -B lists in Hz: a number with its Hz, kHz or MHz suffix."""
+    m = re.fullmatch(r"(\d+(?:\.\d+)?)(k|M)?Hz", speed)
+    return float(m.group(1)) * {None: 1, "k": 1e3, "M": 1e6}[m.group(2)] if m else None
+
+
 def avrdude_parts():
     """avrdude's own view of every part: desc -> {id, signature, prog_modes, memory sizes}."""
     parts = {}
@@ -145,6 +170,47 @@ class ChipsMatchAvrdude(unittest.TestCase):
             with self.subTest(programmer=name):
                 self.assertRegex(output, "cannot find|unable to open|can't open device")
                 self.assertNotRegex(output, "(?i)not found|valid programmers are")
+
+
+    def test_each_programmer_names_the_speed_option_its_avrdude_connection_takes(self):
+        # USB programmers set the ISP clock (-B), serial ones the baud rate (-b); the serial
+        # bit-banger sets neither.
+        db = catalogue()
+        for name, port_type, option in programmer_rows(db):
+            with self.subTest(programmer=name):
+                facts = avrdude_programmer(name)
+                self.assertEqual(facts.get("id"), name, "avrdude.conf has no such programmer id")
+                connection, kind = facts.get("connection_type"), facts.get("type")
+                expected = ("-B" if connection == "usb" else
+                            "-b" if connection == "serial" and kind != "serbb" else "")
+                self.assertEqual(option, expected, "%s %s" % (connection, kind))
+                speeds = speeds_of(db, port_type)
+                if option == "-B":
+                    self.assertTrue(all(frequency_hz(s) for s in speeds), speeds)
+                if option == "-b":
+                    self.assertTrue(all(s.isdigit() for s in speeds), speeds)
+
+    def test_avrdude_takes_every_speed_of_every_programmer_as_the_value_it_shows(self):
+        db = catalogue()
+        cases = [(name, option, speed) for name, port_type, option in programmer_rows(db)
+                 if option for speed in speeds_of(db, port_type)]
+        self.assertGreater(len(cases), 50)
+        runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
+                         ABSENT_USB if option == "-B" else ABSENT_SERIAL, option, speed, "-v"]
+                        for name, option, speed in cases])
+        for (name, option, speed), output in zip(cases, runs):
+            with self.subTest(programmer=name, speed=speed):
+                # avrdude's own words for a speed it cannot read.
+                self.assertNotRegex(output, "Usage:|invalid bit clock|invalid baud rate")
+                if option == "-B":
+                    # avrdude shows the period in microseconds to one decimal.
+                    period = re.search(r"Setting bit clk period\s*:\s*([\d.]+)", output)
+                    self.assertIsNotNone(period, output)
+                    self.assertAlmostEqual(float(period.group(1)), 1e6 / frequency_hz(speed),
+                                           delta=0.051)
+                else:
+                    self.assertRegex(output, r"Overriding Baud Rate\s*:\s*%s\n" % speed)
+                self.assertRegex(output, "cannot find|unable to open|can't open device")
 
 
 def mcu_macros(model):
@@ -341,6 +407,13 @@ class CatalogueContent(unittest.TestCase):
         programmers = [n for (n,) in self.db.execute("select 编程器型号 from 编程器型号")]
         self.assertEqual(programmers[:9], ["usbasp", "usbtiny", "avrisp2", "stk500v2", "stk500v1",
                                            "arduino", "avr910", "butterfly", "ponyser"])
+        # USBasp's clock steps fast to slow: the fourth, selected after every programmer pick,
+        # is below a quarter of a factory-new chip's 1 MHz.
+        self.assertEqual(speeds_of(self.db, "usb"),
+                         ["1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz", "16kHz",
+                          "8kHz", "4kHz", "2kHz", "1kHz", "500Hz"])
+        self.assertEqual(speeds_of(self.db, "serial"),
+                         ["9600", "19200", "57600", "115200", "230400"])
         for name, port_type in self.db.execute("select 编程器型号, 端口选择 from 编程器型号"):
             with self.subTest(programmer=name):
                 ports = self.db.execute("select 端口 from %s" % gen_catalog.quote_identifier(

@@ -97,7 +97,9 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
         const QStringList arguments = folder.fakeAvrdudeArguments();
         EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-p", mainWindow().state().chipCode}));
-        EXPECT_EQ(arguments.mid(7).join(u' '), QString::fromUtf8(c.write).simplified());
+        // The bundled usbasp passes its speed as well: the fuse items follow -v.
+        EXPECT_EQ(arguments.mid(arguments.indexOf(QStringLiteral("-v")) + 1).join(u' '),
+                  QString::fromUtf8(c.write).simplified());
         click("取消按钮");
     }
     EXPECT_TRUE(services.messages.empty());
