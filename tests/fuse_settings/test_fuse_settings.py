@@ -54,7 +54,7 @@ class Layouts(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.isdir(avr_headers.INCLUDE_DIR):
-            raise unittest.SkipTest("avr-libc headers not installed")
+            raise AssertionError("avr-libc's headers are not installed in " + avr_headers.INCLUDE_DIR)
         cls.chips = avr_headers.chip_layouts()
         cls.groups = [(names, bits, fuse_settings.setting_rows(names, bits))
                       for names, bits in avr_headers.layout_groups()]

@@ -7,11 +7,7 @@
 namespace avrpilot {
 namespace {
 
-#ifdef AVRPILOT_AVR_IMAGES
 const QString kImages = QStringLiteral(AVRPILOT_AVR_IMAGES);
-#else
-const QString kImages;
-#endif
 
 // The used size and checksum python3-intelhex read from the same image.
 bool ReadExpected(const QString& stats, qint64& used, quint64& checksum) {
@@ -25,7 +21,6 @@ bool ReadExpected(const QString& stats, qint64& used, quint64& checksum) {
 }
 
 TEST(AvrImage, ChecksRealImagesAsAnIndependentReaderMeasuresThem) {
-    if (kImages.isEmpty()) GTEST_SKIP() << "avr-gcc, avr-objcopy or python3-intelhex missing";
     struct Case {
         const char* image;
         const char* stats;
@@ -53,7 +48,6 @@ TEST(AvrImage, ChecksRealImagesAsAnIndependentReaderMeasuresThem) {
 }
 
 TEST(AvrImage, RefusesTheAtmega2560ImageForAnEightKilobyteChip) {
-    if (kImages.isEmpty()) GTEST_SKIP() << "avr-gcc, avr-objcopy or python3-intelhex missing";
     for (const char* image : {"atmega2560.hex", "atmega2560-linear.hex"}) {
         ImageStats stats;
         EXPECT_EQ(CheckHexFile(kImages + QLatin1Char('/') + QLatin1String(image), 8192, stats),
