@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Names the user's folder (~/.local/share/avrpilot) whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("avrpilot"));
     avrpilot::QtRuntimeServices services;
     avrpilot::MainWindow window(services, QCoreApplication::applicationDirPath());
     // A fatal catalogue error during start-up has already ended the program.

@@ -12,13 +12,13 @@
 #include "image/image_file_slot.h"
 #include "programmer/operation_commands.h"
 #include "programmer/process_runner.h"
+#include "settings/file_locations.h"
 #include "shell/find_control.h"
 #include "shell/window_geometry.h"
 
 namespace avrpilot {
 
-MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder)
-    : services_(services) {
+MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder) : services_(services) {
     setWindowTitle(QStringLiteral("Qorvath写的编程软件 V1.0:"));
     BuildMainWindowLayout(*this);
     setWindowIcon(QIcon(DrawChipPicture({32, 32})));
@@ -34,8 +34,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::OnMainWindowCreated(const QString& runFolder) {
-    state_.runFolder = runFolder;
-    settings_ = std::make_unique<SettingsFile>(state_.runFolder);
+    const FileLocations locations = DecideFileLocations(runFolder, services_.userDataFolder());
+    state_.runFolder = locations.runFolder;
+    state_.dataFolder = locations.dataFolder;
+    settings_ = std::make_unique<SettingsFile>(state_.dataFolder);
     log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
     context_ = std::make_unique<AppContext>(AppContext{state_, services_, *settings_, *log_});
 
@@ -44,11 +46,11 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
     runner_ = std::make_unique<ProcessRunner>(*this, *context_);
-    commands_ = std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_,
-                                                    *eepromSlot_);
+    commands_ =
+        std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_, *eepromSlot_);
 
-    services_.setVisualStyle(settings_->ReadSettingIndex(QStringLiteral("窗口"),
-                                                         QStringLiteral("窗口风格")));
+    services_.setVisualStyle(
+        settings_->ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")));
 
     catalog_ = std::make_unique<CatalogDb>(state_.runFolder, services_);
     deviceSelector_ = std::make_unique<DeviceSelector>(*this, *context_, *catalog_, [this] {

@@ -86,8 +86,8 @@ ImageFileSlot::ImageFileSlot(Config config, QWidget& window, AppContext& context
       fillBar_(FindControl<QProgressBar>(window, config_.fillBar)) {
     QObject::connect(FindControl<QPushButton>(window, config_.loadButton), &QPushButton::clicked,
                      pathBox_, [this] { OnLoadClicked(); });
-    QObject::connect(FindControl<QPushButton>(window, config_.reloadButton),
-                     &QPushButton::clicked, pathBox_, [this] { ReloadFile(); });
+    QObject::connect(FindControl<QPushButton>(window, config_.reloadButton), &QPushButton::clicked,
+                     pathBox_, [this] { ReloadFile(); });
     QObject::connect(pathBox_, &QComboBox::activated, pathBox_, [this] { OnPathPicked(); });
 }
 
@@ -126,18 +126,16 @@ void ImageFileSlot::ReloadFile() {
     LoadFile();
 }
 
-void ImageFileSlot::LoadFile() {
-    context_.log.LogMessage(CopyAndCheck() ? kLogDone : kLogFailed);
-}
+void ImageFileSlot::LoadFile() { context_.log.LogMessage(CopyAndCheck() ? kLogDone : kLogFailed); }
 
 QString ImageFileSlot::WorkingCopyPath() const {
-    return context_.state.runFolder + QLatin1Char('/') + config_.workingCopy;
+    return context_.state.dataFolder + QLatin1Char('/') + config_.workingCopy;
 }
 
 QString ImageFileSlot::InitialDialogFolder() const {
     const QFileInfo current(pathBox_->currentText());
     if (current.isFile()) return QDir::toNativeSeparators(current.absolutePath());
-    return QDir::toNativeSeparators(context_.state.runFolder);
+    return QDir::toNativeSeparators(context_.state.dataFolder);
 }
 
 void ImageFileSlot::PutPathOnTop(const QString& path) {
@@ -173,8 +171,9 @@ bool ImageFileSlot::CopyAndCheck() {
     stats.result = CheckHexFile(WorkingCopyPath(), context_.state.*config_.total, stats);
     ShowStats();
     if (stats.result != HexCheckResult::Acceptable) {
-        context_.services.messageBox(config_.checkFailedText + kCrLf + HexCheckMessage(stats.result),
-                                     kStyleErrorOk, kFileErrorTitle);
+        context_.services.messageBox(
+            config_.checkFailedText + kCrLf + HexCheckMessage(stats.result), kStyleErrorOk,
+            kFileErrorTitle);
         return false;
     }
     return true;

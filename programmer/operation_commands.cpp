@@ -152,7 +152,7 @@ QString OperationCommands::ChooseReadTarget(const Memory& memory) {
     request.title = memory.dialogTitle;
     request.initialFolder = !current.isEmpty() && QFileInfo::exists(current)
                                 ? FolderOf(current)
-                                : QDir::toNativeSeparators(context_.state.runFolder);
+                                : QDir::toNativeSeparators(context_.state.dataFolder);
     request.filters = memory.dialogFilters;
     request.defaultSuffix = memory.defaultSuffix;
     // avrdude replaces the file it reads into, so the user is asked first.

@@ -16,14 +16,15 @@ enum class HexCheckResult : int {
 
 // What the last check of one image slot found.
 struct ImageStats {
-    qint32 used = 0;         // end of the last data record
-    quint64 checksum = 0;    // sum of all data bytes; shown by its last four hex digits
+    qint32 used = 0;       // end of the last data record
+    quint64 checksum = 0;  // sum of all data bytes; shown by its last four hex digits
     HexCheckResult result = HexCheckResult::Acceptable;
 };
 
 // Process-wide values shared by the subsystems; all on the GUI thread.
 struct AppState {
-    QString runFolder;       // no trailing separator
+    QString runFolder;       // no trailing separator; the catalogue and avrdude
+    QString dataFolder;      // program.ini, the working copies, the run record
     QString chipCode;        // avrdude's -p argument
     QString chipId;          // signature text shown to the user
     qint32 flashSize = 0;    // bytes

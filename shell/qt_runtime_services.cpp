@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 namespace avrpilot {
@@ -78,6 +79,10 @@ void QtRuntimeServices::setVisualStyle(int number) {
     const QString name = styleNameForNumber(number);
     if (name.isEmpty()) return;  // the platform's default style stays
     QApplication::setStyle(name);
+}
+
+QString QtRuntimeServices::userDataFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void QtRuntimeServices::endProgram() {

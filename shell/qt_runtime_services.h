@@ -9,6 +9,7 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
     void setVisualStyle(int number) override;
+    QString userDataFolder() const override;
     void endProgram() override;
     bool programEnded() const override { return ended_; }
 

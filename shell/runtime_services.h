@@ -7,9 +7,9 @@ namespace avrpilot {
 
 // Message box styles, numbered as the Windows MessageBox flags the program was designed with.
 enum MessageStyle : int {
-    kStyleErrorOk = 16,            // error icon, OK
-    kStyleWarningYesNo = 52,       // warning icon, Yes and No
-    kStyleWarningOkCancel = 305,   // warning icon, OK and Cancel, Cancel the default
+    kStyleErrorOk = 16,           // error icon, OK
+    kStyleWarningYesNo = 52,      // warning icon, Yes and No
+    kStyleWarningOkCancel = 305,  // warning icon, OK and Cancel, Cancel the default
 };
 
 // Pressed buttons, counted from 0 as the message box reports them.
@@ -44,6 +44,10 @@ public:
 
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;
+
+    // The user's own folder for the program's files (created by whoever writes there first);
+    // used when the run folder cannot be written.
+    virtual QString userDataFolder() const = 0;
 
     // Ends the program. Callers stop the step they are in; programEnded() stays true so that
     // nothing after the end starts new work.

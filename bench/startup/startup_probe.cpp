@@ -25,6 +25,7 @@ public:
         const QString name = avrpilot::QtRuntimeServices::styleNameForNumber(number);
         if (!name.isEmpty()) QApplication::setStyle(name);
     }
+    QString userDataFolder() const override { return {}; }  // the scratch run folder is writable
     void endProgram() override { ended = true; }
     bool programEnded() const override { return ended; }
 

@@ -27,6 +27,7 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
     void setVisualStyle(int number) override { styles.push_back(number); }
+    QString userDataFolder() const override { return userFolder; }
     void endProgram() override { ++endCount; }
     bool programEnded() const override { return endCount > 0; }
 
@@ -43,6 +44,7 @@ public:
     std::vector<FileDialogRequest> dialogs;
     std::vector<int> styles;
     int endCount = 0;
+    QString userFolder;  // empty: none, the run folder keeps every file
     std::deque<int> boxAnswers;
     std::deque<QString> dialogAnswers;
     std::vector<std::pair<QString, QString>> toleratedBoxes;  // title, text

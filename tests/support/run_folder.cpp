@@ -20,6 +20,16 @@ RunFolder::RunFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("tools"));
 }
 
+RunFolder::~RunFolder() { setReadOnly(false); }
+
+void RunFolder::setReadOnly(bool readOnly) const {
+    const QFileDevice::Permissions readAndList = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::ExeUser |
+                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(path(), readOnly ? readAndList : readAndList | QFileDevice::WriteOwner);
+}
+
 void RunFolder::write(const QString& relative, const QByteArray& content) const {
     const QString path = file(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -74,8 +84,8 @@ void RunFolder::installFakeAvrdude() const {
     const QString target = file(QStringLiteral("tools/avrdude"));
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(QStringLiteral(AVRPILOT_FAKE_AVRDUDE), target));
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(target,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QStringList RunFolder::fakeAvrdudeArguments() const {

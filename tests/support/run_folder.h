@@ -11,6 +11,7 @@ namespace avrpilot::test {
 class RunFolder {
 public:
     RunFolder();
+    ~RunFolder();
 
     QString path() const { return dir_.path(); }
     QString file(const QString& relative) const { return dir_.filePath(relative); }
@@ -32,6 +33,10 @@ public:
     // The lines the fake avrdude received in its last run; empty when it never ran.
     QStringList fakeAvrdudeArguments() const;
     int fakeAvrdudeRuns() const;
+
+    // Marks the folder itself read-only (r-x for everyone), as an installed run folder is;
+    // false gives the owner write access back. The folder is writable again when it is removed.
+    void setReadOnly(bool readOnly) const;
 
 private:
     QTemporaryDir dir_;
