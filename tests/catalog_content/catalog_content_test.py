@@ -21,6 +21,7 @@ SKIPPED = 77
 SOURCE_DIR, CATALOG_DB = sys.argv[1], sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
 sys.dont_write_bytecode = True
+import fuse_overrides  # noqa: E402
 import gen_catalog  # noqa: E402
 
 AVRDUDE = shutil.which("avrdude")
@@ -161,6 +162,49 @@ class ChipsMatchAvrdude(unittest.TestCase):
                 with self.subTest(chip=row["芯片型号"], byte=byte):
                     self.assertIn(gen_catalog.WRITTEN_MEMORY[byte], memories)
 
+    def test_every_chip_with_a_boot_section_gives_its_bootsz_sizes_and_addresses(self):
+        parts = avrdude_parts()
+        db = catalogue()
+        checked = 0
+        for row in chip_rows(db):
+            part = parts[row["芯片型号"]]
+            if int(part.get("n_boot_sections", "0") or 0) == 0:
+                continue
+            checked += 1
+            texts = [t for (t,) in db.execute(
+                "select 显示文本 from %s where 熔丝保密位 = 'HIGH' and 显示文本 like 'BOOTSZ%%'"
+                % gen_catalog.quote_identifier(row["熔丝位表"]))]
+            texts += [t for (t,) in db.execute(
+                "select 显示文本 from %s where 熔丝保密位 = 'EXT' and 显示文本 like 'BOOTSZ%%'"
+                % gen_catalog.quote_identifier(row["熔丝位表"]))]
+            labelled = db.execute("select count(*) from %s where 熔丝保密位 = 'FUSE' and 操作位 <> 'LOCK'"
+                                  % gen_catalog.quote_identifier(row["熔丝位表"])).fetchone()[0]
+            if not labelled:
+                continue  # no fuse byte the window writes: nothing to describe
+            with self.subTest(chip=row["芯片型号"]):
+                self.assertEqual(len(texts), int(part["n_boot_sections"]))
+                smallest = int(part["boot_section_size"])
+                flash = part["memories"]["flash"]
+                for text in texts:
+                    code = int(re.match(r"BOOTSZ\d\.\.0=([01]+)", text).group(1), 2)
+                    size = smallest << (len(texts) - 1 - code)
+                    self.assertIn("引导区 %d 字（%d 字节），起始地址 字 0x%X = 字节 0x%X"
+                                  % (size // 2, size, (flash - size) // 2, flash - size), text)
+        self.assertGreater(checked, 50)
+
+    def test_the_reset_pin_warning_names_a_high_voltage_mode_the_chip_has(self):
+        parts = avrdude_parts()
+        db = catalogue()
+        for row in chip_rows(db):
+            warnings = [w for (w,) in db.execute(
+                "select 信息 from %s where 显示文本 like 'RSTDISBL=0%%'"
+                % gen_catalog.quote_identifier(row["熔丝位表"]))]
+            modes = set(re.findall(r"PM_\w+", parts[row["芯片型号"]].get("prog_modes", "")))
+            for warning in warnings:
+                for mode in re.findall(r"（(HVPP|HVSP)）", warning):
+                    with self.subTest(chip=row["芯片型号"], mode=mode):
+                        self.assertIn("PM_" + mode, modes)
+
     def test_avrdude_accepts_every_programmer_id(self):
         programmers = catalogue().execute("select 编程器型号, 端口选择 from 编程器型号").fetchall()
         runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
@@ -279,7 +323,9 @@ class FuseTablesMatchHeaders(unittest.TestCase):
     def test_every_fuse_table_names_exactly_the_bits_and_lock_bits_of_each_chips_header(self):
         checked = 0
         for row in self.rows:
-            macros = self.macros[row["芯片型号"]]
+            # a chip no header describes has its sibling's bits and the reviewed additions
+            sibling = fuse_overrides.sibling_layout(row["芯片型号"])
+            macros = self.macros[sibling[0] if sibling else row["芯片型号"]]
             if macros is None:
                 continue
             checked += 1
@@ -287,7 +333,10 @@ class FuseTablesMatchHeaders(unittest.TestCase):
                 named = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
                          if r["操作位"] != "LOCK"}
                 expected = set() if row["芯片型号"] in self.single_fuse else fuse_bits_of(macros)
+                if sibling:
+                    expected.update({name: n for bits in sibling[1].values() for n, name in bits.items()})
                 self.assertEqual(named, set(dict(expected).items()))
+                reviewed = fuse_overrides.bit_layouts(row["芯片型号"]).get("LOCK")
                 locks = {(r["显示文本"], int(r["选中值"])) for r in self.fuse_rows[row["熔丝位表"]]
                          if r["操作位"] == "LOCK"}
                 expected = set()
@@ -296,25 +345,70 @@ class FuseTablesMatchHeaders(unittest.TestCase):
                                     ("__BOOT_LOCK_BITS_1_EXIST", [("BLB11", 4), ("BLB12", 5)])):
                     if exist in macros:
                         expected.update(pair)
+                if reviewed is not None:
+                    expected = {(name, n) for n, name in reviewed.items()}
                 self.assertEqual(locks, expected)
         self.assertGreater(checked, 100, "avr-gcc knew too few of the chips to check anything")
 
-    def test_every_factory_byte_is_the_headers_default(self):
+    def test_every_factory_byte_is_the_headers_default_unless_a_reviewed_value_replaces_it(self):
         for row in self.rows:
             macros = self.macros[row["芯片型号"]]
             if macros is None:
                 continue
-            for field, macro in (("默认低熔丝位", "LFUSE_DEFAULT"), ("默认高熔丝位", "HFUSE_DEFAULT"),
-                                 ("默认扩展熔丝位", "EFUSE_DEFAULT"), ("默认低熔丝位", "FUSE_DEFAULT")):
+            reviewed = fuse_overrides.factory_bytes(row["芯片型号"])
+            for field, macro, byte in (("默认低熔丝位", "LFUSE_DEFAULT", "LOW"),
+                                       ("默认高熔丝位", "HFUSE_DEFAULT", "HIGH"),
+                                       ("默认扩展熔丝位", "EFUSE_DEFAULT", "EXT"),
+                                       ("默认低熔丝位", "FUSE_DEFAULT", "LOW")):
                 expected = default_of(macros, macro)
+                if expected is not None and byte in reviewed:
+                    expected = "%02X" % reviewed[byte]
                 if row["芯片型号"] in self.single_fuse:
                     expected = ""
                 if expected is not None:
                     with self.subTest(chip=row["芯片型号"], field=field):
                         self.assertEqual(row[field], expected)
+            sibling = fuse_overrides.sibling_layout(row["芯片型号"])
+            locks = self.macros[sibling[0]] if sibling else macros
             with self.subTest(chip=row["芯片型号"], field="默认保密位"):
                 self.assertEqual(row["默认保密位"],
-                                 "FF" if "__LOCK_BITS_EXIST" in macros else "")
+                                 "FF" if locks and "__LOCK_BITS_EXIST" in locks else "")
+
+    def test_every_reviewed_value_names_its_source_and_still_replaces_what_the_header_says(self):
+        # A row whose header value no longer matches has been fixed in avr-libc (or moved):
+        # review it again instead of letting it hide the header.
+        models = {r["芯片型号"] for r in self.rows}
+        for chip, byte, value, header, source in fuse_overrides.FACTORY_BYTES:
+            with self.subTest(chip=chip, byte=byte):
+                self.assertIn(chip, models)
+                self.assertRegex(source, r"datasheet.*[Tt]able|datasheet.*\d+\.\d+ ")
+                self.assertNotEqual(value, header)
+                macros = self.macros.get(chip)
+                macro = {"LOW": "LFUSE_DEFAULT", "HIGH": "HFUSE_DEFAULT", "EXT": "EFUSE_DEFAULT"}[byte]
+                if header is None:
+                    # avr-libc still has no header for the chip
+                    self.assertTrue(macros is None or default_of(macros, macro) is None)
+                else:
+                    self.assertIsNotNone(macros, "avr-gcc does not know the chip")
+                    self.assertEqual(default_of(macros, macro), "%02X" % header)
+        for chip, byte, bits, replaced, source in fuse_overrides.BIT_LAYOUTS:
+            with self.subTest(chip=chip, byte=byte):
+                self.assertRegex(source, r"datasheet.*[Tt]able")
+                macros = self.macros.get(chip)
+                self.assertIsNotNone(macros)
+                header_locks = {name for exist, names in (
+                    ("__LOCK_BITS_EXIST", ("LB1", "LB2")),
+                    ("__BOOT_LOCK_BITS_0_EXIST", ("BLB01", "BLB02")),
+                    ("__BOOT_LOCK_BITS_1_EXIST", ("BLB11", "BLB12"))) if exist in macros
+                    for name in names}
+                self.assertEqual(header_locks, set(replaced.values()))
+                self.assertNotEqual(set(bits.values()), header_locks)
+        for chip, sibling, added, source in fuse_overrides.SIBLING_LAYOUTS:
+            with self.subTest(chip=chip):
+                self.assertRegex(source, r"datasheet")
+                macros = self.macros.get(chip)
+                self.assertTrue(macros is None or not fuse_bits_of(macros),
+                                "avr-libc now names the chip's fuse bits")
 
     def test_each_bit_sits_in_the_byte_the_datasheet_gives(self):
         # Checked by hand against the datasheets: the byte of a bit is not in the macros.
@@ -376,12 +470,80 @@ class CatalogueContent(unittest.TestCase):
     def test_well_known_chips_carry_their_factory_bytes(self):
         cases = [("ATmega8", "E1", "D9", "", "FF"), ("ATmega328P", "62", "D9", "FF", "FF"),
                  ("ATtiny85", "62", "DF", "FF", "FF"), ("ATtiny13", "6A", "FF", "", "FF"),
-                 ("ATmega2560", "62", "99", "FF", "FF")]
+                 ("ATmega2560", "62", "99", "FF", "FF"),
+                 # where the datasheets and avr-libc disagree, the datasheets' values
+                 ("ATmega644", "62", "99", "FF", "FF"), ("ATmega644A", "62", "99", "FF", "FF"),
+                 ("ATmega644P", "62", "99", "FF", "FF"), ("ATmega644PA", "62", "99", "FF", "FF"),
+                 ("ATmega164A", "62", "99", "FF", "FF"), ("ATmega164P", "62", "99", "FF", "FF"),
+                 ("ATmega324PA", "62", "99", "FF", "FF"), ("ATmega1284P", "62", "99", "FF", "FF"),
+                 ("ATmega16A", "E1", "99", "", "FF"), ("ATtiny2313A", "64", "DF", "FF", "FF"),
+                 ("ATtiny4313", "64", "DF", "FF", "FF"), ("ATmega32U4", "5E", "99", "F3", "FF"),
+                 ("ATmega16U4", "5E", "99", "F3", "FF"), ("ATmega8U2", "41", "D9", "F4", "FF"),
+                 ("ATmega16U2", "41", "D9", "F4", "FF"), ("ATmega32U2", "41", "D9", "F4", "FF"),
+                 ("ATmega32M1", "62", "D9", "F9", "FF"), ("ATmega64M1", "62", "D9", "F9", "FF"),
+                 ("ATmega328PB", "62", "D9", "F7", "FF"), ("ATmega324PB", "62", "99", "F7", "FF")]
         for model, low, high, ext, lock in cases:
             row = self.by_model[model]
             with self.subTest(chip=model):
                 self.assertEqual((row["默认低熔丝位"], row["默认高熔丝位"], row["默认扩展熔丝位"],
                                   row["默认保密位"]), (low, high, ext, lock))
+
+    def fuse_table(self, model, byte=None):
+        table = gen_catalog.quote_identifier(self.by_model[model]["熔丝位表"])
+        rows = self.db.execute(
+            "select 熔丝保密位, 操作位, 选中值, 显示文本, 信息 from %s where 熔丝保密位 <> 'FUSE'"
+            % table).fetchall()
+        return [r for r in rows if byte is None or r[0] == byte]
+
+    def test_every_clock_setting_below_1_mhz_warns_and_names_a_speed_entry_that_reaches_it(self):
+        speeds = [s for (s,) in self.db.execute("select 端口速度 from usb端口速度")]
+        checked = 0
+        for table in sorted({row["熔丝位表"] for row in self.rows}):
+            rows = self.db.execute("select 显示文本, 信息 from %s where 熔丝保密位 = 'LOW'"
+                                   % gen_catalog.quote_identifier(table)).fetchall()
+            for text, warning in rows:
+                # the lowest figure of "系统时钟 16 kHz", "50–112.5 kHz", "900 kHz–3 MHz", "0.9 MHz 以下"
+                figure = re.search(r"系统时钟 ([\d.]+)(?:–[\d.]+)? (Hz|kHz|MHz)", text)
+                if not figure:
+                    continue
+                hz = float(figure.group(1)) * {"Hz": 1, "kHz": 1e3, "MHz": 1e6}[figure.group(2)]
+                if hz >= 1e6:
+                    continue
+                checked += 1
+                with self.subTest(table=table, text=text):
+                    named = re.findall(r"「([^」]+)」", warning)
+                    self.assertTrue(named, "no speed entry named: " + warning)
+                    self.assertTrue(set(named) <= set(speeds), named)
+                    pick = frequency_hz(named[0])
+                    if "也不够慢" not in warning:
+                        self.assertLess(pick, hz / 4)
+                        faster = [frequency_hz(s) for s in speeds if frequency_hz(s) > pick]
+                        self.assertTrue(all(f >= hz / 4 for f in faster), "a faster entry reaches it")
+        self.assertGreater(checked, 50)
+
+    def test_the_atmega328p_names_16_khz_and_4_khz_for_its_slow_clocks_with_ckdiv8(self):
+        rows = {r[2]: r for r in self.fuse_table("ATmega328P", "LOW") if r[1] == "BF"}
+        self.assertIn("系统时钟 16 kHz", rows["23"][3])
+        self.assertIn("16 kHz", rows["23"][4])
+        self.assertIn("系统时钟 4.096 kHz", rows["25"][3])
+
+    def test_no_warning_gives_avrdude_option_advice(self):
+        for table in sorted({row["熔丝位表"] for row in self.rows}):
+            with self.subTest(table=table):
+                texts = self.db.execute("select 显示文本 || 信息 from %s"
+                                        % gen_catalog.quote_identifier(table)).fetchall()
+                self.assertFalse([t for (t,) in texts if "-B " in t or "-B" in t.split()])
+
+    def test_the_atmega1284p_has_its_own_table_and_the_pb_parts_theirs_with_cfd(self):
+        self.assertNotEqual(self.by_model["ATmega1284P"]["熔丝位表"],
+                            self.by_model["ATmega128RFA1"]["熔丝位表"])
+        for model, sibling in (("ATmega328PB", "ATmega328P"), ("ATmega324PB", "ATmega324PA")):
+            with self.subTest(chip=model):
+                own = self.fuse_table(model)
+                self.assertTrue([r for r in own if r[3].startswith("CFD=1") and "时钟失效检测" in r[3]])
+                # the sibling's texts, less the CFD rows
+                self.assertEqual({r[3] for r in own if not r[3].startswith("CFD")},
+                                 {r[3] for r in self.fuse_table(sibling)})
 
     def test_a_chip_of_a_named_byte_never_has_an_empty_factory_value(self):
         # An empty factory value reads as 0: the factory button would program every named bit.

@@ -3,6 +3,10 @@
 import collections
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
+import fuse_overrides  # noqa: E402
 
 INCLUDE_DIR = "/usr/lib/avr/include/avr"
 
@@ -76,7 +80,8 @@ def parse_header(path):
 
 
 def chip_layouts():
-    """[(chip name, bits, defaults)] for every chip whose header names its fuse bits."""
+    """[(chip name, bits, defaults)] for every chip whose header names its fuse bits, with the
+    reviewed corrections of tools/fuse_overrides.py applied as the generator applies them."""
     chips = []
     for header, names in sorted(_chip_names().items()):
         path = os.path.join(INCLUDE_DIR, header)
@@ -84,14 +89,17 @@ def chip_layouts():
             continue
         bits, defaults = parse_header(path)
         if any(bits.get(b) for b in ("LOW", "HIGH", "EXT")):
-            chips += [(name, bits, defaults) for name in names]
+            for name in names:
+                reviewed_bits = dict(bits, **fuse_overrides.bit_layouts(name))
+                reviewed_defaults = dict(defaults, **fuse_overrides.factory_bytes(name))
+                chips.append((name, reviewed_bits, reviewed_defaults))
     return chips
 
 
-def layout_groups():
+def layout_groups(chips):
     """[(chip names, bits)]: chips grouped by identical bit names, as the catalogue tables are."""
     groups = collections.OrderedDict()
-    for name, bits, _ in chip_layouts():
+    for name, bits, _ in chips:
         key = repr(sorted((b, sorted(v.items())) for b, v in bits.items()))
         groups.setdefault(key, ([], bits))[0].append(name)
     return list(groups.values())

@@ -10,6 +10,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import avr_headers  # noqa: E402
 import fuse_settings  # noqa: E402
+import gen_catalog  # noqa: E402
+
+# USBasp's ISP clock steps, the speed list the clock warnings choose from
+USBASP_STEPS = ("1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz", "16kHz", "8kHz",
+                "4kHz", "2kHz", "1kHz", "500Hz")
 
 NAMED_FAMILY_CHIPS = (
     "ATmega8", "ATmega8A", "ATmega48", "ATmega48P", "ATmega48PA", "ATmega88", "ATmega88P", "ATmega88PA",
@@ -17,7 +22,9 @@ NAMED_FAMILY_CHIPS = (
     "ATmega32A", "ATmega64", "ATmega64A", "ATmega128", "ATmega128A", "ATmega640", "ATmega1280",
     "ATmega1281", "ATmega2560", "ATmega2561", "ATtiny13", "ATtiny13A", "ATtiny25", "ATtiny45",
     "ATtiny85", "ATtiny24", "ATtiny24A", "ATtiny44", "ATtiny44A", "ATtiny84", "ATtiny84A",
-    "ATtiny2313", "ATtiny2313A", "ATtiny4313",
+    "ATtiny2313", "ATtiny2313A", "ATtiny4313", "ATmega164A", "ATmega164P", "ATmega164PA",
+    "ATmega324A", "ATmega324P", "ATmega324PA", "ATmega644", "ATmega644P", "ATmega644PA",
+    "ATmega1284", "ATmega1284P",
 )
 UNDESCRIBED = ("未收录", "含义请查阅")
 
@@ -50,14 +57,29 @@ def bit_of(bits, name):
     return None, 0
 
 
+def boot_sections():
+    """{chip: (flash bytes, smallest boot section in bytes)} from avrdude.conf."""
+    entries = gen_catalog.resolve_entries(gen_catalog.parse_conf(
+        open(gen_catalog.DEFAULT_CONF, encoding="utf-8", errors="replace").read()))
+    boot = {}
+    for part in entries["part"]:
+        chip = gen_catalog.chip_from_part(part)
+        if chip and chip["boot"]:
+            boot[chip["model"]] = (chip["flash"], chip["boot"])
+    return boot
+
+
 class Layouts(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.isdir(avr_headers.INCLUDE_DIR):
             raise AssertionError("avr-libc's headers are not installed in " + avr_headers.INCLUDE_DIR)
+        if not os.path.exists(gen_catalog.DEFAULT_CONF):
+            raise AssertionError("avrdude's configuration is not installed: " + gen_catalog.DEFAULT_CONF)
         cls.chips = avr_headers.chip_layouts()
-        cls.groups = [(names, bits, fuse_settings.setting_rows(names, bits))
-                      for names, bits in avr_headers.layout_groups()]
+        boot = boot_sections()
+        cls.groups = [(names, bits, fuse_settings.setting_rows(names, bits, boot, USBASP_STEPS))
+                      for names, bits in avr_headers.layout_groups(cls.chips)]
         cls.rows_of_chip = {}
         for names, bits, rows in cls.groups:
             for name in names:
@@ -171,12 +193,33 @@ class Layouts(unittest.TestCase):
             ("ATmega8", "LOW", 0x61, 7, ("BODLEVEL=0", "4.0 V")),
             ("ATmega8", "HIGH", 0xD9, 1, ("1024 字", "0xC00")),
             ("ATmega8", "HIGH", 0xDF, 2, ("128 字", "0xF80")),
-            ("ATmega8", "HIGH", 0xD9, 5, ("SPIEN=0", "允许 ISP")),
+            ("ATmega8", "HIGH", 0xD9, 5, ("SPIEN=0", "允许 ISP", "ISP 无法修改 SPIEN，请保持为 0；只有高压编程器能改")),
             ("ATmega328P", "LOW", 0x62, 2, ("内部 RC 振荡器 8 MHz",)),
-            ("ATmega328P", "LOW", 0x62, 7, ("CKDIV8=0", "8 分频")),
+            ("ATmega328P", "LOW", 0x62, 7, ("CKDIV8=0", "8 分频", "系统时钟 1 MHz")),
+            ("ATmega328P", "LOW", 0xE2, 7, ("CKDIV8=1", "不分频", "系统时钟 8 MHz")),
+            # the low-frequency crystal's start-up times as the current datasheet gives them
+            ("ATmega328P", "LOW", 0xC4, 0, ("SUT=00", "开启掉电检测")),
+            ("ATmega328P", "LOW", 0xD4, 0, ("SUT=01", "4.1 ms", "电源快速上升")),
+            ("ATmega328P", "LOW", 0xE5, 0, ("SUT=10", "32K CK + 65 ms", "电源缓慢上升")),
+            ("ATmega644", "LOW", 0x62, 1, ("内部 RC 振荡器 8 MHz", "系统时钟 1 MHz")),
+            ("ATmega644", "HIGH", 0x9F, 1, ("512 字", "字 0x7E00 = 字节 0xFC00")),
+            ("ATmega644", "HIGH", 0x9D, 1, ("1024 字", "字 0x7C00")),
+            ("ATmega644", "HIGH", 0x9B, 1, ("2048 字", "字 0x7800")),
+            ("ATmega644", "HIGH", 0x99, 1, ("4096 字", "字 0x7000 = 字节 0xE000")),
+            ("ATmega1284P", "HIGH", 0x9F, 2, ("512 字", "字 0xFE00")),
+            ("ATmega1284P", "HIGH", 0x9D, 2, ("字 0xFC00",)),
+            ("ATmega1284P", "HIGH", 0x9B, 2, ("字 0xF800",)),
+            ("ATmega1284P", "HIGH", 0x99, 2, ("4096 字", "字 0xF000 = 字节 0x1E000")),
+            ("ATmega1284P", "HIGH", 0x99, 6, ("JTAGEN=0", "开启 JTAG")),
+            ("ATmega1284P", "HIGH", 0x19, 7, ("OCDEN=0", "片上调试")),
+            ("ATmega1284P", "EXT", 0xFE, 0, ("BODLEVEL2..0=110", "1.8 V")),
+            ("ATmega1284P", "EXT", 0xFD, 0, ("2.7 V",)),
+            ("ATmega1284P", "EXT", 0xFC, 0, ("4.3 V",)),
+            ("ATmega1284P", "EXT", 0xFF, 0, ("关闭掉电检测",)),
+            ("ATmega164A", "HIGH", 0x9F, 1, ("128 字", "字 0x1F80")),
             ("ATmega328P", "LOW", 0xFF, 0, ("8.0–16.0 MHz", "16K CK + 65 ms")),
             ("ATmega328P", "HIGH", 0xD9, 1, ("2048 字", "0x3800")),
-            ("ATmega328P", "HIGH", 0xDE, 2, ("256 字", "0x3F00")),
+            ("ATmega328P", "HIGH", 0xDE, 2, ("256 字", "字 0x3F00 = 字节 0x7E00")),
             ("ATmega328P", "HIGH", 0xDE, 0, ("BOOTRST=0", "引导区")),
             ("ATmega328P", "EXT", 0xFD, 1, ("2.7 V",)),
             ("ATmega328P", "EXT", 0xFF, 0, ("关闭掉电检测",)),
@@ -195,7 +238,9 @@ class Layouts(unittest.TestCase):
             ("ATtiny13", "HIGH", 0xFB, 2, ("BODLEVEL1..0=01", "2.7 V")),
             ("ATtiny13", "HIGH", 0xEF, 4, ("SPMEN=0", "自编程")),
             ("ATtiny85", "LOW", 0x62, 0, ("内部 RC 振荡器 8 MHz",)),
-            ("ATtiny85", "LOW", 0xE1, 0, ("PLL", "16 MHz")),
+            ("ATtiny85", "LOW", 0xE1, 0, ("PLL", "16 MHz", "14 CK + 1K CK + 64 ms")),
+            ("ATtiny85", "LOW", 0xD1, 0, ("PLL", "14 CK + 16K CK + 4 ms", "电源快速上升")),
+            ("ATtiny85", "LOW", 0xE3, 0, ("ATtiny15 兼容模式", "14 CK + 4 ms")),
             ("ATtiny85", "HIGH", 0xDD, 1, ("BODLEVEL2..0=101", "2.7 V")),
             ("ATtiny84", "LOW", 0xE4, 2, ("128 kHz",)),
             ("ATtiny2313", "LOW", 0x64, 2, ("内部 RC 振荡器 8 MHz",)),
@@ -208,6 +253,65 @@ class Layouts(unittest.TestCase):
                 text = text_for(lookup(rows, byte, 1 << bit, value)[0], chip)
                 for word in words:
                     self.assertIn(word, text)
+
+    def test_slow_clocks_give_the_clock_the_chip_runs_at_and_the_speed_entry_that_reaches_it(self):
+        cases = (
+            # chip, low fuse, clicked bit, words of the warning (empty: no warning)
+            ("ATmega328P", 0x63, 0, ("只有 16 kHz", "CKDIV8 已编程", "低于 4 kHz", "「2kHz」")),
+            ("ATmega328P", 0xE3, 7, ("只有 128 kHz", "低于 32 kHz", "「16kHz」")),
+            ("ATmega328P", 0x65, 0, ("只有 4.096 kHz", "「1kHz」", "32.768 kHz 晶振")),
+            ("ATmega328P", 0xE4, 0, ("只有 32.768 kHz", "「8kHz」")),
+            ("ATmega328P", 0x48, 7, ("最低只有 50 kHz", "「8kHz」")),
+            ("ATmega8", 0xE9, 0, ("只有 32.768 kHz", "「8kHz」")),
+            ("ATmega644", 0x63, 0, ("只有 16 kHz", "「2kHz」")),
+            ("ATtiny13", 0x6B, 4, ("只有 16 kHz", "「2kHz」")),
+            ("ATtiny13", 0x69, 0, ("只有 600 kHz", "「93.75kHz」")),
+            ("ATtiny85", 0x64, 0, ("只有 16 kHz", "「2kHz」")),
+            ("ATtiny2313", 0x62, 0, ("只有 500 kHz", "「93.75kHz」")),
+            ("ATmega328P", 0x62, 0, ()),
+            ("ATmega328P", 0xE2, 7, ()),
+            ("ATtiny13", 0x6A, 0, ()),
+            ("ATmega8", 0xE1, 0, ()),
+        )
+        for chip, value, bit, words in cases:
+            with self.subTest(chip=chip, value="{:02X}".format(value)):
+                _, rows = self.rows_of_chip[chip]
+                warning = text_for(lookup(rows, "LOW", 1 << bit, value)[1], chip)
+                for word in words:
+                    self.assertIn(word, warning)
+                if not words:
+                    self.assertEqual(warning, "")
+
+    def test_a_clock_the_speed_list_cannot_reach_says_so(self):
+        bits, _ = self.rows_of_chip["ATmega328P"]
+        rows = fuse_settings.setting_rows(["ATmega328P"], bits, None, ("375kHz", "16kHz"))
+        warning = lookup(rows, "LOW", 1, 0x63)[1]
+        self.assertIn("最慢的「16kHz」也不够慢", warning)
+        self.assertIn("「16kHz」或更慢", lookup(rows, "LOW", 1, 0xE3)[1])
+
+    def test_the_lock_rows_say_that_the_fuse_window_does_not_write_the_lock_byte(self):
+        for names, bits, rows in self.groups:
+            for byte, mask, value, text, warning in rows:
+                if byte != "LOCK":
+                    continue
+                with self.subTest(chips=names[0], mask=mask, value=value):
+                    self.assertIn("本窗口的“写入”不写保密位", text)
+                    self.assertIn("自动编程的“加密”", text)
+                    if warning:
+                        self.assertIn("自动编程的“加密”", warning)
+
+    def test_spien_and_rstdisbl_say_what_undoes_them(self):
+        cases = (("ATmega328P", "HVPP"), ("ATmega8", "HVPP"), ("ATtiny2313", "HVPP"),
+                 ("ATtiny85", "HVSP"), ("ATtiny13", "HVSP"), ("ATtiny84", "HVSP"))
+        for chip, mode in cases:
+            bits, rows = self.rows_of_chip[chip]
+            with self.subTest(chip=chip):
+                byte, mask = bit_of(bits, "RSTDISBL")
+                self.assertIn(mode, text_for(lookup(rows, byte, mask, 0xFF & ~mask)[1], chip))
+                byte, mask = bit_of(bits, "SPIEN")
+                warning = text_for(lookup(rows, byte, mask, 0xFF)[1], chip)
+                self.assertIn("ISP 无法修改 SPIEN，请保持为 0；只有高压编程器能改", warning)
+                self.assertNotIn("再也连不上", warning)
 
     def test_a_layout_shared_by_chips_with_different_tables_says_which_text_holds_for_which(self):
         bits, rows = self.rows_of_chip["ATtiny85"]
@@ -237,8 +341,9 @@ class UnknownFamilies(unittest.TestCase):
         for byte, value, bit in (("LOW", 0xE2, 0), ("EXT", 0xFD, 0), ("HIGH", 0xFD, 1)):
             text = lookup(rows, byte, 1 << bit, value)[0]
             self.assertTrue(any(word in text for word in ("未收录", "请查阅")), text)
-        table_rows = [r[3] for r in rows if r[1] in ("3F", "06", "07")]
-        self.assertEqual(len(table_rows), 64 + 4 + 8)
+        # the clock field holds CKDIV8 beside CKSEL and SUT
+        table_rows = [r[3] for r in rows if r[1] in ("BF", "06", "07")]
+        self.assertEqual(len(table_rows), 128 + 4 + 8)
         self.assertNotRegex(" ".join(table_rows), r"\d+(\.\d+)? ?(MHz|kHz|V)\b|字")
         self.assertIn("HWBE", lookup(rows, "EXT", 8, 0xF7)[0])
 

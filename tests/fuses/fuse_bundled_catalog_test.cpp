@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,6 +118,47 @@ TEST_F(BundledFuseWindow, ClickingAnAtmega8ClockBitDescribesTheClockItSelects) {
     EXPECT_TRUE(message().startsWith(QStringLiteral("CKSEL=0001 SUT=10：内部 RC 振荡器 1 MHz")))
         << message().toStdString();
     EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BundledFuseWindow, ClickingTheAtmega328pTo128KhzWarnsOf16KhzAndNamesASpeedOfTheList) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
+    auto* programmer = control<QComboBox>(mainWindow(), QStringLiteral("编程器型号组合框"));
+    ASSERT_EQ(programmer->currentText(), QStringLiteral("usbasp"));
+    auto* speedBox = control<QComboBox>(mainWindow(), QStringLiteral("编程器速度组合框"));
+    QStringList speeds;
+    for (int i = 0; i < speedBox->count(); ++i) speeds << speedBox->itemText(i);
+    openFuseWindow();
+    ASSERT_EQ(value(FuseByte::Low), QStringLiteral("62"));  // 8 MHz internal RC, CKDIV8 programmed
+
+    services.answerNextBox(kAnswerOk);
+    clickBit(FuseByte::Low, 0);  // CKSEL 0010 becomes 0011: the 128 kHz oscillator
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("63"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    const QString warning = services.messages[0].text;
+    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+    EXPECT_TRUE(warning.contains(QStringLiteral("16 kHz")) &&
+                warning.contains(QStringLiteral("CKDIV8")))
+        << warning.toStdString();
+    const auto named = QRegularExpression(QStringLiteral("「([^」]+)」")).match(warning);
+    ASSERT_TRUE(named.hasMatch()) << warning.toStdString();
+    EXPECT_TRUE(speeds.contains(named.captured(1)))
+        << named.captured(1).toStdString() << " is not in " << speeds.join(u' ').toStdString();
+    EXPECT_TRUE(message().contains(QStringLiteral("系统时钟 16 kHz"))) << message().toStdString();
+
+    // Cancel keeps the chip on its 8 MHz oscillator.
+    services.answerNextBox(kAnswerCancel);
+    clickBit(FuseByte::Low, 7);  // CKDIV8 unprogrammed: 128 kHz, still too slow for the default
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("63"));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_TRUE(services.messages[1].text.contains(QStringLiteral("128 kHz")));
+
+    // The write asks once more before it sends the slow clock.
+    services.answerNextBox(kAnswerCancel);
+    click("写入按钮");
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("LOW 0x63")));
+    EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("16 kHz")));
+    EXPECT_FALSE(mainWindow().state().runRequested);
 }
 
 TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) {
