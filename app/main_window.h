@@ -25,6 +25,7 @@ public:
     const MessageLog& log() const { return *log_; }
     AppContext& context() { return *context_; }
     ProcessRunner& runner() { return *runner_; }
+    DeviceSelector& deviceSelector() { return *deviceSelector_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

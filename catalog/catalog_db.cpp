@@ -258,6 +258,35 @@ std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& p
     return record;
 }
 
+std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
+    if (!open_) return std::nullopt;
+    const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    QSqlQuery kinds(db);
+    if (!RunQuery(kinds,
+                  SelectText({QStringLiteral("芯片种类")}, QStringLiteral("芯片种类"), {}, false),
+                  {})) {
+        services_.messageBox(QStringLiteral("芯片种类数据载入失败！"), kStyleErrorOk, kErrorTitle);
+        return std::nullopt;
+    }
+    std::vector<CatalogChip> chips;
+    while (kinds.next()) {
+        const QString kind = kinds.value(0).toString();
+        QSqlQuery rows(db);
+        const QString text = SelectText(
+            {QStringLiteral("生产厂家"), QStringLiteral("芯片型号"), QStringLiteral("芯片ID")},
+            kind, {}, false);
+        if (!RunQuery(rows, text, {})) {
+            services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+            return std::nullopt;
+        }
+        while (rows.next()) {
+            chips.push_back({kind, rows.value(0).toString(), rows.value(1).toString(),
+                             rows.value(2).toString()});
+        }
+    }
+    return chips;
+}
+
 std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(
     const QString& table, const QString& recordClass) {
     if (!open_) return std::nullopt;

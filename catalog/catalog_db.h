@@ -38,6 +38,14 @@ struct FuseDefinitionRow {
     QString information;    // 信息
 };
 
+// One chip of the catalogue as the chip detection looks it up.
+struct CatalogChip {
+    QString kind;          // the chip table, an entry of 芯片种类
+    QString manufacturer;  // 生产厂家
+    QString model;         // 芯片型号
+    QString chipId;        // 芯片ID: the signature as text, "0x1E950F"
+};
+
 // The read-only catalogue data/catalog.db in the run folder. Every step frames its reads with
 // OpenCatalog and CloseCatalog; no connection outlives the step. Values always go into queries
 // as bound parameters and table names as quoted identifiers.
@@ -76,6 +84,10 @@ public:
     // The first matching programmer's record; nothing when the read failed (message shown) or
     // found no record (no message).
     std::optional<ProgrammerRecord> ReadProgrammerRecord(const QString& programmer);
+
+    // Every chip of every chip table that 芯片种类 names, kinds and rows in catalogue order;
+    // nothing (with the failing read's message shown) when a read failed.
+    std::optional<std::vector<CatalogChip>> ReadCatalogChips();
 
     // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
     // catalogue order; nothing (with "芯片数据载入失败！" shown) when the query failed.

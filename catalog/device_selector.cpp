@@ -174,6 +174,23 @@ void DeviceSelector::RestoreSelection() {
     context_.state.speedText = speedBox_.currentText();
 }
 
+bool DeviceSelector::PickChip(const CatalogChip& chip) {
+    const auto pick = [this](QComboBox& box, const QString& text, Qt::MatchFlags match,
+                             void (DeviceSelector::*handler)(int)) {
+        const int position = box.findText(text, match);
+        if (position < 0 || context_.services.programEnded()) return false;
+        box.setCurrentIndex(position);
+        (this->*handler)(position);
+        return !context_.services.programEnded();
+    };
+    // The model list holds the chip table's rows whose 生产厂家 is like the manufacturer
+    // picked, so the manufacturer is found the way LIKE compares: without letter case.
+    return pick(chipKindBox_, chip.kind, Qt::MatchExactly, &DeviceSelector::OnChipKindSelected) &&
+           pick(manufacturerBox_, chip.manufacturer, Qt::MatchFixedString,
+                &DeviceSelector::OnManufacturerSelected) &&
+           pick(chipModelBox_, chip.model, Qt::MatchExactly, &DeviceSelector::OnChipModelSelected);
+}
+
 bool DeviceSelector::Unchanged(const QString& section, const QString& key, int position) const {
     // The stored text keeps its fraction: a stored 2.7 is no position.
     return context_.settings.ReadSettingNumber(section, key) == position;

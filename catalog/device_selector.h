@@ -36,6 +36,12 @@ public:
     bool LoadProgrammers();
     bool LoadPortsAndSpeeds();
 
+    // Moves the kind, manufacturer and model lists to the chip as the user's three picks
+    // would, with all they store and load. False when a list does not offer the chip's entry
+    // (the lists then stay where the last pick that could be made left them) or the program is
+    // ending.
+    bool PickChip(const CatalogChip& chip);
+
     void OnChipKindSelected(int position);
     void OnManufacturerSelected(int position);
     void OnChipModelSelected(int position);

@@ -68,8 +68,15 @@ int FuseByteModel::ReadBoxBit(QCheckBox& box, QLabel& label) {
 
 void FuseByteModel::ComposeFuseByte(FuseByte byte) {
     int value = 0;
+    const int kept = keptProgrammed_[static_cast<size_t>(byte)];
     for (int bit = 0; bit < kBitsPerByte; ++bit) {
-        if (ReadBoxBit(box(byte, bit), label(byte, bit)) == 1) value += BitMask(bit);
+        QCheckBox& bitBox = box(byte, bit);
+        if (!bitBox.isEnabled() && (kept & BitMask(bit)) != 0) {
+            bitBox.setChecked(true);
+            ShowBit(label(byte, bit), QStringLiteral("0"), kUnusedColour);
+            continue;
+        }
+        if (ReadBoxBit(bitBox, label(byte, bit)) == 1) value += BitMask(bit);
     }
     valueBox(byte).setText(ByteValueText(value));
     prefixBox(byte).setEnabled(valueBox(byte).isEnabled());
@@ -80,8 +87,20 @@ void FuseByteModel::SetBoxFromValueText(const QString& text, QCheckBox& box, int
 }
 
 void FuseByteModel::ApplyDefaultByte(FuseByte byte) {
+    keptProgrammed_[static_cast<size_t>(byte)] = 0;
     const QString text = defaultBox(byte).text();
     for (int bit = 0; bit < kBitsPerByte; ++bit) SetBoxFromValueText(text, box(byte, bit), bit);
+}
+
+void FuseByteModel::ApplyChipByte(FuseByte byte, quint8 value) {
+    const QString text = ByteValueText(value);
+    int kept = 0;
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+        QCheckBox& bitBox = box(byte, bit);
+        SetBoxFromValueText(text, bitBox, bit);
+        if (!bitBox.isEnabled() && (value & BitMask(bit)) == 0) kept |= BitMask(bit);
+    }
+    keptProgrammed_[static_cast<size_t>(byte)] = kept;
 }
 
 void FuseByteModel::LoadBitDefinitions() {

@@ -34,6 +34,10 @@ public:
     static void SetBoxFromValueText(const QString& text, QCheckBox& box, int bit);
     // Sets the eight boxes from the byte's factory default box. Does not recompose the byte.
     void ApplyDefaultByte(FuseByte byte);
+    // Sets the eight boxes from a byte read from the chip, as a restore sets them. The bits
+    // whose boxes are disabled keep the value read until the boxes are set otherwise, so that a
+    // write after the read sends back exactly what the chip holds. Does not recompose the byte.
+    void ApplyChipByte(FuseByte byte, quint8 value);
 
     // Captions and enables the boxes the fuse table names.
     void LoadBitDefinitions();
@@ -68,6 +72,8 @@ private:
     const QString& tableName_;
     QPlainTextEdit* messageBox_;
     std::array<ByteControls, 4> bytes_;
+    // Per byte, the disabled bits that the chip read as 0 (programmed).
+    std::array<int, 4> keptProgrammed_{};
 };
 
 }  // namespace avrpilot

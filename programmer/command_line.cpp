@@ -83,6 +83,16 @@ QString FuseWriteItem(const QString& memory, const QString& hexText) {
            QStringLiteral(":m ");
 }
 
+QString ReadMemoryItem(const QString& memory, const QString& path) {
+    return MemoryItem(memory + QStringLiteral(":r:"), QDir::toNativeSeparators(path), u'h');
+}
+
+QString SignatureReadPart(const QString& path) {
+    return QStringLiteral(" -F") + ReadMemoryItem(QStringLiteral("signature"), path);
+}
+
+QString ResetPart() { return {}; }
+
 bool PathChangesArguments(const QString& path) { return path.contains(kQuote); }
 
 QString QuotedPathRefusalText(const QString& path) {

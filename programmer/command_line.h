@@ -43,6 +43,14 @@ QString AutoEraseItem();
 // One fuse byte written from an immediate value: memory "efuse", "hfuse" or "lfuse" and the
 // byte's hexadecimal text.
 QString FuseWriteItem(const QString& memory, const QString& hexText);
+// One memory read into a file in avrdude's hexadecimal text form ("0x62", "0x1e,0x95,0xf"),
+// the only form the program takes values read from the chip from.
+QString ReadMemoryItem(const QString& memory, const QString& path);
+// The signature alone, with -F: avrdude stops at a signature that differs from the selected
+// part, and that is the chip this read is there to find.
+QString SignatureReadPart(const QString& path);
+// No memory item: avrdude enters and leaves programming mode, which resets the target.
+QString ResetPart();
 
 // A double quote inside a path would end its quoted argument early and let the rest of the
 // path become further avrdude arguments, so such paths are refused before anything runs.

@@ -1,3 +1,5 @@
+#include "catalog/device_selector.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -179,6 +181,40 @@ TEST_F(DeviceSelection, ANewManufacturerReloadsItsModelsAndAModelPickRereadsTheC
     window->state().chipCode.clear();
     pick("器件型号组合框", 1);
     EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(DeviceSelection, PickingAChipFoundElsewhereMovesAllThreeListsAsTheUsersPicksWould) {
+    folder.writeSettings(QStringLiteral("[芯片选择]\n器件类型=0\n生产厂家=1\n型号=1\n"));
+    start();
+    ASSERT_EQ(state().chipCode, QStringLiteral("m4809"));
+
+    // The chip table names its manufacturer in another letter case than the list does.
+    EXPECT_TRUE(window->deviceSelector().PickChip(
+        {QStringLiteral("ATtiny"), QStringLiteral("atmel"), QStringLiteral("ATtiny13"), {}}));
+
+    EXPECT_EQ(box("器件种类组合框").currentText(), QStringLiteral("ATtiny"));
+    EXPECT_EQ(box("器件型号组合框").currentText(), QStringLiteral("ATtiny13"));
+    EXPECT_EQ(stored(kChip, "器件类型"), QStringLiteral("1"));
+    EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("0"));
+    EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("1"));
+    EXPECT_EQ(state().chipCode, QStringLiteral("t13"));
+    EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E9007"));
+    EXPECT_EQ(totals(), (QStringList{"1024", "64"}));
+
+    // Back to a model of the first kind's second manufacturer: every list moves again.
+    EXPECT_TRUE(window->deviceSelector().PickChip(
+        {QStringLiteral("ATmega"), QStringLiteral("Microchip"), QStringLiteral("ATmega4809"), {}}));
+    EXPECT_EQ(stored(kChip, "器件类型"), QStringLiteral("0"));
+    EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("1"));
+    EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("1"));
+    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+
+    EXPECT_FALSE(window->deviceSelector().PickChip(
+        {QStringLiteral("ATmega"), QStringLiteral("Microchip"), QStringLiteral("ATmega9"), {}}));
+    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_FALSE(window->deviceSelector().PickChip(
+        {QStringLiteral("PIC"), QStringLiteral("ATMEL"), QStringLiteral("ATmega8"), {}}));
     EXPECT_TRUE(services.messages.empty());
 }
 

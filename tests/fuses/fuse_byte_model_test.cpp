@@ -172,6 +172,42 @@ TEST_F(FuseByteModelTest, BitNameRowsDecideWhichBoxesAreNamedAndWhatTheBytesRead
     }
 }
 
+// A write after a read must send back what the chip holds, also in bits the window offers no
+// box for (the ATmega8 table names no EXT bit and LOCK bits 0 to 5 only).
+TEST_F(FuseByteModelTest, AChipByteKeepsTheBitsTheWindowCannotSetUntilFactoryValuesReplaceIt) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    FuseByteModel& model = w.model();
+    const struct {
+        FuseByte byte;
+        quint8 read;
+        const char* shown;
+    } cases[] = {
+        {FuseByte::Low, 0x24, "24"},
+        {FuseByte::Lock, 0x3C, "3C"},  // bits 6 and 7 programmed, though unnamed
+        {FuseByte::Lock, 0xFC, "FC"},
+        {FuseByte::Ext, 0x00, "0"},
+    };
+    for (const auto& c : cases) {
+        model.ApplyChipByte(c.byte, c.read);
+        model.ComposeFuseByte(c.byte);
+        EXPECT_EQ(value(c.byte), QString::fromUtf8(c.shown)) << c.shown;
+    }
+    EXPECT_EQ(model.label(FuseByte::Lock, 7).text(), QStringLiteral("1"));
+    model.ApplyChipByte(FuseByte::Lock, 0x3C);
+    model.ComposeFuseByte(FuseByte::Lock);
+    EXPECT_EQ(model.label(FuseByte::Lock, 7).text(), QStringLiteral("0"));
+    EXPECT_EQ(model.label(FuseByte::Lock, 7).palette().color(QPalette::WindowText),
+              QColor(128, 128, 128));
+    clickBit(FuseByte::Lock, 0);
+    EXPECT_EQ(value(FuseByte::Lock), QStringLiteral("3D")) << "a click keeps them too";
+
+    click("工厂按钮");
+    EXPECT_EQ(value(FuseByte::Lock), QStringLiteral("FF"));
+    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("FF"));
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E1"));
+}
+
 TEST_F(FuseByteModelTest, ALaterBitNameRowReplacesTheCaptionOfAnEarlierOne) {
     install(test::ChipCatalogSql({test::Atmega8()}, false) +
             test::FuseTableSql(DefaultFuseTable(), {{QStringLiteral("FUSE"),

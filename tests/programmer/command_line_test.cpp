@@ -40,6 +40,11 @@ TEST(CommandLine, EveryOperationPartHasItsExactText) {
         {"auto erase", AutoEraseItem(), QStringLiteral(" -e ")},
         {"fuse", FuseWriteItem(QStringLiteral("hfuse"), QStringLiteral("D9")),
          QStringLiteral(" -U hfuse:w:0xD9:m ")},
+        {"memory read", ReadMemoryItem(QStringLiteral("lock"), QStringLiteral("/tmp/读 出/lock")),
+         QStringLiteral(" -U lock:r:\"/tmp/读 出/lock\":h ")},
+        {"signature read", SignatureReadPart(QStringLiteral("/tmp/r/signature")),
+         QStringLiteral(" -F -U signature:r:\"/tmp/r/signature\":h ")},
+        {"reset", ResetPart(), QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(c.part, c.expected) << c.label;
 }

@@ -10,6 +10,7 @@
 //   fake-ignore-term  when present: ignore SIGTERM, so only a kill ends it
 //   fake-killed     when present: after the output, die of SIGKILL as if killed from outside
 //   fake-pid.txt    written: the process id of this run
+//   fake-read-MEM   for every "-U MEM:r:FILE:FORMAT": copied to FILE, as avrdude writes a read
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,6 +49,24 @@ void Print(FILE* stream, const std::string& text, long chunk, long delayMs) {
     }
 }
 
+// "lfuse:r:/tmp/x/lfuse:h" gives memory "lfuse" and file "/tmp/x/lfuse".
+void WriteReadFiles(const std::filesystem::path& tools, int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "-U") continue;
+        const std::string item = argv[i + 1];
+        const size_t memoryEnd = item.find(':');
+        const size_t formatStart = item.rfind(':');
+        if (memoryEnd == std::string::npos || item.compare(memoryEnd, 3, ":r:") != 0 ||
+            formatStart <= memoryEnd + 2)
+            continue;
+        const std::filesystem::path source = tools / ("fake-read-" + item.substr(0, memoryEnd));
+        if (!std::filesystem::exists(source)) continue;
+        std::ofstream(item.substr(memoryEnd + 3, formatStart - memoryEnd - 3),
+                      std::ios::binary | std::ios::trunc)
+            << ReadFile(source);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +84,7 @@ int main(int argc, char** argv) {
         std::ofstream runs(tools / "fake-runs.txt", std::ios::binary | std::ios::app);
         runs << "run\n";
     }
+    WriteReadFiles(tools, argc, argv);
     const long chunk = ReadNumber(tools / "fake-chunk", 0);
     const long delayMs = ReadNumber(tools / "fake-delay-ms", 0);
     Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs);
