@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "fuses/bit_label_clicks.h"
 #include "fuses/fuse_window_layout.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
@@ -60,6 +61,7 @@ void FuseWindow::ConnectHandlers() {
         for (int bit = 0; bit < kBitsPerByte; ++bit) {
             connect(&model_.box(byte, bit), &QCheckBox::clicked, this,
                     [this, byte, bit] { model_.OnFuseBoxClicked(byte, bit); });
+            PassClicksToBox(model_.label(byte, bit), model_.box(byte, bit));
         }
     }
     const auto button = [this](const char* name) {
@@ -166,15 +168,16 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
         const auto rows = catalog_.ReadFuseDefinitions(fuseTableName_, Facts(byte.byte).name);
         if (!rows) continue;
         for (const QString& warning : WarningsForByte(*rows, byte.valueText)) {
-            lines << QStringLiteral("%1 0x%2：%3").arg(Facts(byte.byte).name, byte.valueText, warning);
+            lines << QStringLiteral("%1 0x%2：%3")
+                         .arg(Facts(byte.byte).name, byte.valueText, warning);
         }
     }
     catalog_.CloseCatalog();
     if (lines.isEmpty()) return true;
-    const QString text = QStringLiteral("要写入的熔丝设置有风险：\r\n") + lines.join(QStringLiteral("\r\n")) +
-                         QStringLiteral("\r\n确定要写入吗？");
-    return context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) ==
-           kAnswerOk;
+    const QString text = QStringLiteral("要写入的熔丝设置有风险：\r\n") +
+                         lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n确定要写入吗？");
+    return context_.services.messageBox(text, kStyleWarningOkCancel,
+                                        QStringLiteral("提示信息！")) == kAnswerOk;
 }
 
 void FuseWindow::OnOkClicked() {

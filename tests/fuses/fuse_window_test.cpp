@@ -150,6 +150,40 @@ TEST_F(FuseWindowTest, BitBoxesAndLabelsSitInTwoRowsOfTheirGroupWithTheLowGroupO
     }
 }
 
+// A user's click on the window where a bit's label lies, through Qt's own mouse routing.
+void ClickOnLabel(FuseWindow& window, QLabel& label, QPoint at) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, label.mapTo(&window, at));
+}
+
+TEST_F(FuseWindowTest, AClickOnABitLabelIsAClickOnItsBoxWithTheSameWarnings) {
+    installAtmega8Catalog();
+    FuseWindow& w = openFuseWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QLabel& eesave = w.model().label(FuseByte::High, 3);
+    // Its corner lies beside the box, not over it.
+    ClickOnLabel(w, eesave, {1, 1});
+    EXPECT_TRUE(w.model().box(FuseByte::High, 3).isChecked());
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D1"));
+    EXPECT_EQ(eesave.text(), QStringLiteral("0"));
+    ClickOnLabel(w, eesave, eesave.rect().center());
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+    EXPECT_TRUE(services.messages.empty());
+
+    services.answerNextBox(kAnswerCancel);
+    ClickOnLabel(w, w.model().label(FuseByte::High, 7), {10, 10});
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("复位引脚将被禁用，只有高压编程器才能恢复！"));
+    EXPECT_FALSE(w.model().box(FuseByte::High, 7).isChecked());
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+
+    // The ATmega8 names no extended bit: its boxes are disabled and take no click.
+    const bool before = w.model().box(FuseByte::Ext, 2).isChecked();
+    ClickOnLabel(w, w.model().label(FuseByte::Ext, 2), {10, 10});
+    EXPECT_EQ(w.model().box(FuseByte::Ext, 2).isChecked(), before);
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
 TEST_F(FuseWindowTest, ValueBoxesTakeAtMostTwoHexadecimalDigits) {
     installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
