@@ -2,11 +2,13 @@
 
 #include "app/main_window.h"
 #include "shell/qt_runtime_services.h"
+#include "shell/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the user's folder (~/.local/share/avrpilot) whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("avrpilot"));
+    avrpilot::InstallQtChineseTranslations(app);
     avrpilot::QtRuntimeServices services;
     avrpilot::MainWindow window(services, QCoreApplication::applicationDirPath());
     // A fatal catalogue error during start-up has already ended the program.

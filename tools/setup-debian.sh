@@ -10,7 +10,7 @@ packages=(
   sqlite3 python3
   avrdude avr-libc gcc-avr binutils-avr
   python3-intelhex srecord
-  fonts-noto-cjk xvfb xauth
+  fonts-noto-cjk qt6-translations-l10n xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,97 @@
+// The real message boxes, answered by a click on their buttons as a user would.
+#include "shell/qt_runtime_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include "shell/qt_translations.h"
+
+namespace avrpilot {
+namespace {
+
+struct SeenBox {
+    QStringList buttons;  // in the order the box lays them out
+    QString defaultButton;
+};
+
+// Shows the box, reads its buttons once it is up and clicks the one captioned clickText.
+int ShowAndClick(int style, const QString& clickText, SeenBox& seen) {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+            if (button->text() == clickText) target = button;
+        }
+        if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
+        if (target) {
+            target->click();
+        } else {
+            box->reject();
+        }
+    });
+    poll.start();
+    QtRuntimeServices services;
+    return services.messageBox(QStringLiteral("熔丝位将被改变"), style,
+                               QStringLiteral("提示信息！"));
+}
+
+class ChineseDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        translator = InstallQtChineseTranslations(*qApp);
+        ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm missing: install qt6-translations-l10n";
+    }
+    void TearDown() override {
+        if (!translator) return;
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QTranslator* translator = nullptr;
+};
+
+TEST_F(ChineseDialogs, MessageBoxButtonsReadOkAndCancelInChineseAndAnswerByTheirNumber) {
+    const struct {
+        const char* label;
+        int style;
+        const char* click;
+        int answer;
+        QStringList buttons;
+        const char* defaultButton;
+    } cases[] = {
+        {"ok/cancel, cancel",
+         kStyleWarningOkCancel,
+         "取消",
+         kAnswerCancel,
+         {"确定", "取消"},
+         "取消"},
+        {"ok/cancel, ok", kStyleWarningOkCancel, "确定", kAnswerOk, {"确定", "取消"}, "取消"},
+        {"error, ok", kStyleErrorOk, "确定", kAnswerOk, {"确定"}, ""},
+    };
+    for (const auto& c : cases) {
+        SeenBox seen;
+        EXPECT_EQ(ShowAndClick(c.style, QString::fromUtf8(c.click), seen), c.answer) << c.label;
+        QStringList sorted = seen.buttons;
+        sorted.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(sorted, expected) << c.label;
+        if (*c.defaultButton) {
+            EXPECT_EQ(seen.defaultButton, QString::fromUtf8(c.defaultButton)) << c.label;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace avrpilot
