@@ -17,6 +17,9 @@
 --   ATmega32U4 LOW 5E (avr-libc 51): ATmega16U4/32U4 datasheet (7766), Table 28-5 Fuse Low Byte: CKDIV8 0, CKOUT 1, SUT1..0 01, CKSEL3..0 1110 (crystal); datasheet not consulted here, value from the catalogue review
 --   ATmega32U4 HIGH 99 (avr-libc DD): ATmega16U4/32U4 datasheet (7766), Table 28-4 Fuse High Byte: OCDEN 1, JTAGEN 0, SPIEN 0, WDTON 1, EESAVE 1, BOOTSZ1..0 00, BOOTRST 1; datasheet not consulted here, value from the catalogue review
 --   ATmega32U4 EXT F3 (avr-libc FF): ATmega16U4/32U4 datasheet (7766), Table 28-3 Extended Fuse Byte: HWBE 0, BODLEVEL2..0 011
+--   ATmega8U2 LOW 5E (avr-libc 41): ATmega8U2/16U2/32U2 datasheet (7799D), Table 8-4 Start-up Times for the Low Power Crystal Oscillator: the device is shipped with a crystal option; CKDIV8 0, CKOUT 1, SUT1..0 01, CKSEL3..0 1110 as the ATmega16U4/32U4 ship, the Fuse Low Byte table itself not consulted here
+--   ATmega16U2 LOW 5E (avr-libc 41): ATmega8U2/16U2/32U2 datasheet (7799D), Table 8-4 Start-up Times for the Low Power Crystal Oscillator: the device is shipped with a crystal option; CKDIV8 0, CKOUT 1, SUT1..0 01, CKSEL3..0 1110 as the ATmega16U4/32U4 ship, the Fuse Low Byte table itself not consulted here
+--   ATmega32U2 LOW 5E (avr-libc 41): ATmega8U2/16U2/32U2 datasheet (7799D), Table 8-4 Start-up Times for the Low Power Crystal Oscillator: the device is shipped with a crystal option; CKDIV8 0, CKOUT 1, SUT1..0 01, CKSEL3..0 1110 as the ATmega16U4/32U4 ship, the Fuse Low Byte table itself not consulted here
 --   ATmega8U2 EXT F4 (avr-libc FF): ATmega8U2/16U2/32U2 datasheet (7799D), Table 25-3 Extended Fuse Byte, default value 0xF4
 --   ATmega16U2 EXT F4 (avr-libc FF): ATmega8U2/16U2/32U2 datasheet (7799D), Table 25-3 Extended Fuse Byte, default value 0xF4
 --   ATmega32U2 EXT F4 (avr-libc FF): ATmega8U2/16U2/32U2 datasheet (7799D), Table 25-3 Extended Fuse Byte, default value 0xF4
@@ -131,15 +134,15 @@ INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega48P', 4096, 256, '0x1E920A', 'm48p'
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega48A', 4096, 256, '0x1E9205', 'm48a', '62', 'DF', 'FF', 'FF', 'ATMEGA48熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega48', 4096, 256, '0x1E9205', 'm48', '62', 'DF', 'FF', 'FF', 'ATMEGA48熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32U4', 32768, 1024, '0x1E9587', 'm32u4', '5E', '99', 'F3', 'FF', 'ATMEGA32U4熔丝位');
-INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32U2', 32768, 1024, '0x1E958A', 'm32u2', '41', 'D9', 'F4', 'FF', 'ATMEGA32U2熔丝位');
+INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32U2', 32768, 1024, '0x1E958A', 'm32u2', '5E', 'D9', 'F4', 'FF', 'ATMEGA32U2熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32M1', 32768, 1024, '0x1E9584', 'm32m1', '62', 'D9', 'F9', 'FF', 'ATMEGA32M1熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32A', 32768, 1024, '0x1E9502', 'm32a', 'E1', '99', '', 'FF', 'ATMEGA32A熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega32', 32768, 1024, '0x1E9502', 'm32', 'E1', '99', '', 'FF', 'ATMEGA32熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega16U4', 16384, 512, '0x1E9488', 'm16u4', '5E', '99', 'F3', 'FF', 'ATMEGA16U4熔丝位');
-INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega16U2', 16384, 512, '0x1E9489', 'm16u2', '41', 'D9', 'F4', 'FF', 'ATMEGA16U2熔丝位');
+INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega16U2', 16384, 512, '0x1E9489', 'm16u2', '5E', 'D9', 'F4', 'FF', 'ATMEGA16U2熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega16A', 16384, 512, '0x1E9403', 'm16a', 'E1', '99', '', 'FF', 'ATMEGA16熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega16', 16384, 512, '0x1E9403', 'm16', 'E1', '99', '', 'FF', 'ATMEGA16熔丝位');
-INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega8U2', 8192, 512, '0x1E9389', 'm8u2', '41', 'D9', 'F4', 'FF', 'ATMEGA8U2熔丝位');
+INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega8U2', 8192, 512, '0x1E9389', 'm8u2', '5E', 'D9', 'F4', 'FF', 'ATMEGA8U2熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega8A', 8192, 512, '0x1E9307', 'm8a', 'E1', 'D9', '', 'FF', 'ATMEGA8A熔丝位');
 INSERT INTO "ATmega" VALUES ('Atmel', 'ATmega8', 8192, 512, '0x1E9307', 'm8', 'E1', 'D9', '', 'FF', 'ATMEGA8熔丝位');
 CREATE TABLE "ATtiny厂商" ("生产厂商" TEXT);

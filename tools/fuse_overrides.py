@@ -16,6 +16,11 @@ _M164_FAMILY = "ATmega164A/PA/324A/PA/644A/PA/1284/P datasheet (DS40002070A)"
 _M164_LOW = (_M164_FAMILY + ", Table 27-5 Fuse Low byte: CKDIV8 0, CKOUT 1, SUT1..0 at the longest "
              "start-up of the default source (10), CKSEL3..0 internal RC 8 MHz (0010)")
 _NOT_CONSULTED = "; datasheet not consulted here, value from the catalogue review"
+# avr-libc's 0x41 selects CKSEL 0001, which these chips do not have as a clock source
+_U2_LOW = ("ATmega8U2/16U2/32U2 datasheet (7799D), Table 8-4 Start-up Times for the Low Power "
+           "Crystal Oscillator: the device is shipped with a crystal option; CKDIV8 0, CKOUT 1, "
+           "SUT1..0 01, CKSEL3..0 1110 as the ATmega16U4/32U4 ship, the Fuse Low Byte table itself "
+           "not consulted here")
 
 # chip, byte, reviewed value, header value it replaces (None: no header describes the chip),
 # source
@@ -60,6 +65,9 @@ FACTORY_BYTES = (
      "WDTON 1, EESAVE 1, BOOTSZ1..0 00, BOOTRST 1" + _NOT_CONSULTED),
     ("ATmega32U4", "EXT", 0xF3, 0xFF,
      "ATmega16U4/32U4 datasheet (7766), Table 28-3 Extended Fuse Byte: HWBE 0, BODLEVEL2..0 011"),
+    ("ATmega8U2", "LOW", 0x5E, 0x41, _U2_LOW),
+    ("ATmega16U2", "LOW", 0x5E, 0x41, _U2_LOW),
+    ("ATmega32U2", "LOW", 0x5E, 0x41, _U2_LOW),
     ("ATmega8U2", "EXT", 0xF4, 0xFF,
      "ATmega8U2/16U2/32U2 datasheet (7799D), Table 25-3 Extended Fuse Byte, default value 0xF4"),
     ("ATmega16U2", "EXT", 0xF4, 0xFF,

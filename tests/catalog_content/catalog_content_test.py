@@ -478,8 +478,8 @@ class CatalogueContent(unittest.TestCase):
                  ("ATmega324PA", "62", "99", "FF", "FF"), ("ATmega1284P", "62", "99", "FF", "FF"),
                  ("ATmega16A", "E1", "99", "", "FF"), ("ATtiny2313A", "64", "DF", "FF", "FF"),
                  ("ATtiny4313", "64", "DF", "FF", "FF"), ("ATmega32U4", "5E", "99", "F3", "FF"),
-                 ("ATmega16U4", "5E", "99", "F3", "FF"), ("ATmega8U2", "41", "D9", "F4", "FF"),
-                 ("ATmega16U2", "41", "D9", "F4", "FF"), ("ATmega32U2", "41", "D9", "F4", "FF"),
+                 ("ATmega16U4", "5E", "99", "F3", "FF"), ("ATmega8U2", "5E", "D9", "F4", "FF"),
+                 ("ATmega16U2", "5E", "D9", "F4", "FF"), ("ATmega32U2", "5E", "D9", "F4", "FF"),
                  ("ATmega32M1", "62", "D9", "F9", "FF"), ("ATmega64M1", "62", "D9", "F9", "FF"),
                  ("ATmega328PB", "62", "D9", "F7", "FF"), ("ATmega324PB", "62", "99", "F7", "FF")]
         for model, low, high, ext, lock in cases:
