@@ -323,16 +323,14 @@ def _low_power_crystal(cksel, sut, top):
     return _crystal(band, clock, cksel, sut)
 
 
-# SUT1..0 of the low-frequency crystal: the ATmega48/88/168/328 datasheet's current table, and
-# the older one that the other families' datasheets keep
-_LOW_FREQ_SUT_M48 = {0b00: ("", "适合开启掉电检测时"), 0b01: ("4.1 ms", "适合电源快速上升"),
-                     0b10: ("65 ms", "适合电源缓慢上升")}
-_LOW_FREQ_SUT = {0b00: ("", "适合电源快速上升或开启掉电检测"), 0b01: ("4.1 ms", "适合电源缓慢上升"),
-                 0b10: ("65 ms", "启动时频率即稳定")}
+# SUT1..0 of the low-frequency crystal in the ATmega48/88/168/328 and ATmega164/324/644/1284
+# datasheets ("Start-up Times for the Low Frequency Crystal Oscillator Clock Selection")
+_LOW_FREQ_SUT = {0b00: ("", "适合开启掉电检测时"), 0b01: ("4.1 ms", "适合电源快速上升"),
+                 0b10: ("65 ms", "适合电源缓慢上升")}
 
 
-def _low_freq_crystal(clocks, sut, table):
-    start = {code: (clocks, delay, use) for code, (delay, use) in table.items()}
+def _low_freq_crystal(clocks, sut):
+    start = {code: (clocks, delay, use) for code, (delay, use) in _LOW_FREQ_SUT.items()}
     return ("外部低频晶振 32.768 kHz；{}".format(_simple_start(start, sut)), W_LOW_FREQ_CRYSTAL,
             _WATCH_CRYSTAL)
 
@@ -341,7 +339,7 @@ def _reserved_clock():
     return "保留值（数据手册未定义此时钟源），请勿使用", W_RESERVED_CLOCK, None
 
 
-def _clock_m48(full_swing_top, full_swing_clock, low_freq_sut):
+def _clock_m48(full_swing_top, full_swing_clock):
     """ATmega48/88/168/328, ATmega164/324/644/1284 and ATmega640/1280/2560."""
 
     def clock(cksel, sut):
@@ -350,7 +348,7 @@ def _clock_m48(full_swing_top, full_swing_clock, low_freq_sut):
         if cksel in (6, 7):
             return _crystal("{}（满幅振荡）".format(full_swing_top), full_swing_clock, cksel, sut)
         if cksel in (4, 5):
-            return _low_freq_crystal("1K CK" if cksel == 4 else "32K CK", sut, low_freq_sut)
+            return _low_freq_crystal("1K CK" if cksel == 4 else "32K CK", sut)
         if cksel == 3:
             return "内部 128 kHz 振荡器；" + _simple_start(_SUT_128K, sut), "", (128 * KHZ, 128 * KHZ)
         if cksel == 2:
@@ -425,9 +423,9 @@ _CLOCKS = {
     "m8": (4, _clock_m8),
     "m16": (4, _clock_m8),
     "m64": (4, _clock_m8),
-    "m48": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ), _LOW_FREQ_SUT_M48)),
-    "m164": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ), _LOW_FREQ_SUT)),
-    "m640": (4, _clock_m48("0.4–16 MHz", (0.4 * MHZ, 16 * MHZ), _LOW_FREQ_SUT)),
+    "m48": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))),
+    "m164": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))),
+    "m640": (4, _clock_m48("0.4–16 MHz", (0.4 * MHZ, 16 * MHZ))),
     "t13": (2, _clock_t13),
     "t24": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=False)),
     "t25": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=True)),

@@ -202,6 +202,7 @@ class Layouts(unittest.TestCase):
             ("ATmega328P", "LOW", 0xD4, 0, ("SUT=01", "4.1 ms", "电源快速上升")),
             ("ATmega328P", "LOW", 0xE5, 0, ("SUT=10", "32K CK + 65 ms", "电源缓慢上升")),
             ("ATmega644", "LOW", 0x62, 1, ("内部 RC 振荡器 8 MHz", "系统时钟 1 MHz")),
+            ("ATmega644", "LOW", 0xD4, 0, ("SUT=01", "4.1 ms", "电源快速上升")),
             ("ATmega644", "HIGH", 0x9F, 1, ("512 字", "字 0x7E00 = 字节 0xFC00")),
             ("ATmega644", "HIGH", 0x9D, 1, ("1024 字", "字 0x7C00")),
             ("ATmega644", "HIGH", 0x9B, 1, ("2048 字", "字 0x7800")),
