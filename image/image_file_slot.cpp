@@ -1,6 +1,7 @@
 #include "image/image_file_slot.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,19 @@ const QString kLoadErrorTitle = QStringLiteral("载入文件出错");
 constexpr int kHistorySize = 10;
 constexpr int kLogDone = 1;
 constexpr int kLogFailed = 2;
+// File systems that keep modification times in whole seconds (FAT in two) give a file
+// rewritten this soon after an earlier write the same time; a copy made then is compared by
+// content.
+constexpr qint64 kCoarseTimeMs = 2000;
+constexpr QCryptographicHash::Algorithm kHash = QCryptographicHash::Sha256;
+
+// The content hash of the file; empty when it cannot be read.
+QByteArray FileHash(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(kHash);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+    return hash.result();
+}
 }  // namespace
 
 ImageFileSlot::Config ImageFileSlot::Flash() {
@@ -121,12 +135,37 @@ void ImageFileSlot::OnPathPicked() {
     LoadFile();
 }
 
-void ImageFileSlot::ReloadFile() {
+bool ImageFileSlot::ReloadFile() {
     context_.log.LogMessage(config_.reloadLogNumber);
-    LoadFile();
+    return LoadFile();
 }
 
-void ImageFileSlot::LoadFile() { context_.log.LogMessage(CopyAndCheck() ? kLogDone : kLogFailed); }
+bool ImageFileSlot::LoadFile() {
+    const bool loaded = CopyAndCheck();
+    context_.log.LogMessage(loaded ? kLogDone : kLogFailed);
+    return loaded;
+}
+
+bool ImageFileSlot::ReadyForWrite() {
+    if (ShownFileDiffersFromCopy()) return ReloadFile();
+    // A copy whose check failed (a bad record, no end record, too large) is never programmed.
+    const HexCheckResult result = (context_.state.*config_.stats).result;
+    if (result == HexCheckResult::Acceptable) return true;
+    ShowCheckFailure(result);
+    return false;
+}
+
+bool ImageFileSlot::ShownFileDiffersFromCopy() const {
+    if (!copySource_) return true;
+    const QString path = pathBox_->currentText();
+    if (path != copySource_->path) return true;
+    const QFileInfo now(path);
+    if (!now.isFile() || now.size() != copySource_->size ||
+        now.lastModified() != copySource_->modified)
+        return true;
+    if (copySource_->modified.msecsTo(copySource_->copiedAt) >= kCoarseTimeMs) return false;
+    return FileHash(path) != copySource_->hash;
+}
 
 QString ImageFileSlot::WorkingCopyPath() const {
     return context_.state.dataFolder + QLatin1Char('/') + config_.workingCopy;
@@ -159,41 +198,53 @@ bool ImageFileSlot::CopyAndCheck() {
         context_.services.messageBox(config_.missingFileText, kStyleErrorOk, kFileErrorTitle);
         return false;
     }
-    if (!CopyToWorkingCopy(path)) {
+    // Taken before the copy: a file that changes while it is copied differs from this later.
+    const QFileInfo before(path);
+    CopySource source{path, before.size(), before.lastModified(), {}, {}};
+    if (!CopyToWorkingCopy(path, source.hash)) {
         context_.services.messageBox(
             config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()),
             kStyleErrorOk, kLoadErrorTitle);
         return false;
     }
+    source.copiedAt = QDateTime::currentDateTimeUtc();
+    copySource_ = std::move(source);
     SaveHistory(path);
 
     ImageStats& stats = context_.state.*config_.stats;
     stats.result = CheckHexFile(WorkingCopyPath(), context_.state.*config_.total, stats);
     ShowStats();
     if (stats.result != HexCheckResult::Acceptable) {
-        context_.services.messageBox(
-            config_.checkFailedText + kCrLf + HexCheckMessage(stats.result), kStyleErrorOk,
-            kFileErrorTitle);
+        ShowCheckFailure(stats.result);
         return false;
     }
     return true;
 }
 
-bool ImageFileSlot::CopyToWorkingCopy(const QString& source) const {
+void ImageFileSlot::ShowCheckFailure(HexCheckResult result) {
+    context_.services.messageBox(config_.checkFailedText + kCrLf + HexCheckMessage(result),
+                                 kStyleErrorOk, kFileErrorTitle);
+}
+
+bool ImageFileSlot::CopyToWorkingCopy(const QString& source, QByteArray& hash) const {
     // The copy is written beside the working copy and replaces it only once complete, so a
     // copy that fails half-way leaves the previous working copy for the write operations.
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     QSaveFile out(WorkingCopyPath());
     if (!out.open(QIODevice::WriteOnly)) return false;
+    QCryptographicHash copied(kHash);
     char chunk[1 << 16];
     for (;;) {
         const qint64 got = in.read(chunk, sizeof chunk);
         if (got < 0) return false;  // QSaveFile discards the unfinished copy
         if (got == 0) break;
         if (out.write(chunk, got) != got) return false;
+        copied.addData(QByteArrayView(chunk, got));
     }
-    return out.commit();
+    if (!out.commit()) return false;
+    hash = copied.result();
+    return true;
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {

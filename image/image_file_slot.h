@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "shell/app_context.h"
 
@@ -19,9 +22,9 @@ class ImageFileSlot {
 public:
     // What tells the FLASH slot from the EEPROM slot.
     struct Config {
-        QString pathBox;       // objectName of the path history box
-        QString historyKey;    // "FALSH文件路径" + digit
-        QString typeKey;       // the last three characters of the loaded path
+        QString pathBox;     // objectName of the path history box
+        QString historyKey;  // "FALSH文件路径" + digit
+        QString typeKey;     // the last three characters of the loaded path
         QString loadButton;
         QString reloadButton;
         QString dialogTitle;
@@ -50,15 +53,21 @@ public:
     void RestoreFileHistory();
 
     // Appends the reload log line, then loads the current path again (the reload button, and
-    // the auto-program sequence when 重载文件选择框 is ticked).
-    void ReloadFile();
+    // the auto-program sequence when 重载文件选择框 is ticked). True when the load succeeded.
+    bool ReloadFile();
 
     // Writes the slot's statistics and the chip memory size into its four display controls.
     void ShowStats();
 
     // Copies the current path to the working copy, saves the history, checks the copy against
-    // the chip's size and shows the outcome; logs "完成！" or "失败！".
-    void LoadFile();
+    // the chip's size and shows the outcome; logs "完成！" or "失败！". True when it succeeded.
+    bool LoadFile();
+
+    // Before a write: makes the working copy the file the path box names, reloading it (as the
+    // reload button does) when that file is not what the copy was made from or nothing was
+    // loaded since start. True when the copy may be programmed; false, with the message of the
+    // failed load or of the copy's failed check shown, when it may not.
+    bool ReadyForWrite();
 
     // The working copy's full path, as the operations hand it to avrdude.
     QString WorkingCopyPath() const;
@@ -69,9 +78,20 @@ private:
 
     QString InitialDialogFolder() const;
     void PutPathOnTop(const QString& path);
-    bool CopyToWorkingCopy(const QString& source) const;
+    bool CopyToWorkingCopy(const QString& source, QByteArray& hash) const;
     void SaveHistory(const QString& path);
     bool CopyAndCheck();
+    void ShowCheckFailure(HexCheckResult result);
+    bool ShownFileDiffersFromCopy() const;
+
+    // What the working copy was made from, as it stood when it was copied.
+    struct CopySource {
+        QString path;
+        qint64 size = 0;
+        QDateTime modified;
+        QDateTime copiedAt;
+        QByteArray hash;  // of the bytes copied
+    };
 
     Config config_;
     AppContext& context_;
@@ -80,6 +100,7 @@ private:
     QLineEdit* usedBox_;
     QLineEdit* totalBox_;
     QProgressBar* fillBar_;
+    std::optional<CopySource> copySource_;  // nothing: no copy made since start
 };
 
 }  // namespace avrpilot

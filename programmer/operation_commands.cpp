@@ -123,7 +123,8 @@ bool OperationCommands::PathIsUsable(const QString& path) {
 
 void OperationCommands::Write(const Memory& memory) {
     const QString workingCopy = memory.slot.WorkingCopyPath();
-    if (!PathIsUsable(workingCopy)) return;
+    // The chip gets the file the slot shows, checked: not an older copy, not a failed one.
+    if (!PathIsUsable(workingCopy) || !memory.slot.ReadyForWrite()) return;
     runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber);
 }
 
@@ -170,7 +171,9 @@ void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
 void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
 
 bool OperationCommands::AddAutoProgramWrite(const Memory& memory, QString& operationPart) {
-    if (reloadOption_->isChecked()) memory.slot.ReloadFile();
+    // A failed load has shown its message; the copy it leaves is not to be programmed.
+    if (reloadOption_->isChecked() && !memory.slot.ReloadFile()) return false;
+    if (!memory.slot.ReadyForWrite()) return false;
     // A used size of exactly "0" means no image of this memory is loaded.
     if (memory.usedBox->text() == QStringLiteral("0")) {
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);

@@ -31,12 +31,17 @@ protected:
 };
 
 TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerEndsWithAvrdudesOwnMessageAndDone) {
+    folder.write(QStringLiteral("m.hex"), ":0400000001020304F2\n:00000001FF\n");
     start();
+    // Nothing loaded since start: the write loads the file shown first.
+    control<QComboBox>(*window, QStringLiteral("FALSH文件路径组合框"))
+        ->setEditText(folder.file(QStringLiteral("m.hex")));
     control<QPushButton>(*window, QStringLiteral("写FALSH按钮"))->click();
     ASSERT_TRUE(runToTheEnd(30000));
     EXPECT_TRUE(shownOutput().contains(QStringLiteral("cannot find USB device")))
         << shownOutput().toStdString();
-    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+    EXPECT_TRUE(window->log().text().endsWith(
+        QStringLiteral("启动完成！\r\n重载FALSH文件......完成！\r\n完成！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
 }
 

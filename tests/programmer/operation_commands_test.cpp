@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include "tests/programmer/programmer_fixture.h"
@@ -14,6 +15,31 @@ using test::control;
 
 // Four data bytes and the end record.
 const QByteArray kGoodHex = ":0400000001020304F2\n:00000001FF\n";
+
+// Eight data bytes, and the same bytes in another order: as long as the first, same sum.
+const QByteArray kRebuiltHex = ":080000000102030405060708D4\n:00000001FF\n";
+const QByteArray kReorderedHex = ":080000000807060504030201D4\n:00000001FF\n";
+// kGoodHex with its record sum off by one.
+const QByteArray kBadSumHex = ":0400000001020304F3\n:00000001FF\n";
+
+// What tells the FLASH write from the EEPROM write in the window.
+struct WrittenMemory {
+    const char* label;
+    const char* loadButton;
+    const char* writeButton;
+    const char* pathBox;
+    const char* image;        // in 图 像/
+    const char* workingCopy;  // in the run folder
+    const char* reloadLine;
+    const char* checkFailed;  // the check message's first line
+    const char* writeLogged;  // what a write that runs adds to the log
+};
+const WrittenMemory kWrittenMemories[] = {
+    {"flash", "载入FALSH按钮", "写FALSH按钮", "FALSH文件路径组合框", "f.hex", "Falsh.hex",
+     "重载FALSH文件......", "FALSH文件出错!", "完成！\r\n"},
+    {"eeprom", "载入EEPROM按钮", "写EEPROM按钮", "EEPROM文件路径组合框", "e.eep", "EEPROM.hex",
+     "重载EEPROM文件......", "EEPROM文件出错!", "写EEPROM文件......完成！\r\n"},
+};
 
 class OperationCommandsTest : public test::ProgrammerWindowTest {
 protected:
@@ -31,9 +57,9 @@ protected:
     QComboBox* pathBox(const char* name) {
         return control<QComboBox>(*window, QString::fromUtf8(name));
     }
-    // Loads a good image through the slot's load button, as the user would.
-    void load(const char* loadButton, const char* name) {
-        folder.write(QStringLiteral("图 像/") + QString::fromUtf8(name), kGoodHex);
+    // Loads an image (a good one unless told) through the slot's load button, as the user would.
+    void load(const char* loadButton, const char* name, const QByteArray& content = kGoodHex) {
+        folder.write(QStringLiteral("图 像/") + QString::fromUtf8(name), content);
         services.chooseFile(imagePath(name));
         button(loadButton)->click();
     }
@@ -84,8 +110,9 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
         {"erase", "擦除按钮", false, {"-e"}, "完成！\r\n"},
     };
     start();
-    pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
-    pathBox("EEPROM文件路径组合框")->setEditText(imagePath("e.eep"));
+    // The writes program loaded images; the verifies compare the chip with these same files.
+    load("载入FALSH按钮", "f.hex");
+    load("载入EEPROM按钮", "e.eep");
     for (const auto& c : cases) {
         if (c.choosesFile) services.chooseFile(imagePath("out.hex"));
         const qsizetype logBefore = window->log().text().size();
@@ -118,6 +145,90 @@ UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'us
               (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c usbasp -B Slow -v    -e")))
         << commandLineText().toStdString();
+}
+
+TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenItChanged) {
+    for (const WrittenMemory& m : kWrittenMemories) {
+        SCOPED_TRACE(m.label);
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
+        start();
+        const QString image = imagePath(m.image);
+        const QString reloaded = QString::fromUtf8(m.reloadLine) + QStringLiteral("完成！\r\n");
+        const QString badSum =
+            QString::fromUtf8(m.checkFailed) + QStringLiteral("\r\n校验和不正确");
+        services.tolerateBox(QStringLiteral("文件出错"), badSum);
+        const auto write = [&] {
+            const qsizetype logBefore = window->log().text().size();
+            const int runsBefore = folder.fakeAvrdudeRuns();
+            services.messages.clear();
+            button(m.writeButton)->click();
+            if (window->state().runRequested) {
+                EXPECT_TRUE(runToTheEnd());
+            }
+            EXPECT_TRUE(lockedControls().isEmpty());
+            return std::pair(logTail(logBefore), folder.fakeAvrdudeRuns() - runsBefore);
+        };
+        const auto workingCopy = [&] { return folder.read(QString::fromUtf8(m.workingCopy)); };
+
+        load(m.loadButton, m.image);
+        EXPECT_EQ(write(), std::pair(QString::fromUtf8(m.writeLogged), 1)) << "unchanged";
+
+        folder.write(QStringLiteral("图 像/") + m.image, kRebuiltHex);
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "rebuilt";
+        EXPECT_EQ(workingCopy(), kRebuiltHex);
+        EXPECT_TRUE(folder.fakeAvrdudeArguments().last().contains(
+            folder.file(QString::fromUtf8(m.workingCopy))));
+
+        // Same size and modification time: only the content tells.
+        const QDateTime built = QFileInfo(image).lastModified();
+        folder.write(QStringLiteral("图 像/") + m.image, kReorderedHex);
+        {
+            QFile file(image);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            ASSERT_TRUE(file.setFileTime(built, QFileDevice::FileModificationTime));
+        }
+        ASSERT_EQ(QFileInfo(image).lastModified(), built);
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "same size and time";
+        EXPECT_EQ(workingCopy(), kReorderedHex);
+
+        // An image that has become invalid stops the write with its check's message, and
+        // stays refused while it is unchanged.
+        folder.write(QStringLiteral("图 像/") + m.image, kBadSumHex);
+        EXPECT_EQ(write(), std::pair(QString::fromUtf8(m.reloadLine) + "失败！\r\n", 0));
+        EXPECT_EQ(services.messageTexts(), QStringList{badSum});
+        EXPECT_EQ(write(), std::pair(QString(), 0)) << "refused again, not reloaded";
+        EXPECT_EQ(services.messageTexts(), QStringList{badSum});
+
+        // After a restart nothing is loaded: the write loads the file shown first.
+        folder.write(QStringLiteral("图 像/") + m.image, kRebuiltHex);
+        window.reset();
+        start();
+        ASSERT_EQ(pathBox(m.pathBox)->currentText(), image);
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "after a restart";
+        EXPECT_EQ(workingCopy(), kRebuiltHex);
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+TEST_F(OperationCommandsTest, AnImageThatFailedItsCheckIsNeverWritten) {
+    for (const WrittenMemory& m : kWrittenMemories) {
+        SCOPED_TRACE(m.label);
+        start();
+        const QString badSum =
+            QString::fromUtf8(m.checkFailed) + QStringLiteral("\r\n校验和不正确");
+        services.tolerateBox(QStringLiteral("文件出错"), badSum);
+        load(m.loadButton, m.image, kBadSumHex);
+        const qsizetype logBefore = window->log().text().size();
+        services.messages.clear();
+        button(m.writeButton)->click();
+        EXPECT_EQ(services.messageTexts(), QStringList{badSum});
+        EXPECT_EQ(services.messages.at(0).style, 16);
+        EXPECT_FALSE(window->state().runRequested);
+        EXPECT_TRUE(lockedControls().isEmpty());
+        QTest::qWait(50);
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
+        EXPECT_EQ(logTail(logBefore), QString());
+    }
 }
 
 TEST_F(OperationCommandsTest, ReadFlashAsksForASaveTargetAndPutsEachChoiceOnTopOfTheList) {
@@ -210,46 +321,81 @@ TEST_F(OperationCommandsTest, APathWithADoubleQuoteIsRefusedAndNothingRuns) {
 }
 
 TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage) {
-    const QString flashMissing = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！");
-    const QString eepromMissing = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！");
+    const QString hint = QStringLiteral("提示");
+    const QString fileError = QStringLiteral("文件出错");
+    const QString flashEmpty = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！");
+    const QString eepromEmpty = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！");
     const QString noOption = QStringLiteral("你还未选择编程选项，\r\n操作终止！");
+    // Nothing loaded since start: the write reloads the path box's empty top entry.
+    const QString flashMissing = QStringLiteral("FALSH文件不存在!");
+    const QString eepromMissing = QStringLiteral("EEPROM文件不存在!");
     const QStringList flashItem{"-U", "flash:w:" + flashCopy() + ":a"};
     const QStringList eepromItem{"-U", "eeprom:w:" + eepromCopy() + ":a"};
+    const QByteArray noData = ":00000001FF\n";
+    const QByteArray none;  // not loaded
     const struct {
         const char* label;
-        bool erase, flash, eeprom, loadFlash, loadEeprom;
+        bool erase, flash, eeprom;
+        QByteArray flashImage, eepromImage;
         QStringList arguments;  // empty: nothing runs
-        QString message;
+        QString title, message;
+        QString logged;  // what the click adds to the log when nothing runs
     } cases[] = {
-        {"erase only", true, false, false, false, false, {"-e"}, {}},
-        {"all three", true, true, true, true, true, QStringList{"-e"} + flashItem + eepromItem, {}},
-        {"eeprom only", false, false, true, false, true, eepromItem, {}},
+        {"erase only", true, false, false, none, none, {"-e"}, {}, {}, {}},
+        {"all three",
+         true,
+         true,
+         true,
+         kGoodHex,
+         kGoodHex,
+         QStringList{"-e"} + flashItem + eepromItem,
+         {},
+         {},
+         {}},
+        {"eeprom only", false, false, true, none, kGoodHex, eepromItem, {}, {}, {}},
         {"flash not loaded stops before a loaded eeprom",
          false,
          true,
          true,
-         false,
-         true,
+         none,
+         kGoodHex,
          {},
-         flashMissing},
+         fileError,
+         flashMissing,
+         "重载FALSH文件......失败！\r\n"},
         {"a flash that is not loaded discards the erase",
          true,
          true,
          false,
-         false,
-         false,
+         none,
+         none,
          {},
-         flashMissing},
-        {"eeprom not loaded", false, true, true, true, false, {}, eepromMissing},
-        {"nothing ticked", false, false, false, true, true, {}, noOption},
+         fileError,
+         flashMissing,
+         "重载FALSH文件......失败！\r\n"},
+        {"eeprom not loaded",
+         false,
+         true,
+         true,
+         kGoodHex,
+         none,
+         {},
+         fileError,
+         eepromMissing,
+         "重载EEPROM文件......失败！\r\n"},
+        {"flash image without data", false, true, false, noData, none, {}, hint, flashEmpty, ""},
+        {"eeprom image without data", false, false, true, none, noData, {}, hint, eepromEmpty, ""},
+        {"nothing ticked", false, false, false, kGoodHex, kGoodHex, {}, hint, noOption, ""},
     };
-    for (const QString& text : {flashMissing, eepromMissing, noOption}) {
-        services.tolerateBox(QStringLiteral("提示"), text);
-    }
+    for (const QString& text : {flashEmpty, eepromEmpty, noOption})
+        services.tolerateBox(hint, text);
+    for (const QString& text : {flashMissing, eepromMissing}) services.tolerateBox(fileError, text);
     for (const auto& c : cases) {
+        // Each case starts as the first start does, with empty histories.
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
         start();
-        if (c.loadFlash) load("载入FALSH按钮", "f.hex");
-        if (c.loadEeprom) load("载入EEPROM按钮", "e.eep");
+        if (!c.flashImage.isEmpty()) load("载入FALSH按钮", "f.hex", c.flashImage);
+        if (!c.eepromImage.isEmpty()) load("载入EEPROM按钮", "e.eep", c.eepromImage);
         option("擦除芯片选择框")->setChecked(c.erase);
         option("编程Flash选择框")->setChecked(c.flash);
         option("编程EEProm选择框")->setChecked(c.eeprom);
@@ -263,7 +409,8 @@ TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage
         button("自动编程按钮")->click();
         if (c.arguments.isEmpty()) {
             EXPECT_EQ(services.messageTexts(), QStringList{c.message}) << c.label;
-            EXPECT_EQ(services.messages.at(0).title, QStringLiteral("提示")) << c.label;
+            EXPECT_EQ(services.messages.at(0).title, c.title) << c.label;
+            EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
             EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
             EXPECT_FALSE(window->state().runRequested) << c.label;
             EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
