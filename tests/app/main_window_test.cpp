@@ -1,3 +1,5 @@
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -6,8 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "settings/ini_text.h"
 #include "shell/qt_runtime_services.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
@@ -48,7 +48,8 @@ TEST_F(MainWindowStart, FirstStartLogsOneLineAndFillsTenEmptyHistoryEntries) {
     EXPECT_EQ(w.state().runFolder, folder.path());
     // The selection stores only the programmer's port type at start-up.
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
-              EncodeGbk(QStringLiteral("[编程器接口]\r\n端口类型=usb\r\n")));
+              QByteArray("[\xB1\xE0\xB3\xCC\xC6\xF7\xBD\xD3\xBF\xDA]\r\n"  // [编程器接口]
+                         "\xB6\xCB\xBF\xDA\xC0\xE0\xD0\xCD=usb\r\n"));     // 端口类型=usb
 }
 
 TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
@@ -104,11 +105,15 @@ TEST_F(MainWindowStart, ExitButtonClosesTheWindowAndEndsTheProgram) {
 }
 
 TEST(VisualStyle, ZeroAndUnknownNumbersKeepTheDefaultOthersPickAFixedStyle) {
-    EXPECT_EQ(QtRuntimeServices::styleNameForNumber(0), QString());
-    EXPECT_EQ(QtRuntimeServices::styleNameForNumber(-3), QString());
-    EXPECT_EQ(QtRuntimeServices::styleNameForNumber(1000), QString());
-    EXPECT_FALSE(QtRuntimeServices::styleNameForNumber(1).isEmpty());
-    EXPECT_EQ(QtRuntimeServices::styleNameForNumber(1), QtRuntimeServices::styleNameForNumber(1));
+    // Qt's two built-in styles, in name order; Debian's Qt installs no style plugins.
+    const struct {
+        int number;
+        const char* style;
+    } cases[] = {{0, ""}, {-3, ""}, {1, "Fusion"}, {2, "Windows"}, {3, ""}, {1000, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QtRuntimeServices::styleNameForNumber(c.number), QString::fromLatin1(c.style))
+            << c.number;
+    }
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ using test::control;
 
 class ProcessRunnerTest : public test::ProgrammerWindowTest {
 protected:
-    QString fullLine(const QString& part) {
-        const AppState& s = window->state();
-        return ComposeCommandLine(CommandValuesOf(s), part);
+    // The full line the command box shows for writing FLASH with the fixture's selection.
+    QString writeFlashLine() {
+        return QStringLiteral(
+                   "\"%1/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U flash:w:\"%1/Falsh.hex\":a ")
+            .arg(folder.path());
     }
     pid_t fakePid() { return folder.read(QStringLiteral("tools/fake-pid.txt")).trimmed().toInt(); }
 };
@@ -36,7 +38,7 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
               (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
                            "flash:w:" + folder.path() + "/Falsh.hex:a"}));
-    EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(folder.file("Falsh.hex"))));
+    EXPECT_EQ(commandLineText(), writeFlashLine());
     // The start message is logged by the tick that runs, "完成！" by the tick after it.
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......完成！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
@@ -409,7 +411,7 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFinishesAsEveryR
         EXPECT_FALSE(output().isVisible()) << c.label;
         EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n完成！\r\n"))) << c.label;
         EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
-        EXPECT_EQ(commandLineText(), fullLine(WriteFlashPart(folder.file("Falsh.hex")))) << c.label;
+        EXPECT_EQ(commandLineText(), writeFlashLine()) << c.label;
         const pid_t pid = fakePid();
         ASSERT_GT(pid, 0) << c.label;
         EXPECT_EQ(::kill(pid, 0), -1) << c.label << ": the fake avrdude is still there";

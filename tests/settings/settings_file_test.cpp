@@ -52,8 +52,13 @@ TEST(SettingsFile, WriteCreatesTheFileInGbkWithCrLfAndReadsBackExactly) {
     settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"), path);
     settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), -1);
 
-    const QByteArray expected = EncodeGbk(QStringLiteral("[文件]\r\nFALSH文件路径0=") + path +
-                                          QStringLiteral("\r\n[芯片选择]\r\n型号=-1\r\n"));
+    // The bytes as the GBK code page gives them, CR LF line ends.
+    const QByteArray expected =
+        "\x5B\xCE\xC4\xBC\xFE\x5D\r\n"                // [文件]
+        "FALSH\xCE\xC4\xBC\xFE\xC2\xB7\xBE\xB6\x30="  // FALSH文件路径0=
+        "D:\\\xB9\xCC\xBC\xFE \xB2\xE2\xCA\xD4\\\xD6\xF7\xB3\xCC\xD0\xF2.hex\r\n"  // the path
+        "[\xD0\xBE\xC6\xAC\xD1\xA1\xD4\xF1]\r\n"                                   // [芯片选择]
+        "\xD0\xCD\xBA\xC5=-1\r\n";                                                 // 型号=-1
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), expected);
     EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")), path);
     EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), -1);
@@ -61,17 +66,17 @@ TEST(SettingsFile, WriteCreatesTheFileInGbkWithCrLfAndReadsBackExactly) {
 
 TEST(SettingsFile, WriteChangesOnlyItsOwnItemAndKeepsEveryOtherLine) {
     RunFolder folder;
-    const QByteArray before = EncodeGbk(QStringLiteral(
-        "; written by hand\r\n"
-        "[芯片选择]\r\n"
-        "器件类型 = 1\r\n"
-        "\r\n"
-        "生产厂家=0\r\n"
-        "\r\n"
-        "[编程器接口]\r\n"
-        "编程器=2\n"
-        "[其它]\r\n"
-        "note=keep me  \r\n"));
+    const QByteArray before =
+        test::GbkBytes(QStringLiteral("; written by hand\r\n"
+                                      "[芯片选择]\r\n"
+                                      "器件类型 = 1\r\n"
+                                      "\r\n"
+                                      "生产厂家=0\r\n"
+                                      "\r\n"
+                                      "[编程器接口]\r\n"
+                                      "编程器=2\n"
+                                      "[其它]\r\n"
+                                      "note=keep me  \r\n"));
     folder.write(QStringLiteral("program.ini"), before);
     SettingsFile settings(folder.path());
 
@@ -79,20 +84,20 @@ TEST(SettingsFile, WriteChangesOnlyItsOwnItemAndKeepsEveryOtherLine) {
     settings.WriteSettingIndex(QStringLiteral("编程器接口"), QStringLiteral("速度"), 3);
     settings.WriteSetting(QStringLiteral("熔丝位"), QStringLiteral("MCU"), QStringLiteral("ATmega8"));
 
-    const QByteArray expected = EncodeGbk(QStringLiteral(
-        "; written by hand\r\n"
-        "[芯片选择]\r\n"
-        "器件类型=4\r\n"
-        "\r\n"
-        "生产厂家=0\r\n"
-        "\r\n"
-        "[编程器接口]\r\n"
-        "编程器=2\n"
-        "速度=3\r\n"
-        "[其它]\r\n"
-        "note=keep me  \r\n"
-        "[熔丝位]\r\n"
-        "MCU=ATmega8\r\n"));
+    const QByteArray expected =
+        test::GbkBytes(QStringLiteral("; written by hand\r\n"
+                                      "[芯片选择]\r\n"
+                                      "器件类型=4\r\n"
+                                      "\r\n"
+                                      "生产厂家=0\r\n"
+                                      "\r\n"
+                                      "[编程器接口]\r\n"
+                                      "编程器=2\n"
+                                      "速度=3\r\n"
+                                      "[其它]\r\n"
+                                      "note=keep me  \r\n"
+                                      "[熔丝位]\r\n"
+                                      "MCU=ATmega8\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), expected);
 }
 
@@ -111,7 +116,7 @@ TEST(SettingsFile, DamagedFileStillReadsWhatItCan) {
     QByteArray junk("\x00\xff\xfe[\x81\x30\r\n", 8);
     junk += QByteArray(100000, 'x') + "\r\n";          // an overlong line
     junk += "\xc3\x28 not gbk\r\n";                        // invalid GBK bytes
-    junk += EncodeGbk(QStringLiteral("[芯片选择]\r\n型号=2\r\n"));
+    junk += test::GbkBytes(QStringLiteral("[芯片选择]\r\n型号=2\r\n"));
     junk += QByteArray("\x01\x02\x03=\x04\r\n", 7);
     folder.write(QStringLiteral("program.ini"), junk);
     SettingsFile settings(folder.path());
@@ -121,7 +126,8 @@ TEST(SettingsFile, DamagedFileStillReadsWhatItCan) {
     // A write keeps the junk as it was.
     settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), 3);
     const QByteArray after = folder.read(QStringLiteral("program.ini"));
-    EXPECT_TRUE(after.startsWith(junk.left(junk.indexOf(EncodeGbk(QStringLiteral("[芯片选择]"))))));
+    EXPECT_TRUE(
+        after.startsWith(junk.left(junk.indexOf(test::GbkBytes(QStringLiteral("[芯片选择]"))))));
     EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 3);
 }
 
@@ -167,11 +173,22 @@ TEST(SettingsFile, ABatchWritesTheSameFileAsSingleWritesAndSkipsAnUnchangedFile)
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
-TEST(GbkText, RoundTripsChineseText) {
-    const QString text = QStringLiteral("熔丝位 编程器接口 芯片选择 扩展熔丝位 保密位 ABC 123");
-    const QByteArray gbk = EncodeGbk(text);
-    EXPECT_EQ(gbk.size(), 2 * 20 + 12);  // two bytes per Chinese character
-    EXPECT_EQ(DecodeGbk(gbk), text);
+TEST(GbkText, EncodesAndDecodesTheBytesOfTheCodePage) {
+    const struct {
+        const char* text;
+        QByteArray gbk;
+    } cases[] = {
+        {"[文件]", "\x5B\xCE\xC4\xBC\xFE\x5D"},
+        {"编程器接口", "\xB1\xE0\xB3\xCC\xC6\xF7\xBD\xD3\xBF\xDA"},
+        {"熔丝位 ABC 123", "\xC8\xDB\xCB\xBF\xCE\xBB ABC 123"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(EncodeGbk(text), c.gbk) << c.text;
+        EXPECT_EQ(DecodeGbk(c.gbk), text) << c.text;
+        // The tests' own encoder, which the other expected files are built with.
+        EXPECT_EQ(test::GbkBytes(text), c.gbk) << c.text;
+    }
 }
 
 }  // namespace

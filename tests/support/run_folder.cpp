@@ -1,6 +1,7 @@
 #include "tests/support/run_folder.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,26 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include "settings/ini_text.h"
-
 namespace avrpilot::test {
+
+QByteArray GbkBytes(const QString& text) {
+    QByteArray in = text.toUtf8();
+    QByteArray out(in.size() * 2 + 1, '\0');
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (cd == iconv_t(-1)) {
+        ADD_FAILURE() << "glibc's iconv has no GBK";
+        return {};
+    }
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    const size_t converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    EXPECT_NE(converted, size_t(-1)) << "no GBK form for: " << text.toStdString();
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
+}
 
 RunFolder::RunFolder() {
     EXPECT_TRUE(dir_.isValid());
@@ -50,7 +68,7 @@ void RunFolder::writeSettings(const QString& iniText) const {
     QString text = iniText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    write(QStringLiteral("program.ini"), EncodeGbk(text));
+    write(QStringLiteral("program.ini"), GbkBytes(text));
 }
 
 void RunFolder::installCatalog(const QString& sql) const {

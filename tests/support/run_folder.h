@@ -6,6 +6,10 @@
 
 namespace avrpilot::test {
 
+// text in GBK as glibc's iconv writes it: the tests' own reading of the code page, apart from
+// the program's encoder, so that expected program.ini bytes do not come from the code under test.
+QByteArray GbkBytes(const QString& text);
+
 // A fresh run folder for one test: program.ini, data/catalog.db and tools/avrdude as the test
 // puts them there. Removed when the test ends.
 class RunFolder {
@@ -20,7 +24,7 @@ public:
     QByteArray read(const QString& relative) const;
     bool exists(const QString& relative) const;
 
-    // program.ini written in GBK with CR LF line ends from UTF-8 lines.
+    // program.ini written in GBK (GbkBytes) with CR LF line ends from UTF-8 lines.
     void writeSettings(const QString& iniText) const;
 
     // data/catalog.db built from SQL text.
