@@ -69,8 +69,9 @@ QString Atmega8FuseBitRows() {
     return sql;
 }
 
-// A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal and
-// whose tools/avrdude is the real one; the user picks chip and programmer in the window.
+// A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal, its
+// speed list passed as -b (115200 selected), and whose tools/avrdude is the real one; the user
+// picks chip and programmer in the window.
 class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
@@ -85,11 +86,12 @@ protected:
         port.replace(QLatin1Char('\''), QStringLiteral("''"));
         folder.installCatalog(test::FixtureCatalogSql() +
                               QStringLiteral(R"sql(
-INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty');
+ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
+INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty', '-b');
 CREATE TABLE "pty端口" ("端口" TEXT);
 INSERT INTO "pty端口" VALUES ('%1');
 CREATE TABLE "pty端口速度" ("端口速度" TEXT);
-INSERT INTO "pty端口速度" VALUES ('115200');
+INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
 )sql")
                                   .arg(port) +
                               Atmega8FuseBitRows());
@@ -172,6 +174,29 @@ TEST_F(MainWindowOnSimulatedBoard, AutoProgramWithEraseFlashAndEepromLeavesExact
     EXPECT_EQ(chip->flash, image.flash);
     EXPECT_EQ(chip->eeprom, image.eeprom);
     EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(MainWindowOnSimulatedBoard, WriteFlashProgramsTheImageRebuiltSinceItWasLoaded) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega328P"));
+    const QString image = dir.filePath(QStringLiteral("m.hex"));
+    ASSERT_TRUE(QFile::copy(firmware("blink", "m328p", "hex"), image));
+    load("载入FALSH按钮", image);
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
+
+    // Rebuilt, and written without 重载FALSH.
+    ASSERT_TRUE(QFile::remove(image));
+    ASSERT_TRUE(QFile::copy(firmware("changed", "m328p", "hex"), image));
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("重载FALSH文件......完成！\r\n完成！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v1 -b 115200 -v  -U ")))
+        << commandLineText().toStdString();
+    const auto changed = HexData(firmware("changed", "m328p", "hex"));
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->flash, Padded(*changed, board->state()->flash.size()));
 }
 
 TEST_F(MainWindowOnSimulatedBoard, VerifyFlashPassesForTheSameFileAndFailsForAChangedOne) {
