@@ -2,12 +2,13 @@
 // pseudo-terminal so that the real avrdude can talk to it without hardware.
 //
 //   avrsim --chip m8|m328p --port-file FILE [--state-in FILE] [--state-out FILE]
-//          [--wrong-signature] [--stop-after-bytes N] [--timeout SECONDS]
+//          [--wrong-signature] [--silent-target] [--stop-after-bytes N] [--timeout SECONDS]
 //
 // The slave path of the pseudo-terminal is written to --port-file (and printed) once the
 // board listens. The chip state (format in chip.h) is read from --state-in and written to
 // --state-out after every programming session and when the simulator ends. With
 // --stop-after-bytes the board goes silent after N received bytes but keeps the port open.
+// With --silent-target the board answers, but its chip never enters programming mode.
 // It ends on SIGTERM or SIGINT, when its parent dies, or after --timeout seconds (default 300).
 #include <fcntl.h>
 #include <poll.h>
@@ -37,6 +38,7 @@ struct Options {
     std::string chip = "m328p";
     std::string portFile, stateIn, stateOut;
     bool wrongSignature = false;
+    bool silentTarget = false;
     long stopAfterBytes = -1;
     long timeoutSeconds = 300;
 };
@@ -52,6 +54,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         std::optional<std::string> v;
         if (arg == "--wrong-signature") {
             options.wrongSignature = true;
+            continue;
+        }
+        if (arg == "--silent-target") {
+            options.silentTarget = true;
             continue;
         }
         if (!(v = value())) {
@@ -173,6 +179,7 @@ int main(int argc, char** argv) {
 
     avrsim::Stk500Board board(std::move(*state));
     board.setWrongSignature(options->wrongSignature);
+    board.setTargetSilent(options->silentTarget);
     board.onSessionEnd([&] { SaveIfAsked(board.chip(), options->stateOut); });
     SaveIfAsked(board.chip(), options->stateOut);
     if (!PublishPort(terminal->path, options->portFile)) {

@@ -21,6 +21,7 @@ bool SimulatedBoard::start() {
         arguments << QStringLiteral("--state-in") << in;
     }
     if (options_.wrongSignature) arguments << QStringLiteral("--wrong-signature");
+    if (options_.silentTarget) arguments << QStringLiteral("--silent-target");
     if (options_.stopAfterBytes >= 0)
         arguments << QStringLiteral("--stop-after-bytes")
                   << QString::number(options_.stopAfterBytes);

@@ -18,7 +18,8 @@ public:
         std::string chip = "m328p";
         std::optional<ChipState> initial;  // a factory-new chip when empty
         bool wrongSignature = false;
-        long stopAfterBytes = -1;  // -1: always answer
+        bool silentTarget = false;  // the chip never enters programming mode
+        long stopAfterBytes = -1;   // -1: always answer
     };
 
     explicit SimulatedBoard(Options options);

@@ -4,7 +4,8 @@ namespace avrsim {
 namespace {
 
 // Protocol constants from Atmel's STK500 communication protocol (AVR061).
-constexpr uint8_t kOk = 0x10, kFailed = 0x11, kUnknown = 0x12, kInSync = 0x14, kNoSync = 0x15;
+constexpr uint8_t kOk = 0x10, kFailed = 0x11, kUnknown = 0x12, kNoDevice = 0x13, kInSync = 0x14,
+                  kNoSync = 0x15;
 constexpr uint8_t kEop = 0x20;
 
 enum Command : uint8_t {
@@ -87,6 +88,9 @@ std::vector<uint8_t> Stk500Board::Execute() {
             return Framed({'A', 'V', 'R', ' ', 'S', 'T', 'K'});
         case GetParameter:
             return Framed({Parameter(command_[1])});
+        case EnterProgmode:
+            if (targetSilent_) return {kInSync, kNoDevice};
+            return Framed();
         case LeaveProgmode:
             if (sessionEnd_) sessionEnd_();
             return Framed();

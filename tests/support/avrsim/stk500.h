@@ -19,6 +19,8 @@ public:
     const ChipState& chip() const { return chip_; }
     // Answer the signature requests with a signature no part has.
     void setWrongSignature(bool wrong) { wrongSignature_ = wrong; }
+    // Answer the programming-mode request as a board whose chip does not respond.
+    void setTargetSilent(bool silent) { targetSilent_ = silent; }
     // Called whenever avrdude leaves programming mode, that is after every finished session.
     void onSessionEnd(std::function<void()> handler) { sessionEnd_ = std::move(handler); }
 
@@ -36,6 +38,7 @@ private:
     std::vector<uint8_t> command_;
     uint32_t address_ = 0;  // as loaded: words for FLASH, bytes for EEPROM
     bool wrongSignature_ = false;
+    bool targetSilent_ = false;
     std::function<void()> sessionEnd_;
 };
 
