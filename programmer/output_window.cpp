@@ -4,6 +4,9 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "shell/window_geometry.h"
 
@@ -71,6 +74,26 @@ void OutputWindow::Open() {
 void OutputWindow::SetRunActive(bool active) {
     runActive_ = active;
     if (!active && closeDue_) close();
+}
+
+void OutputWindow::KeepOpen() {
+    closeTimer_.stop();
+    closeDue_ = false;
+}
+
+void OutputWindow::ShowOutcome(const QString& line, const QString& hint) {
+    if (!isVisible()) return;
+    QString text = line + u'\n';
+    if (!hint.isEmpty()) text += hint + u'\n';
+    // The document ends in a paragraph separator of its own; the one before it tells whether
+    // the output's last line is complete.
+    QTextDocument* document = output_->document();
+    const int last = document->characterCount() - 2;
+    if (last >= 0 && document->characterAt(last) != QChar::ParagraphSeparator) text.prepend(u'\n');
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
 }
 
 void OutputWindow::OnCloseTimer() {

@@ -9,7 +9,8 @@ class QPushButton;
 namespace avrpilot {
 
 // The window that shows the output of each avrdude run. It closes itself a fixed time after it
-// was opened; when that time falls inside a run it closes as soon as the run is over.
+// was opened; when that time falls inside a run it closes as soon as the run is over. After a
+// failed run it stays open.
 class OutputWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,11 @@ public:
 
     // While a run is active the close time only marks the window for closing at the run's end.
     void SetRunActive(bool active);
+    // Keeps the window open with its text until 取消 or the next run: a failed run's output is
+    // the one place that says what went wrong.
+    void KeepOpen();
+    // Puts the program's own closing line, and a hint when there is one, under the output.
+    void ShowOutcome(const QString& line, const QString& hint);
 
     QPlainTextEdit& outputBox() { return *output_; }
     // Milliseconds until the window closes by itself; -1 when that time is not running.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
@@ -14,8 +15,12 @@
 #include <functional>
 #include <utility>
 
+#include "catalog/catalog_db.h"
+#include "catalog/chip_signature.h"
+#include "programmer/avrdude_text.h"
 #include "programmer/command_line.h"
 #include "programmer/output_window.h"
+#include "programmer/run_record.h"
 #include "shell/find_control.h"
 
 namespace avrpilot {
@@ -110,6 +115,7 @@ private:
 ProcessRunner::ProcessRunner(QWidget& mainWindow, AppContext& context)
     : context_(context),
       commandLine_(FindControl<QLineEdit>(mainWindow, QStringLiteral("命令行"))),
+      progress_(FindControl<QProgressBar>(mainWindow, QStringLiteral("进度条1"))),
       operationButtons_(FindButtons(mainWindow, kOperationButtons)),
       optionBoxes_(FindButtons(mainWindow, kOptionBoxes)),
       output_(std::make_unique<OutputWindow>()),
@@ -197,11 +203,47 @@ void ProcessRunner::RunPendingCommand() {
     }
     WarnAboutOversizedImages();
     output_->Open();
+    progress_->setValue(0);
     const QString command = ComposeCommandLine();
     RunOutcome outcome = RunChildProcess(command, output_->outputBox());
-    state.pendingLogNumber = 1;
+    ReportRun(command, outcome);
+    state.pendingLogNumber = RunLogNumber(outcome);
     endedRuns_.emplace_back(std::move(done), std::move(outcome));
     runTimer_.start();
+}
+
+void ProcessRunner::ReportRun(const QString& commandLine, const RunOutcome& outcome) {
+    const QString line = OutcomeLine(outcome);
+    const QString hint = HintFor(outcome);
+    if (!outcome.succeeded()) output_->KeepOpen();
+    output_->ShowOutcome(line, hint);
+    output_->SetRunActive(false);
+    progress_->setValue(outcome.succeeded() ? 100 : 0);
+    const QString output =
+        outcome.end == RunEnd::NotStarted ? QStringLiteral("创建进程失败") : outcome.output;
+    AppendRunRecord(
+        RunRecordPath(context_.settings.SettingsPath()),
+        FormatRunRecord({QDateTime::currentDateTime(), commandLine, output, line, hint}));
+}
+
+QString ProcessRunner::HintFor(const RunOutcome& outcome) {
+    HintContext hints;
+    hints.chipsWithSignature = [this](const QString& signature) {
+        QStringList models;
+        const std::optional<ChipSignature> wanted = SignatureFromChipId(signature);
+        CatalogDb catalog(context_.state.runFolder, context_.services);
+        if (!wanted || !catalog.OpenCatalog()) return models;
+        if (const auto chips = catalog.ReadCatalogChips())
+            for (const CatalogChip& chip : ChipsWithSignature(*chips, *wanted))
+                models << chip.model;
+        return models;
+    };
+#ifdef Q_OS_LINUX
+    hints.onLinux = true;
+#else
+    hints.onLinux = false;
+#endif
+    return RunHint(outcome, hints);
 }
 
 // A run folder whose path holds a double quote would split the program path into several
@@ -307,8 +349,11 @@ RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainText
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     QEventLoop loop;
+    RunTranscript transcript;
+    ProgressMarks marks;
     OutputPump pump(child, target, loop, [&](const QString& text) {
-        outcome.output += text;
+        transcript.Append(text);
+        if (marks.Feed(text)) progress_->setValue(marks.percent());
         emit outputReceived(text);
     });
     connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] { pump.OnOutput(); });
@@ -338,7 +383,7 @@ RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainText
     }
     pump.DrainAll();
     child_ = nullptr;
-    output_->SetRunActive(false);
+    outcome.output = transcript.Text();
     if (cancelled_)
         outcome.end = RunEnd::Cancelled;
     else if (child.exitStatus() == QProcess::CrashExit)

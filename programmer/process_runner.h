@@ -13,6 +13,7 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QProcess;
+class QProgressBar;
 class QWidget;
 
 namespace avrpilot {
@@ -22,8 +23,9 @@ class RunInputGuard;
 
 // Runs avrdude for the operation handlers: a handler requests a run, the 10 ms run timer
 // composes the command line on its next tick, runs avrdude with its output streamed into the
-// output window, and leaves "完成！" and the unlocking of the controls for the tick after. That
-// tick also hands the run's outcome to the completion its requester passed, if any.
+// output window, and leaves the run's message ("完成！" only for a run that succeeded) and the
+// unlocking of the controls for the tick after. That tick also hands the run's outcome to the
+// completion its requester passed, if any.
 class ProcessRunner : public QObject {
     Q_OBJECT
 public:
@@ -66,10 +68,14 @@ private:
     bool RefuseQuotedProgramPath();
     void WarnAboutOversizedImages();
     QString ComposeCommandLine();
+    // Tells how the run ended: the line and hint under its output, 进度条1, avrdude.log.
+    void ReportRun(const QString& commandLine, const RunOutcome& outcome);
+    QString HintFor(const RunOutcome& outcome);
     void HandOverOutcomes();
 
     AppContext& context_;
     QLineEdit* commandLine_;
+    QProgressBar* progress_;
     std::vector<QAbstractButton*> operationButtons_;
     std::vector<QAbstractButton*> optionBoxes_;
     std::unique_ptr<OutputWindow> output_;

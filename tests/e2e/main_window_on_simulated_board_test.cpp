@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -165,6 +166,8 @@ TEST_F(MainWindowOnSimulatedBoard, AutoProgramWithEraseFlashAndEepromLeavesExact
 
     EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......完成！\r\n")))
         << window->log().text().toStdString();
+    EXPECT_EQ(control<QProgressBar>(*window, QStringLiteral("进度条1"))->value(), 100);
+    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral("avrdude 已结束（退出码 0）\n")));
     for (const char* line : {"erasing chip", "bytes of flash verified", "bytes of eeprom verified",
                              "avrdude done.  Thank you."})
         EXPECT_TRUE(shownOutput().contains(QLatin1String(line))) << line;
@@ -205,16 +208,23 @@ TEST_F(MainWindowOnSimulatedBoard, VerifyFlashPassesForTheSameFileAndFailsForACh
         const char* label;
         const char* image;
         const char* outputHolds;
+        const char* logEnd;
+        const char* shownEnd;
     } cases[] = {
-        {"same file", "blink", "bytes of flash verified"},
-        {"changed file", "changed", "verification mismatch"},
+        {"same file", "blink", "bytes of flash verified", "完成！", "avrdude 已结束（退出码 0）\n"},
+        {"changed file", "changed", "verification mismatch", "失败！",
+         "avrdude 失败（退出码 1）\n校验不一致：第一个不同的地址是 0x0099\n"},
     };
     for (const auto& c : cases) {
         load("载入FALSH按钮", firmware(c.image, "m328p", "hex"));
         ASSERT_TRUE(clickAndWait("校验FALSH按钮")) << c.label;
         EXPECT_TRUE(shownOutput().contains(QLatin1String(c.outputHolds)))
             << c.label << ": " << shownOutput().toStdString();
-        EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......完成！\r\n"))) << c.label;
+        EXPECT_TRUE(shownOutput().endsWith(QString::fromUtf8(c.shownEnd)))
+            << c.label << ": " << shownOutput().toStdString();
+        EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......") +
+                                QString::fromUtf8(c.logEnd) + QStringLiteral("\r\n")))
+            << c.label;
     }
     EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
 }
@@ -258,10 +268,37 @@ TEST_F(MainWindowOnSimulatedBoard, AWrongSignatureShowsAvrdudesErrorAndLeavesThe
     EXPECT_TRUE(
         shownOutput().contains(QLatin1String("expected signature for ATmega328P is 1E 95 0F")))
         << shownOutput().toStdString();
-    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......完成！\r\n")));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
     board->stop();
     EXPECT_EQ(avrsim::StateToText(*board->state()), before);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, AnotherChipOnTheBoardFailsWithAHintThatNamesIt) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega8"));
+    ASSERT_TRUE(clickAndWait("擦除按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n失败！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral(
+        "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P：请选择该芯片型号\n")))
+        << shownOutput().toStdString();
+    EXPECT_EQ(control<QProgressBar>(*window, QStringLiteral("进度条1"))->value(), 0);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMessage) {
+    startOn({.chip = "m8", .initial = {}, .silentTarget = true}, QStringLiteral("ATmega8"));
+    load("载入FALSH按钮", firmware("blink", "m8", "hex"));
+    output().SetCloseInterval(50);
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(
+        logEndsWith(QStringLiteral("完成！\r\n进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n"
+                                   "时钟和ISP电缆连接\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().endsWith(
+        QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
+        << shownOutput().toStdString();
+    QTest::qWait(100);
+    EXPECT_TRUE(output().isVisible()) << "a failed run's window closed by itself";
 }
 
 TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
@@ -312,7 +349,7 @@ TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
     ASSERT_EQ(hanging.size(), 1u) << "avrdude was not found running while it hung";
     EXPECT_EQ(::kill(hanging.front(), 0), -1) << "the cancelled avrdude is still there";
     EXPECT_TRUE(AvrdudeChildren().empty());
-    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n")));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
     EXPECT_FALSE(output().isVisible());
 }

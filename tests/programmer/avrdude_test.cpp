@@ -30,9 +30,10 @@ protected:
     }
 };
 
-TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerEndsWithAvrdudesOwnMessageAndDone) {
+TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerFailsWithTheUsbHintAndTheWindowStays) {
     folder.write(QStringLiteral("m.hex"), ":0400000001020304F2\n:00000001FF\n");
     start();
+    output().SetCloseInterval(50);
     // Nothing loaded since start: the write loads the file shown first.
     control<QComboBox>(*window, QStringLiteral("FALSH文件路径组合框"))
         ->setEditText(folder.file(QStringLiteral("m.hex")));
@@ -40,9 +41,14 @@ TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerEndsWithAvrdudesOwnMessageAn
     ASSERT_TRUE(runToTheEnd(30000));
     EXPECT_TRUE(shownOutput().contains(QStringLiteral("cannot find USB device")))
         << shownOutput().toStdString();
+    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral(
+        "avrdude 失败（退出码 1）\n未找到 USB 编程器：请检查 USB 连接和编程器型号\n")))
+        << shownOutput().toStdString();
     EXPECT_TRUE(window->log().text().endsWith(
-        QStringLiteral("启动完成！\r\n重载FALSH文件......完成！\r\n完成！\r\n")));
+        QStringLiteral("启动完成！\r\n重载FALSH文件......完成！\r\n失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
+    QTest::qWait(100);
+    EXPECT_TRUE(output().isVisible());
 }
 
 TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {

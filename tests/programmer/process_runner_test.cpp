@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -70,7 +72,8 @@ TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchan
     EXPECT_GE(pieces.size(), 5);
     for (const QString& piece : pieces) EXPECT_LE(piece.size(), 1023);
     EXPECT_EQ(pieces.join(QString()), QString::fromUtf8(text));
-    EXPECT_EQ(shownOutput(), QString::fromUtf8(text));
+    EXPECT_EQ(shownOutput(),
+              QString::fromUtf8(text) + QStringLiteral("avrdude 已结束（退出码 0）\n"));
     // The view follows the output to its last line.
     const QScrollBar* bar = output().outputBox().verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
@@ -85,16 +88,17 @@ TEST_F(ProcessRunnerTest, StandardErrorAndMultiByteCharactersSplitBetweenReadsAr
     steer("fake-delay-ms", "2");
     runner().RequestRun(QString());
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(shownOutput(), QStringLiteral("写入完成\n错误：芯片未响应\n"));
+    EXPECT_EQ(shownOutput(),
+              QStringLiteral("写入完成\n错误：芯片未响应\navrdude 已结束（退出码 0）\n"));
 }
 
-TEST_F(ProcessRunnerTest, AChildThatWritesNothingEndsWithAnEmptyBoxAndDone) {
+TEST_F(ProcessRunnerTest, AChildThatWritesNothingEndsWithItsOutcomeAloneAndDone) {
     start();
     output().outputBox().setPlainText(QStringLiteral("left from before"));
     runner().RequestRun(QString());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
-    EXPECT_TRUE(shownOutput().isEmpty());
+    EXPECT_EQ(shownOutput(), QStringLiteral("avrdude 已结束（退出码 0）\n"));
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
 }
 
@@ -108,8 +112,8 @@ TEST_F(ProcessRunnerTest, EverythingWrittenJustBeforeTheChildEndsIsShown) {
     steer("fake-exit", "1");
     runner().RequestRun(QString());
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(shownOutput().size(), text.size());
-    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral("Thank you.\n")));
+    EXPECT_EQ(shownOutput(),
+              QString::fromUtf8(text) + QStringLiteral("avrdude 失败（退出码 1）\n"));
 }
 
 TEST_F(ProcessRunnerTest, ARunLongerThanTheOutputWindowsTimeClosesItAsSoonAsItIsOver) {
@@ -127,13 +131,13 @@ TEST_F(ProcessRunnerTest, ARunLongerThanTheOutputWindowsTimeClosesItAsSoonAsItIs
     EXPECT_FALSE(output().isVisible());
 }
 
-TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreated) {
+TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreatedAndFails) {
     start();
     QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
     runner().RequestLockedRun(ErasePart(), 9);
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(shownOutput(), QStringLiteral("创建进程失败"));
-    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......完成！\r\n")));
+    EXPECT_EQ(shownOutput(), QStringLiteral("创建进程失败\navrdude 无法启动\n"));
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
 }
 
@@ -261,63 +265,62 @@ TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunShowsEverythingTheChildWrote
     QCoreApplication::exec();
     ASSERT_TRUE(ended);
 
-    EXPECT_EQ(shownOutput().size(), text.size());
+    EXPECT_EQ(shownOutput(), QString::fromUtf8(text) + QStringLiteral("已取消\n"));
     const pid_t pid = fakePid();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";
 }
 
-TEST_F(ProcessRunnerTest, TheRequesterLearnsHowItsRunEndedOnTheTickThatLogsIt) {
+// What each way of ending tells the log, the output window and the requester.
+TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTheRequester) {
+    enum Steer { kNone, kKilled, kCancelled, kNoAvrdude };
+    const QString silentChip = QStringLiteral(
+        "avrdude stk500_program_enable() error: no device\n"
+        "avrdude main() error: initialization failed, rc=-1\n");
+    const QString kFailed = QStringLiteral("读FALSH文件......失败！\r\n");
     const struct {
         const char* label;
-        std::vector<std::pair<const char*, QByteArray>> steering;
-        bool removeAvrdude;
-        bool cancel;
-        RunEnd end;
-        int exitCode;
         QString output;
+        const char* exitCode;
+        Steer steer;
+        RunEnd end;
+        QString logEnd;
+        QString shownEnd;
+        bool staysOpen;
     } cases[] = {
-        {"exit 0",
-         {{"fake-output", "avrdude done.  Thank you.\n"}},
-         false,
-         false,
-         RunEnd::Exited,
-         0,
-         "avrdude done.  Thank you.\n"},
-        {"exit 1",
-         {{"fake-output", "error\n"}, {"fake-exit", "1"}},
-         false,
-         false,
-         RunEnd::Exited,
-         1,
-         "error\n"},
-        {"killed by a signal",
-         {{"fake-output", "half\n"}, {"fake-killed", ""}},
-         false,
-         false,
-         RunEnd::Crashed,
-         -1,
-         "half\n"},
-        {"cancelled",
-         {{"fake-output", "waiting\n"}, {"fake-hang", ""}},
-         false,
-         true,
-         RunEnd::Cancelled,
-         -1,
-         "waiting\n"},
-        {"not started", {}, true, false, RunEnd::NotStarted, -1, ""},
+        {"exit 0", "avrdude done.  Thank you.\n", "0", kNone, RunEnd::Exited,
+         QStringLiteral("读FALSH文件......完成！\r\n"),
+         QStringLiteral("Thank you.\navrdude 已结束（退出码 0）\n"), false},
+        {"exit 1", "error\n", "1", kNone, RunEnd::Exited, kFailed,
+         QStringLiteral("error\navrdude 失败（退出码 1）\n"), true},
+        {"chip does not answer", silentChip, "1", kNone, RunEnd::Exited,
+         QStringLiteral("读FALSH文件......进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n"
+                        "时钟和ISP电缆连接\r\n"),
+         QStringLiteral("rc=-1\navrdude 失败（退出码 1）\n"
+                        "芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n"),
+         true},
+        {"killed by a signal", "half", "0", kKilled, RunEnd::Crashed, kFailed,
+         QStringLiteral("half\navrdude 异常结束（被信号终止）\n"), true},
+        {"cancelled", "waiting\n", "0", kCancelled, RunEnd::Cancelled, kFailed, QString(), false},
+        {"not started", QString(), "0", kNoAvrdude, RunEnd::NotStarted, kFailed,
+         QStringLiteral("创建进程失败\navrdude 无法启动\n"), true},
     };
     for (const auto& c : cases) {
         start();
-        for (const char* name : {"fake-output", "fake-exit", "fake-killed", "fake-hang"})
+        output().SetCloseInterval(50);
+        for (const char* name : {"fake-killed", "fake-hang"})
             QFile::remove(folder.file(QStringLiteral("tools/") + QString::fromUtf8(name)));
-        for (const auto& [name, content] : c.steering) steer(name, content);
-        if (c.removeAvrdude) QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
-        if (c.cancel)
+        steer("fake-output", c.output.toUtf8());
+        steer("fake-exit", c.exitCode);
+        if (c.steer == kKilled) steer("fake-killed", "");
+        if (c.steer == kCancelled) {
+            steer("fake-hang", "");
             QObject::connect(
                 &runner(), &ProcessRunner::outputReceived, &output(),
                 [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
                 Qt::SingleShotConnection);
+        }
+        if (c.steer == kNoAvrdude) QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
         std::vector<RunOutcome> handed;
         QString logWhenHanded;
         runner().RequestLockedRun(QString(), 8, [&](const RunOutcome& outcome) {
@@ -325,20 +328,87 @@ TEST_F(ProcessRunnerTest, TheRequesterLearnsHowItsRunEndedOnTheTickThatLogsIt) {
             logWhenHanded = window->log().text();
         });
         ASSERT_TRUE(runToTheEnd()) << c.label;
-        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+        QTest::qWait(150);  // three times the window's close interval
 
         ASSERT_EQ(handed.size(), 1u) << c.label;
         EXPECT_EQ(handed[0].end, c.end) << c.label;
-        if (c.end == RunEnd::Exited) {
-            EXPECT_EQ(handed[0].exitCode, c.exitCode) << c.label;
-        }
         EXPECT_EQ(handed[0].output, c.output) << c.label;
-        EXPECT_EQ(handed[0].succeeded(), c.end == RunEnd::Exited && c.exitCode == 0) << c.label;
+        EXPECT_EQ(handed[0].succeeded(),
+                  c.end == RunEnd::Exited && c.logEnd.endsWith(QStringLiteral("完成！\r\n")))
+            << c.label;
+        if (c.end == RunEnd::Exited) {
+            EXPECT_EQ(handed[0].exitCode, QByteArray(c.exitCode).toInt()) << c.label;
+        }
+        EXPECT_TRUE(window->log().text().endsWith(c.logEnd))
+            << c.label << ": " << window->log().text().toStdString();
         // The tick that hands the outcome over has logged the run's line already.
         EXPECT_EQ(logWhenHanded, window->log().text()) << c.label;
-        EXPECT_FALSE(logWhenHanded.endsWith(QStringLiteral("......"))) << c.label;
+        EXPECT_EQ(output().isVisible(), c.staysOpen) << c.label;
+        if (c.staysOpen) {
+            EXPECT_TRUE(shownOutput().endsWith(c.shownEnd))
+                << c.label << ": " << shownOutput().toStdString();
+        }
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
         folder.installFakeAvrdude();
     }
+}
+
+TEST_F(ProcessRunnerTest, AGoodRunShowsItsOutcomeAndItsWindowClosesAfterItsTime) {
+    start();
+    output().SetCloseInterval(100);
+    steer("fake-output", "avrdude done.  Thank you.\n");
+    QString shownAtTheEnd;
+    QObject::connect(&runner(), &ProcessRunner::runFinished, &output(), [&] {
+        QTimer::singleShot(0, &output(), [&] { shownAtTheEnd = shownOutput(); });
+    });
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(output().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000));
+    EXPECT_EQ(shownAtTheEnd,
+              QStringLiteral("avrdude done.  Thank you.\navrdude 已结束（退出码 0）\n"));
+}
+
+TEST_F(ProcessRunnerTest, TheNextRunReusesTheWindowAFailedRunLeftOpen) {
+    start();
+    output().SetCloseInterval(50);
+    steer("fake-output", "first\n");
+    steer("fake-exit", "1");
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    QTest::qWait(100);
+    ASSERT_TRUE(output().isVisible());
+    steer("fake-output", "second\n");
+    steer("fake-exit", "0");
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(shownOutput().startsWith(QStringLiteral("second\n")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000));
+}
+
+TEST_F(ProcessRunnerTest, AvrdudeLogBesideTheSettingsKeepsEachRunsCommandOutputAndOutcome) {
+    start();
+    steer("fake-output", "avrdude: 写入 1 byte\n");
+    steer("fake-exit", "1");
+    runner().RequestRun(ErasePart());
+    ASSERT_TRUE(runToTheEnd());
+    steer("fake-exit", "0");
+    runner().RequestRun(ErasePart());
+    ASSERT_TRUE(runToTheEnd());
+
+    // program.ini lies in the run folder here, and so does the log.
+    const QString log = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+    const QString command = commandLineText();
+    EXPECT_TRUE(command.contains(QStringLiteral(" -e"))) << command.toStdString();
+    const QRegularExpression record(
+        QStringLiteral("==== \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ====\n"));
+    EXPECT_EQ(log.count(record), 2) << log.toStdString();
+    EXPECT_EQ(log.count(command + u'\n'), 2) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("avrdude: 写入 1 byte\navrdude 失败（退出码 1）\n")))
+        << log.toStdString();
+    EXPECT_TRUE(
+        log.endsWith(QStringLiteral("avrdude: 写入 1 byte\navrdude 已结束（退出码 0）\n\n")))
+        << log.toStdString();
 }
 
 TEST_F(ProcessRunnerTest, ARequestReplacedBeforeItsTickIsHandedARefusedOutcome) {
@@ -351,6 +421,41 @@ TEST_F(ProcessRunnerTest, ARequestReplacedBeforeItsTickIsHandedARefusedOutcome) 
     EXPECT_EQ(first, std::vector<RunEnd>{RunEnd::Refused});
     EXPECT_EQ(second, std::vector<RunEnd>{RunEnd::Exited});
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+}
+
+TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
+    const struct {
+        const char* label;
+        const char* exitCode;
+        int last;
+    } cases[] = {{"good run", "0", 100}, {"failed run", "1", 0}};
+    for (const auto& c : cases) {
+        start();
+        // Three bytes a read: "Writing | " and "Reading | " arrive split, marks one by one.
+        steer("fake-output",
+              "avrdude: writing\n\nWriting | ########## | 100% 0.01s\n\n"
+              "Reading | ##### | 100% 0.01s\n");
+        steer("fake-chunk", "3");
+        steer("fake-delay-ms", "3");
+        steer("fake-exit", c.exitCode);
+        auto* bar = control<QProgressBar>(*window, QStringLiteral("进度条1"));
+        QList<int> seen;
+        QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { seen << value; });
+        runner().RequestRun(QString());
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        QList<int> expected;
+        for (int v = 2; v <= 20; v += 2) expected << v;
+        expected << 0;
+        for (int v = 2; v <= 10; v += 2) expected << v;
+        // Every value rises within its phase, at most two marks at a time, and starts again.
+        ASSERT_FALSE(seen.isEmpty()) << c.label;
+        EXPECT_EQ(seen.takeLast(), c.last) << c.label;
+        for (int v : seen) EXPECT_TRUE(expected.contains(v)) << c.label << " saw " << v;
+        EXPECT_EQ(seen.count(20), 1) << c.label;
+        EXPECT_EQ(seen.count(0), 1) << c.label;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.begin() + seen.indexOf(0))) << c.label;
+        EXPECT_EQ(bar->value(), c.last) << c.label;
+    }
 }
 
 TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
@@ -391,7 +496,7 @@ TEST_F(ProcessRunnerTest, UserInputToTheMainWindowDuringARunIsNotActedOn) {
     EXPECT_EQ(services.endCount, 1);
 }
 
-TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFinishesAsEveryRunDoes) {
+TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFails) {
     const struct {
         const char* label;
         bool ignoresTerminate;
@@ -409,7 +514,7 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFinishesAsEveryR
         ASSERT_TRUE(runToTheEnd()) << c.label;
 
         EXPECT_FALSE(output().isVisible()) << c.label;
-        EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n完成！\r\n"))) << c.label;
+        EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n失败！\r\n"))) << c.label;
         EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
         EXPECT_EQ(commandLineText(), writeFlashLine()) << c.label;
         const pid_t pid = fakePid();

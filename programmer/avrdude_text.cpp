@@ -1,0 +1,172 @@
+#include "programmer/avrdude_text.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace avrpilot {
+
+namespace {
+
+// avrdude 7.1's own words for a chip that did not enter programming mode.
+constexpr const char* kProgrammingModeFailures[] = {
+    "initialization failed, rc=",
+    "program enable: target does not answer",
+    "program enable, target does not answer",
+    "device is not responding to program enable",
+    "stk500_program_enable() error: no device",
+    "Yikes!  Invalid device signature.",
+};
+
+bool Has(const QString& output, const char* text) { return output.contains(QLatin1String(text)); }
+
+// The first capture of pattern in output; empty when it does not match.
+QString Capture(const QString& output, const QRegularExpression& pattern) {
+    return pattern.match(output).captured(1);
+}
+
+QString UsbPermissionHint(const QString& output, const HintContext& context) {
+    if (!context.onLinux)
+        return QStringLiteral("没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动");
+    static const QRegularExpression ids(
+        QStringLiteral("vid=0x([0-9a-fA-F]+) pid=0x([0-9a-fA-F]+)"));
+    const QRegularExpressionMatch match = ids.match(output);
+    QString rule = QStringLiteral("SUBSYSTEM==\"usb\"");
+    if (match.hasMatch()) {
+        const auto id = [&](int n) { return match.captured(n).toLower().rightJustified(4, u'0'); };
+        rule +=
+            QStringLiteral(", ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\"").arg(id(1), id(2));
+    }
+    rule += QStringLiteral(", MODE=\"0666\"");
+    return QStringLiteral(
+               "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/ 加入规则 %1，"
+               "然后重新插上编程器")
+        .arg(rule);
+}
+
+QString SerialHint(const QString& output, const HintContext& context) {
+    static const QRegularExpression port(QStringLiteral("cannot open port (\\S+): ([^\\n]*)"));
+    const QRegularExpressionMatch match = port.match(output);
+    if (!match.hasMatch()) return {};
+    const QString name = match.captured(1);
+    if (match.captured(2).contains(QLatin1String("Permission denied"))) {
+        if (context.onLinux)
+            return QStringLiteral(
+                       "没有串口 %1 的权限：把用户加入 dialout 组"
+                       "（sudo usermod -aG dialout $USER），然后重新登录")
+                .arg(name);
+        return QStringLiteral("没有串口 %1 的权限：请关闭占用它的程序").arg(name);
+    }
+    return QStringLiteral("串口 %1 不存在：请检查编程器端口和连接").arg(name);
+}
+
+QString SignatureHint(const QString& output, const HintContext& context) {
+    static const QRegularExpression expected(QStringLiteral("expected signature for (\\S+) is"));
+    const QString wanted = Capture(output, expected);
+    if (wanted.isEmpty()) return {};
+    static const QRegularExpression read(QStringLiteral("device signature = 0x([0-9a-fA-F]{6})"));
+    const QString signature = QStringLiteral("0x") + Capture(output, read).toUpper();
+    const QStringList chips =
+        context.chipsWithSignature ? context.chipsWithSignature(signature) : QStringList();
+    if (chips.isEmpty())
+        return QStringLiteral("芯片签名 %1 与所选的 %2 不符：请检查芯片型号")
+            .arg(signature, wanted);
+    return QStringLiteral("芯片签名 %1 与所选的 %2 不符，这是 %3：请选择该芯片型号")
+        .arg(signature, wanted, chips.join(QStringLiteral("、")));
+}
+
+QString VerifyHint(const QString& output) {
+    if (!Has(output, "verification mismatch") && !Has(output, "verification error")) return {};
+    static const QRegularExpression first(
+        QStringLiteral("(?:at addr|page addr|at) (0x[0-9a-fA-F]+)"));
+    const QString address = Capture(output, first);
+    if (address.isEmpty()) return QStringLiteral("校验不一致：芯片内容与文件不同");
+    return QStringLiteral("校验不一致：第一个不同的地址是 %1").arg(address);
+}
+
+}  // namespace
+
+bool ShowsProgrammingModeFailure(const QString& output) {
+    for (const char* text : kProgrammingModeFailures)
+        if (Has(output, text)) return true;
+    static const QRegularExpression blank(QStringLiteral("device signature = 0x(?:000000|ffffff)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return blank.match(output).hasMatch();
+}
+
+int RunLogNumber(const RunOutcome& outcome) {
+    if (outcome.succeeded()) return 1;
+    if (outcome.started() && ShowsProgrammingModeFailure(outcome.output)) return 20;
+    return 2;
+}
+
+QString OutcomeLine(const RunOutcome& outcome) {
+    switch (outcome.end) {
+        case RunEnd::Exited:
+            if (outcome.exitCode == 0) return QStringLiteral("avrdude 已结束（退出码 0）");
+            return QStringLiteral("avrdude 失败（退出码 %1）").arg(outcome.exitCode);
+        case RunEnd::Crashed:
+            return QStringLiteral("avrdude 异常结束（被信号终止）");
+        case RunEnd::Cancelled:
+            return QStringLiteral("已取消");
+        case RunEnd::NotStarted:
+            return QStringLiteral("avrdude 无法启动");
+        case RunEnd::Refused:
+            return QStringLiteral("未运行：路径中含有双引号");
+    }
+    return {};
+}
+
+QString RunHint(const RunOutcome& outcome, const HintContext& context) {
+    if (outcome.succeeded() || !outcome.started()) return {};
+    const QString& output = outcome.output;
+    if (Has(output, "cannot open USB device") ||
+        output.contains(QLatin1String("set up correct usb port permissions"), Qt::CaseInsensitive))
+        return UsbPermissionHint(output, context);
+    if (Has(output, "cannot find USB device") || Has(output, "no device found"))
+        return QStringLiteral("未找到 USB 编程器：请检查 USB 连接和编程器型号");
+    if (const QString serial = SerialHint(output, context); !serial.isEmpty()) return serial;
+    if (const QString signature = SignatureHint(output, context); !signature.isEmpty())
+        return signature;
+    if (ShowsProgrammingModeFailure(output))
+        return QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度");
+    if (const QString verify = VerifyHint(output); !verify.isEmpty()) return verify;
+    if (Has(output, "programmer is not responding"))
+        return QStringLiteral("编程器无应答：请检查编程器端口和编程器型号");
+    return {};
+}
+
+bool ProgressMarks::Feed(const QString& piece) {
+    static const QString kHeaderEnd = QStringLiteral("ing | ");
+    static const QString kReading = QStringLiteral("Reading | ");
+    static const QString kWriting = QStringLiteral("Writing | ");
+    const int before = percent_;
+    // The end of the last piece that may begin a header, then this piece.
+    const QString text = recent_ + piece;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (inMarks_) {
+            while (at < text.size() && text[at] == u'#') {
+                ++at;
+                ++marks_;
+            }
+            percent_ = std::min(100, 2 * marks_);
+            if (at < text.size()) inMarks_ = false;
+            continue;
+        }
+        const qsizetype end = text.indexOf(kHeaderEnd, at);
+        if (end < 0) break;
+        const qsizetype header = end + kHeaderEnd.size() - kReading.size();
+        at = end + kHeaderEnd.size();
+        if (header < 0) continue;
+        const QStringView candidate = QStringView(text).mid(header, kReading.size());
+        if (candidate != kReading && candidate != kWriting) continue;
+        inMarks_ = true;
+        marks_ = 0;
+        percent_ = 0;
+    }
+    // A header may begin in the last characters and end in the next piece.
+    recent_ = inMarks_ ? QString() : text.mid(std::max(at, text.size() - (kReading.size() - 1)));
+    return percent_ != before;
+}
+
+}  // namespace avrpilot

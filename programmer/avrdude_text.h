@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "programmer/run_outcome.h"
+
+namespace avrpilot {
+
+// Everything the program reads from avrdude's console text: whether the chip entered
+// programming mode, the message the log gets for a run, the program's own closing line with
+// its hint, and the progress marks. Each is a pure function of the text, tested against
+// transcripts of the real avrdude 7.1.
+
+// True when the output shows that the chip did not enter programming mode: the target did not
+// answer, initialisation failed, or the signature read was all zeros or all ones.
+bool ShowsProgrammingModeFailure(const QString& output);
+
+// The log's message number for a finished run: 1 "完成！" only for a run that started, ended
+// by itself and exited with code 0; 20 when the chip did not enter programming mode; 2 for
+// every other failure (non-zero exit, crash, 取消, not started, refused).
+int RunLogNumber(const RunOutcome& outcome);
+
+// The line the output window shows under avrdude's last line: "avrdude 已结束（退出码 0）",
+// "avrdude 失败（退出码 1）", "已取消", "avrdude 无法启动" and the like.
+QString OutcomeLine(const RunOutcome& outcome);
+
+struct HintContext {
+    // Names the catalogue's chips whose signature text (as "0x1E950F") is the one given.
+    std::function<QStringList(const QString& signature)> chipsWithSignature;
+    bool onLinux = true;  // name the udev rule and the dialout group
+};
+
+// One short Chinese hint on what to do after a failed run, for the failures a user meets
+// most; empty for a good run or a failure without one.
+QString RunHint(const RunOutcome& outcome, const HintContext& context);
+
+// Follows avrdude's progress marks: "Reading | " or "Writing | " starts a phase at 0, every
+// "#" after it adds 2 %. Text may arrive in any pieces; a mark split between two pieces
+// counts once.
+class ProgressMarks {
+public:
+    // Takes the next piece of output; returns true when the share of the phase changed.
+    bool Feed(const QString& piece);
+    int percent() const { return percent_; }
+
+private:
+    QString recent_;  // the end of the text so far, long enough to hold a phase header
+    bool inMarks_ = false;
+    int marks_ = 0;
+    int percent_ = 0;
+};
+
+}  // namespace avrpilot

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace avrpilot {
+
+// The output of one run as the program keeps it after the output window: all of it up to a
+// bound, and beyond that its beginning and its end with a line saying how much was left out,
+// so that a run printing without end cannot exhaust memory.
+class RunTranscript {
+public:
+    static constexpr qsizetype kHeadChars = 64 * 1024;
+    static constexpr qsizetype kTailChars = 256 * 1024;
+
+    void Append(const QString& text);
+    QString Text() const;
+
+private:
+    QString head_;
+    QString tail_;
+    qsizetype dropped_ = 0;
+};
+
+// One run as avrdude.log keeps it: when, the full command line, avrdude's output and the
+// outcome with its hint.
+struct RunRecordEntry {
+    QDateTime time;
+    QString commandLine;
+    QString output;
+    QString outcomeLine;
+    QString hint;
+};
+
+// avrdude.log lies beside program.ini, wherever that is kept.
+QString RunRecordPath(const QString& settingsPath);
+
+QString FormatRunRecord(const RunRecordEntry& entry);
+
+// Appends the record to the file in UTF-8. The file stays under about maxBytes: before it
+// would grow past them, its older half is dropped at the start of a record.
+constexpr qint64 kRunRecordMaxBytes = 1024 * 1024;
+bool AppendRunRecord(const QString& path, const QString& record,
+                     qint64 maxBytes = kRunRecordMaxBytes);
+
+}  // namespace avrpilot

@@ -1,0 +1,158 @@
+#include "programmer/avrdude_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace avrpilot {
+namespace {
+
+// A transcript of the real avrdude 7.1, kept in tests/programmer/transcripts.
+QString Transcript(const char* name) {
+    QFile file(QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/programmer/transcripts/") +
+               QString::fromUtf8(name) + QStringLiteral(".txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+RunOutcome Exited(int code, QString output = {}) {
+    RunOutcome outcome;
+    outcome.end = RunEnd::Exited;
+    outcome.exitCode = code;
+    outcome.output = std::move(output);
+    return outcome;
+}
+
+RunOutcome Ended(RunEnd end, QString output = {}) {
+    RunOutcome outcome;
+    outcome.end = end;
+    outcome.output = std::move(output);
+    return outcome;
+}
+
+TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessage) {
+    const struct {
+        const char* label;
+        RunOutcome outcome;
+        int number;
+    } cases[] = {
+        {"exit 0", Exited(0, Transcript("auto_program_ok")), 1},
+        {"exit 0 with nothing written", Exited(0), 1},
+        {"exit 1", Exited(1, Transcript("verify_mismatch")), 2},
+        {"exit 1, no USB programmer", Exited(1, Transcript("usbasp_no_device")), 2},
+        {"exit 1, serial port missing", Exited(1, Transcript("serial_missing")), 2},
+        {"exit 1, another chip", Exited(1, Transcript("other_chip")), 2},
+        {"exit 1, a board that never answers", Exited(1, Transcript("board_silent")), 2},
+        {"exit 1, chip silent", Exited(1, Transcript("silent_target")), 20},
+        {"exit 1, usbasp target silent",
+         Exited(1,
+                "avrdude usbasp_spi_program_enable() error: program enable: target does not "
+                "answer (0x01)\navrdude main() error: initialization failed, rc=-1\n"),
+         20},
+        // Recorded for the chip reads, beside this folder.
+        {"exit 1, signature all ones", Exited(1, Transcript("../read_files/signature_ones/output")),
+         20},
+        {"exit 1, signature all zeros",
+         Exited(1, Transcript("../read_files/signature_zeros/output")), 20},
+        {"exit 1, signature of no part",
+         Exited(1, Transcript("../read_files/signature_unknown/output")), 2},
+        {"killed", Ended(RunEnd::Crashed, "half a line"), 2},
+        {"crashed while the chip was silent", Ended(RunEnd::Crashed, Transcript("silent_target")),
+         20},
+        {"cancelled",
+         Ended(RunEnd::Cancelled, "avrdude: ser_recv(): programmer is not responding\n"), 2},
+        {"not started", Ended(RunEnd::NotStarted), 2},
+        {"refused", Ended(RunEnd::Refused), 2},
+        {"exit 0 after a failed first try", Exited(0, Transcript("silent_target")), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunLogNumber(c.outcome), c.number) << c.label;
+}
+
+TEST(OutcomeLine, SaysHowAvrdudeEnded) {
+    const struct {
+        RunOutcome outcome;
+        const char* line;
+    } cases[] = {
+        {Exited(0), "avrdude 已结束（退出码 0）"},
+        {Exited(1), "avrdude 失败（退出码 1）"},
+        {Ended(RunEnd::Crashed), "avrdude 异常结束（被信号终止）"},
+        {Ended(RunEnd::Cancelled), "已取消"},
+        {Ended(RunEnd::NotStarted), "avrdude 无法启动"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OutcomeLine(c.outcome), QString::fromUtf8(c.line));
+}
+
+TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
+    const auto catalogue = [](const QString& signature) {
+        return signature == QStringLiteral("0x1E950F") ? QStringList{QStringLiteral("ATmega328P")}
+                                                       : QStringList();
+    };
+    const struct {
+        const char* transcript;
+        bool onLinux;
+        const char* hint;
+    } cases[] = {
+        {"usbasp_no_device", true, "未找到 USB 编程器：请检查 USB 连接和编程器型号"},
+        {"usbasp_no_permission", true,
+         "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/ 加入规则 SUBSYSTEM==\"usb\", "
+         "ATTR{idVendor}==\"16c0\", ATTR{idProduct}==\"05dc\", MODE=\"0666\"，然后重新插上编程器"},
+        {"usbasp_no_permission", false, "没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动"},
+        {"serial_missing", true, "串口 /dev/ttyUSB9 不存在：请检查编程器端口和连接"},
+        {"serial_no_permission", true,
+         "没有串口 /dev/ttyS0 的权限：把用户加入 dialout 组（sudo usermod -aG dialout $USER），"
+         "然后重新登录"},
+        {"silent_target", true, "芯片无应答：请检查接线、电源和时钟，或选择较慢的速度"},
+        {"other_chip", true,
+         "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P：请选择该芯片型号"},
+        {"wrong_signature", true, "芯片签名 0x1E93F8 与所选的 ATmega8 不符：请检查芯片型号"},
+        {"verify_mismatch", true, "校验不一致：第一个不同的地址是 0x004f"},
+        {"board_silent", true, "编程器无应答：请检查编程器端口和编程器型号"},
+    };
+    for (const auto& c : cases) {
+        const HintContext context{catalogue, c.onLinux};
+        EXPECT_EQ(RunHint(Exited(1, Transcript(c.transcript)), context), QString::fromUtf8(c.hint))
+            << c.transcript;
+    }
+    const HintContext context{catalogue, true};
+    EXPECT_EQ(RunHint(Exited(0, Transcript("auto_program_ok")), context), QString());
+    EXPECT_EQ(RunHint(Ended(RunEnd::NotStarted), context), QString());
+}
+
+TEST(ProgressMarks, FollowsEachPhaseAndCountsAMarkSplitBetweenPiecesOnce) {
+    const QString transcript = Transcript("auto_program_ok");
+    // Whole, one character at a time and in pieces of seven: the same values in order.
+    for (const int piece : {int(transcript.size()), 1, 7}) {
+        ProgressMarks marks;
+        QList<int> seen;
+        int phases = 0;
+        for (qsizetype at = 0; at < transcript.size(); at += piece) {
+            const int before = marks.percent();
+            if (marks.Feed(transcript.mid(at, piece))) {
+                if (marks.percent() < before) ++phases;
+                seen << marks.percent();
+            }
+        }
+        EXPECT_EQ(marks.percent(), 100) << piece;
+        if (piece == 1) {
+            // Four phases of 50 marks each: 2, 4, ... 100, then back to 0 and up again.
+            EXPECT_EQ(seen.size(), 4 * 50 + 3) << piece;
+            EXPECT_EQ(phases, 3) << piece;
+            EXPECT_EQ(seen.mid(0, 3), (QList<int>{2, 4, 6})) << piece;
+        }
+    }
+    ProgressMarks marks;
+    EXPECT_FALSE(marks.Feed(QStringLiteral("Writ")));
+    EXPECT_FALSE(marks.Feed(QStringLiteral("ing |")));
+    EXPECT_TRUE(marks.Feed(QStringLiteral(" ###")));
+    EXPECT_EQ(marks.percent(), 6);
+    EXPECT_TRUE(marks.Feed(QStringLiteral("##")));
+    EXPECT_EQ(marks.percent(), 10);
+    // Marks outside a phase and a header without its space are not progress.
+    EXPECT_FALSE(marks.Feed(QStringLiteral(" | 10% 0.01s\n# Reading |#")));
+    EXPECT_EQ(marks.percent(), 10);
+    EXPECT_TRUE(marks.Feed(QStringLiteral("\nReading | #")));
+    EXPECT_EQ(marks.percent(), 2);
+}
+
+}  // namespace
+}  // namespace avrpilot
