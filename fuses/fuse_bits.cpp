@@ -25,7 +25,10 @@ std::optional<FuseByte> FuseByteNamed(const QString& name) {
     return std::nullopt;
 }
 
-int BitValue(BitBox box) { return (box.enabled && box.checked) ? 0 : 1; }
+int BitValue(BitBox box) {
+    if (!box.enabled) return box.keptProgrammed ? 0 : 1;
+    return box.checked ? 0 : 1;
+}
 
 int ComposeByteValue(const std::array<BitBox, kBitsPerByte>& boxes) {
     int value = 0;

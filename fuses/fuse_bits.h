@@ -51,9 +51,11 @@ inline QString DefaultFuseTable() { return QStringLiteral("ATMEGA8熔丝位"); }
 struct BitBox {
     bool enabled = false;
     bool checked = false;
+    bool keptProgrammed = false;  // disabled, but read from the chip as 0
 };
 
-// A checked box is a programmed bit (0); unchecked and disabled boxes read 1.
+// A checked box is a programmed bit (0), and so is a disabled box that keeps a 0 read from the
+// chip; other unchecked and disabled boxes read 1.
 int BitValue(BitBox box);
 
 // The byte value of eight boxes, bit 0 first.

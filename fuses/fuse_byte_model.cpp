@@ -67,18 +67,21 @@ int FuseByteModel::ReadBoxBit(QCheckBox& box, QLabel& label) {
 }
 
 void FuseByteModel::ComposeFuseByte(FuseByte byte) {
-    int value = 0;
     const int kept = keptProgrammed_[static_cast<size_t>(byte)];
+    std::array<BitBox, kBitsPerByte> bits{};
     for (int bit = 0; bit < kBitsPerByte; ++bit) {
         QCheckBox& bitBox = box(byte, bit);
-        if (!bitBox.isEnabled() && (kept & BitMask(bit)) != 0) {
+        BitBox& b = bits[static_cast<size_t>(bit)];
+        b = {bitBox.isEnabled(), bitBox.isChecked(),
+             !bitBox.isEnabled() && (kept & BitMask(bit)) != 0};
+        if (b.keptProgrammed) {
             bitBox.setChecked(true);
             ShowBit(label(byte, bit), QStringLiteral("0"), kUnusedColour);
-            continue;
+        } else {
+            ReadBoxBit(bitBox, label(byte, bit));
         }
-        if (ReadBoxBit(bitBox, label(byte, bit)) == 1) value += BitMask(bit);
     }
-    valueBox(byte).setText(ByteValueText(value));
+    valueBox(byte).setText(ByteValueText(ComposeByteValue(bits)));
     prefixBox(byte).setEnabled(valueBox(byte).isEnabled());
 }
 

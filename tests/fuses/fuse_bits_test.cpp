@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/run_folder.h"
+
 namespace avrpilot {
 namespace {
 
@@ -13,7 +16,13 @@ std::array<BitBox, kBitsPerByte> Boxes(std::initializer_list<int> enabled,
     return boxes;
 }
 
-TEST(FuseByteValue, ReadsCheckedEnabledBoxesAsZeroAndEveryOtherBoxAsOne) {
+std::array<BitBox, kBitsPerByte> Kept(std::array<BitBox, kBitsPerByte> boxes,
+                                      std::initializer_list<int> kept) {
+    for (int bit : kept) boxes[static_cast<size_t>(bit)].keptProgrammed = true;
+    return boxes;
+}
+
+TEST(FuseByteValue, ReadsCheckedEnabledBoxesAndKeptChipZerosAsZeroAndEveryOtherBoxAsOne) {
     const std::initializer_list<int> all{0, 1, 2, 3, 4, 5, 6, 7};
     struct Case {
         const char* label;
@@ -28,6 +37,9 @@ TEST(FuseByteValue, ReadsCheckedEnabledBoxesAsZeroAndEveryOtherBoxAsOne) {
         {"only bit 7 checked", Boxes(all, {7}), "7F"},
         {"ATmega8 low factory value", Boxes(all, {1, 2, 3, 4}), "E1"},
         {"single digit without leading zero", Boxes(all, {4, 5, 6, 7}), "F"},
+        {"disabled bits 6 and 7 kept from a chip read as 0",
+         Kept(Boxes({0, 1, 2, 3, 4, 5}, {}), {6, 7}), "3F"},
+        {"a kept 0 counts only while its box is disabled", Kept(Boxes(all, {}), {6, 7}), "FF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ByteValueText(ComposeByteValue(c.boxes)), QString::fromUtf8(c.text)) << c.label;
@@ -109,6 +121,67 @@ TEST(FuseSettingMatch, ConsultsEveryRowWhoseHexMaskHoldsTheClickedBitAndKeepsThe
         EXPECT_EQ(setting.description, QString::fromUtf8(c.description)) << label;
         EXPECT_EQ(setting.warning, QString::fromUtf8(c.warning)) << label;
     }
+}
+
+// The write-time check on the setting rows of the bundled ATmega8 and ATmega328P tables: each
+// row matches only through its mask, so the factory bytes pass and every value that locks the
+// programmer out, whatever its other bits, asks first.
+TEST(FuseWriteWarnings, BundledTablesWarnOfEveryLockOutValueAndOfNothingElse) {
+    test::RunFolder folder;
+    folder.installBundledCatalog();
+    test::FakeRuntimeServices services;
+    CatalogDb catalog(folder.path(), services);
+    ASSERT_TRUE(catalog.OpenCatalog());
+    struct Case {
+        const char* table;
+        const char* byte;
+        const char* value;
+        std::vector<const char*> warnings;  // a word of each warning, in row order
+    };
+    const Case cases[] = {
+        {"ATMEGA8熔丝位", "HIGH", "D9", {}},  // factory
+        {"ATMEGA8熔丝位", "HIGH", "59", {"RSTDISBL"}},
+        {"ATMEGA8熔丝位", "HIGH", "F9", {"SPIEN"}},
+        {"ATMEGA8熔丝位", "HIGH", "99", {}},  // WDTON programmed locks nobody out
+        {"ATMEGA8熔丝位", "HIGH", "FF", {"SPIEN"}},
+        {"ATMEGA8熔丝位", "HIGH", "7F", {"SPIEN", "RSTDISBL"}},
+        {"ATMEGA8熔丝位", "LOW", "E1", {}},  // factory: internal RC 1 MHz
+        {"ATMEGA8熔丝位", "LOW", "E4", {}},  // internal RC 8 MHz
+        {"ATMEGA8熔丝位", "LOW", "E0", {"外部时钟"}},
+        {"ATMEGA8熔丝位", "LOW", "3F", {"外部晶振"}},
+        {"ATMEGA8熔丝位", "LOW", "C9", {"低频晶振"}},
+        {"ATMEGA8熔丝位", "LOW", "D8", {"外部 RC"}},
+        {"ATMEGA328熔丝位", "HIGH", "D9", {}},  // factory
+        {"ATMEGA328熔丝位", "HIGH", "DE", {}},  // a boot loader's usual byte
+        {"ATMEGA328熔丝位", "HIGH", "59", {"RSTDISBL"}},
+        {"ATMEGA328熔丝位", "HIGH", "F9", {"SPIEN"}},
+        {"ATMEGA328熔丝位", "HIGH", "99", {"DWEN"}},
+        {"ATMEGA328熔丝位", "HIGH", "39", {"SPIEN", "DWEN", "RSTDISBL"}},
+        {"ATMEGA328熔丝位", "LOW", "62", {}},  // factory: internal RC 8 MHz divided by 8
+        {"ATMEGA328熔丝位", "LOW", "E2", {}},
+        {"ATMEGA328熔丝位", "LOW", "60", {"外部时钟"}},
+        {"ATMEGA328熔丝位", "LOW", "FF", {"外部晶振"}},
+        {"ATMEGA328熔丝位", "LOW", "E5", {"低频晶振"}},
+        {"ATMEGA328熔丝位", "LOW", "E3", {"128 kHz"}},
+        {"ATMEGA328熔丝位", "LOW", "63", {"16 kHz"}},  // the same clock divided by 8
+        {"ATMEGA328熔丝位", "EXT", "FF", {}},
+        {"ATMEGA328熔丝位", "EXT", "FD", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.table) + " " + c.byte + " " + c.value;
+        const auto rows =
+            catalog.ReadFuseDefinitions(QString::fromUtf8(c.table), QString::fromUtf8(c.byte));
+        ASSERT_TRUE(rows) << label;
+        const QStringList warnings = WarningsForByte(*rows, QString::fromUtf8(c.value));
+        ASSERT_EQ(warnings.size(), qsizetype(c.warnings.size()))
+            << label << ": " << warnings.join(QStringLiteral(" | ")).toStdString();
+        for (size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_TRUE(warnings[qsizetype(i)].contains(QString::fromUtf8(c.warnings[i])))
+                << label << ": " << warnings[qsizetype(i)].toStdString();
+        }
+    }
+    catalog.CloseCatalog();
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST(FuseOperationPart, WritesTheGivenFuseBytesEachAsOneItemAndNeverTheLockByte) {
