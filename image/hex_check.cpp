@@ -1,6 +1,7 @@
 #include "image/hex_check.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -208,7 +209,9 @@ HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats
             break;
         }
         if (record.type == 0) {
-            used = addressBase + record.address + record.byteCount;
+            // The highest end, not the last: data lying beyond the chip anywhere in the file
+            // makes the image too large, whatever the order of its records.
+            used = std::max(used, addressBase + record.address + record.byteCount);
             // Negative readings wrap: the display shows the low digits of the true sum.
             checksum += quint64(record.dataSum);
         } else if (record.type == 2 || record.type == 4) {

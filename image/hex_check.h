@@ -10,11 +10,11 @@ namespace avrpilot {
 
 // Checks the Intel HEX file at path against a memory of limit bytes and overwrites used and
 // checksum of stats with what it measured (stats.result is the caller's to keep). used is the
-// end of the last data record, its address taken together with the extended segment (02) or
-// linear (04) address record before it; checksum adds up every data byte. Only TooLarge clears
-// both; the other failures keep what was gathered before the failing line. Lines after the
-// first end record are never read. The file is read line by line through a fixed buffer, so
-// memory does not grow with the file.
+// highest end of any data record, each record's address taken together with the extended
+// segment (02) or linear (04) address record before it; checksum adds up every data byte. Only
+// TooLarge clears both; the other failures keep what was gathered before the failing line. Lines
+// after the first end record are never read. The file is read line by line through a fixed buffer,
+// so memory does not grow with the file.
 HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats);
 
 // One record line (its bytes, without the line end) as the check reads it. Every field is read

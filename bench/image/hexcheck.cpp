@@ -1,6 +1,9 @@
 // hexcheck FILE [LIMIT]: checks one Intel HEX file against LIMIT bytes (default 2147483647)
 // and prints the result, the used size and the checksum on one line. The exit status is the
-// result (0 acceptable), or 64 for a wrong command line.
+// result (0 acceptable), or 64 for a wrong command line. A path that is there but is no
+// regular file (a FIFO, a device, a folder) is refused with result 1 unread: reading it could
+// block or never end.
+#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 #include <limits>
@@ -18,9 +21,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: hexcheck FILE [LIMIT]\n");
         return 64;
     }
+    const QString path = QString::fromLocal8Bit(argv[1]);
     avrpilot::ImageStats stats;
-    const avrpilot::HexCheckResult result =
-        avrpilot::CheckHexFile(QString::fromLocal8Bit(argv[1]), limit, stats);
+    avrpilot::HexCheckResult result = avrpilot::HexCheckResult::CannotOpen;
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        std::fprintf(stderr, "hexcheck: not a regular file: %s\n", argv[1]);
+    else
+        result = avrpilot::CheckHexFile(path, limit, stats);
     const QString message = avrpilot::HexCheckMessage(result);
     std::printf("result=%d used=%d checksum=%llu shown=%s%s%s\n", int(result), stats.used,
                 static_cast<unsigned long long>(stats.checksum),

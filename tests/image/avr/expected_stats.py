@@ -1,5 +1,5 @@
 """Reads an Intel HEX file independently of the program and writes "used checksum" to the
-stats file: used is the end of the last data record (absolute address), checksum the sum of
+stats file: used is the highest end of any data record (absolute address), checksum the sum of
 all data bytes. With a third argument, also writes the image again with extended linear
 address (04) records, as intelhex writes them."""
 import sys
