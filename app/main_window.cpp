@@ -38,6 +38,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     state_.runFolder = locations.runFolder;
     state_.dataFolder = locations.dataFolder;
     settings_ = std::make_unique<SettingsFile>(state_.dataFolder);
+    settings_->RemoveLeftoverTemporaryFiles();
     log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
     context_ = std::make_unique<AppContext>(AppContext{state_, services_, *settings_, *log_});
 

@@ -84,6 +84,14 @@ QByteArray EncodeGbk(const QString& text) {
     return encoder.encode(text);
 }
 
+ValueProblem StoredValueProblem(const QString& value) {
+    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+        return ValueProblem::LineBreak;
+    if (DecodeGbk(EncodeGbk(value)) != value) return ValueProblem::NotGbk;
+    if (value.trimmed() != value) return ValueProblem::OuterBlanks;
+    return ValueProblem::None;
+}
+
 std::optional<QString> IniLookup(const QByteArray& content, const QString& section,
                                  const QString& key) {
     bool inSection = false;

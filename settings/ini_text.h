@@ -13,6 +13,12 @@ namespace avrpilot {
 QString DecodeGbk(const QByteArray& bytes);
 QByteArray EncodeGbk(const QString& text);
 
+// Why a value would not read back from the file as itself: a line break would end its line,
+// a character GBK cannot hold would come back as another, and blanks at either end are trimmed
+// away by the reader.
+enum class ValueProblem { None, LineBreak, NotGbk, OuterBlanks };
+ValueProblem StoredValueProblem(const QString& value);
+
 // The value of key in section, or nothing when the section or key is absent.
 std::optional<QString> IniLookup(const QByteArray& content, const QString& section,
                                  const QString& key);

@@ -1,9 +1,13 @@
 #include "settings/settings_file.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -14,12 +18,47 @@ namespace avrpilot {
 
 namespace {
 
-// The file's bytes; empty when it does not exist, nothing when it exists but cannot be read.
+// A rewrite takes milliseconds, so a writer waits at most a short while. A lock whose holder
+// was killed is taken over: at once when the lock names the dead process, and after
+// kStaleLockMs when the kill came before the holder had written its name into the lock. A
+// live holder's lock is never taken, however old: QLockFile removes a lock only when it can
+// take the flock() that a live holder keeps on it.
+constexpr int kLockWaitMs = 2000;
+constexpr int kLockPollMs = 2;
+constexpr int kStaleLockMs = 1000;
+
+// The file's bytes; empty when nothing is at the path, nothing when something is there that
+// is not a readable regular file of sane size. Checked before opening, as opening a FIFO
+// blocks and reading a device may never end.
 std::optional<QByteArray> ReadAll(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return QByteArray();
+    if (!info.isFile() || info.size() > SettingsFile::kMaxSettingsBytes) return std::nullopt;
     QFile file(path);
-    if (!file.exists()) return QByteArray();
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    QByteArray bytes = file.read(SettingsFile::kMaxSettingsBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > SettingsFile::kMaxSettingsBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+// Waits a short while for the lock, polling often: QLockFile's own wait sleeps in doubling
+// steps from 100 ms, which loses the race to a copy that writes again and again. A folder
+// where no lock can be made at all is not waited on.
+bool TakeLock(QLockFile& lock) {
+    lock.setStaleLockTime(kStaleLockMs);
+    QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QThread::msleep(kLockPollMs);
+    }
+}
+
+// The names QSaveFile gives its temporary file beside the file it replaces.
+bool IsSaveFileLeftover(const QString& name, const QString& target) {
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z]{6}$"));
+    return name.startsWith(target) && suffix.match(name.mid(target.size())).hasMatch();
 }
 
 }  // namespace
@@ -39,6 +78,8 @@ qint32 TextToIndex(const QString& text) {
 }
 
 QString SettingsFile::SettingsPath() const { return runFolder_ + QStringLiteral("/program.ini"); }
+
+QString SettingsFile::LockPath() const { return SettingsPath() + QStringLiteral(".lock"); }
 
 QString SettingsFile::ReadSetting(const QString& section, const QString& key,
                                   const QString& defaultValue) const {
@@ -62,6 +103,8 @@ void SettingsFile::WriteSetting(const QString& section, const QString& key, cons
 void SettingsFile::WriteSettings(const QString& section,
                                  const std::vector<std::pair<QString, QString>>& items) {
     const QString path = SettingsPath();
+    QLockFile lock(LockPath());
+    if (!TakeLock(lock)) return;
     // A file that cannot be read, or that is marked read-only, is left alone rather than
     // replaced by a file holding this one item.
     const std::optional<QByteArray> content = ReadAll(path);
@@ -69,7 +112,10 @@ void SettingsFile::WriteSettings(const QString& section,
     if (QFileInfo::exists(path) && !(QFileInfo(path).permissions() & QFileDevice::WriteOwner))
         return;
     QByteArray updated = *content;
-    for (const auto& [key, value] : items) updated = IniAssign(updated, section, key, value);
+    for (const auto& [key, value] : items) {
+        if (StoredValueProblem(value) != ValueProblem::None) continue;
+        updated = IniAssign(updated, section, key, value);
+    }
     if (updated == *content) return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
@@ -79,6 +125,19 @@ void SettingsFile::WriteSettings(const QString& section,
 
 void SettingsFile::WriteSettingIndex(const QString& section, const QString& key, qint32 value) {
     WriteSetting(section, key, QString::number(value));
+}
+
+void SettingsFile::RemoveLeftoverTemporaryFiles() {
+    QLockFile lock(LockPath());
+    if (!TakeLock(lock)) return;
+    const QFileInfo settings(SettingsPath());
+    const QDir folder = settings.absoluteDir();
+    const QString target = settings.fileName();
+    for (const QFileInfo& entry :
+         folder.entryInfoList({target + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        if (IsSaveFileLeftover(entry.fileName(), target) && !entry.isSymLink())
+            QFile::remove(entry.filePath());
+    }
 }
 
 }  // namespace avrpilot

@@ -16,7 +16,10 @@ qint32 TextToIndex(const QString& text);
 double TextToNumber(const QString& text);
 
 // program.ini in the run folder. Nothing is cached: every read goes to the file, every write
-// rewrites it at once, atomically, keeping every other line as it was.
+// rewrites it at once, atomically, keeping every other line as it was. Only a regular file of
+// at most kMaxSettingsBytes is read; any other thing at that path (a folder, a FIFO, a device,
+// a huge file) reads as an absent file and is never replaced. Writes of several copies of the
+// program on one file are serialised by a lock file beside it.
 class SettingsFile {
 public:
     explicit SettingsFile(QString runFolder) : runFolder_(std::move(runFolder)) {}
@@ -28,7 +31,11 @@ public:
                             const QString& defaultValue = {}) const;
     double ReadSettingNumber(const QString& section, const QString& key) const;
 
-    // A write that fails (read-only file or folder) goes unnoticed: the value is not kept.
+    static constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+    // A write that fails (read-only file or folder, a lock another copy of the program holds
+    // for longer than a short wait) goes unnoticed: the value is not kept. A value that would
+    // not read back as itself (StoredValueProblem) is never written.
     void WriteSetting(const QString& section, const QString& key, const QString& value);
     // Several items of one section in one rewrite, in the given order: the same file as that
     // many single writes, without rewriting the file for each. Nothing is rewritten when every
@@ -37,7 +44,13 @@ public:
                        const std::vector<std::pair<QString, QString>>& items);
     void WriteSettingIndex(const QString& section, const QString& key, qint32 value);
 
+    // Removes the temporary files a rewrite killed half-way leaves beside program.ini; run at
+    // start-up. Done under the write lock, so another copy's rewrite in progress is left alone.
+    void RemoveLeftoverTemporaryFiles();
+
 private:
+    QString LockPath() const;
+
     QString runFolder_;
 };
 

@@ -2,10 +2,21 @@
 
 #include <sys/stat.h>
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
 
+#include "app/main_window.h"
 #include "settings/ini_text.h"
 #include "settings/settings_file.h"
+#include "tests/support/controls.h"
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -171,6 +182,215 @@ TEST(SettingsFile, ABatchWritesTheSameFileAsSingleWritesAndSkipsAnUnchangedFile)
     struct stat after {};
     ASSERT_EQ(stat(batch.file(QStringLiteral("program.ini")).toLocal8Bit().constData(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST(SettingsFile, NeverWritesAValueThatWouldNotReadBackAsItself) {
+    struct Case {
+        const char* label;
+        QString value;
+        ValueProblem problem;
+    };
+    const Case cases[] = {
+        {"line feed", QStringLiteral("/img/a\nb.hex"), ValueProblem::LineBreak},
+        {"carriage return", QStringLiteral("/img/a\rb.hex"), ValueProblem::LineBreak},
+        {"CR LF at the end", QStringLiteral("/img/a.hex\r\n"), ValueProblem::LineBreak},
+        {"emoji", QStringLiteral("/img/\U0001F600.hex"), ValueProblem::NotGbk},
+        {"Hangul", QStringLiteral("/img/한글.hex"), ValueProblem::NotGbk},
+        {"trailing space", QStringLiteral("/img/a.hex "), ValueProblem::OuterBlanks},
+        {"leading space", QStringLiteral(" /img/a.hex"), ValueProblem::OuterBlanks},
+        {"trailing tab", QStringLiteral("/img/a.hex\t"), ValueProblem::OuterBlanks},
+        {"trailing ideographic space", QStringLiteral("/img/a.hex\u3000"),
+         ValueProblem::OuterBlanks},
+        {"Chinese, inner blanks, = ; [ ]", QStringLiteral("D:\\固件 测试\\a=b;[c]  d.hex"),
+         ValueProblem::None},
+        {"empty", QString(), ValueProblem::None},
+    };
+    for (const Case& c : cases) {
+        RunFolder folder;
+        folder.writeSettings(
+            QStringLiteral("[文件]\nFALSH文件路径0=old.hex\n[芯片选择]\n型号=2\n"));
+        const QByteArray before = folder.read(QStringLiteral("program.ini"));
+        SettingsFile settings(folder.path());
+        EXPECT_EQ(StoredValueProblem(c.value), c.problem) << c.label;
+        settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"), c.value);
+        if (c.problem == ValueProblem::None) {
+            EXPECT_EQ(
+                settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
+                c.value)
+                << c.label;
+        } else {
+            EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before) << c.label;
+        }
+    }
+}
+
+// Things at the path of program.ini that are not a settings file. The reads must not block or
+// run out of memory, and the writes must leave the thing there as it was.
+struct HostileSettingsPath {
+    const char* label;
+    void (*make)(const QString& path);
+};
+const HostileSettingsPath kHostilePaths[] = {
+    {"a FIFO",
+     [](const QString& path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); }},
+    {"a link to /dev/zero",
+     [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+    {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+    {"a dangling link",
+     [](const QString& path) { ASSERT_TRUE(QFile::link("/nonexistent/x", path)); }},
+    {"a file one byte over 16 MiB",
+     [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         QByteArray content = "[文件]\r\nFALSH文件路径0=big.hex\r\n";
+         content += QByteArray(SettingsFile::kMaxSettingsBytes + 1 - content.size(), ';');
+         file.write(content);
+     }},
+};
+
+QString Describe(const QString& path) {
+    const QFileInfo info(path);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(info.isSymLink() ? info.symLinkTarget() : QString())
+        .arg(info.isDir())
+        .arg(info.isFile())
+        .arg(info.isSymLink() ? 0 : info.size());
+}
+
+TEST(SettingsFile, AProgramIniThatIsNoRegularFileOfSaneSizeReadsAsAbsentAndIsLeftAlone) {
+    for (const HostileSettingsPath& hostile : kHostilePaths) {
+        RunFolder folder;
+        SettingsFile settings(folder.path());
+        hostile.make(settings.SettingsPath());
+        const QString before = Describe(settings.SettingsPath());
+
+        EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"),
+                                       QStringLiteral("default")),
+                  QStringLiteral("default"))
+            << hostile.label;
+        settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"),
+                              QStringLiteral("new.hex"));
+        EXPECT_EQ(Describe(settings.SettingsPath()), before) << hostile.label;
+    }
+}
+
+class SettingsStart : public ::testing::Test {
+protected:
+    SettingsStart() {
+        folder.installCatalog(test::FixtureCatalogSql());
+    }
+    void start() { window = std::make_unique<MainWindow>(services, folder.path()); }
+    QString settingsPath() const { return folder.file(QStringLiteral("program.ini")); }
+    QStringList leftovers() const {
+        return QDir(folder.path())
+            .entryList({QStringLiteral("program.ini.*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    RunFolder folder;
+    test::FakeRuntimeServices services;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SettingsStart, AFifoOrADeviceLinkAsProgramIniStartsWithTheDefaults) {
+    for (const HostileSettingsPath& hostile : {kHostilePaths[0], kHostilePaths[1]}) {
+        QFile::remove(settingsPath());
+        hostile.make(settingsPath());
+        const QString before = Describe(settingsPath());
+        services = {};
+        start();
+        EXPECT_TRUE(services.messages.empty()) << hostile.label;
+        EXPECT_EQ(services.styles, std::vector<int>{0}) << hostile.label;
+        auto* history = test::control<QComboBox>(*window, QStringLiteral("FALSH文件路径组合框"));
+        EXPECT_EQ(history->count(), 10) << hostile.label;
+        EXPECT_EQ(history->itemText(0), QString()) << hostile.label;
+        EXPECT_EQ(
+            test::control<QComboBox>(*window, QStringLiteral("器件种类组合框"))->currentIndex(), 0)
+            << hostile.label;
+        EXPECT_EQ(window->log().text(), QStringLiteral("编程软件启动完成！\r\n")) << hostile.label;
+        EXPECT_EQ(Describe(settingsPath()), before) << hostile.label;
+        window.reset();
+    }
+}
+
+QProcess* StartWriter(QObject* parent, const QStringList& arguments) {
+    auto* process = new QProcess(parent);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(AVRPILOT_SETTINGS_WRITER), arguments);
+    EXPECT_TRUE(process->waitForStarted());
+    return process;
+}
+
+TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNoWrite) {
+    RunFolder folder;
+    folder.writeSettings(QStringLiteral("[芯片选择]\n型号=2\n"));
+    QObject owner;
+    constexpr int kWrites = 300;
+    QProcess* first =
+        StartWriter(&owner, {folder.path(), QStringLiteral("A"), QString::number(kWrites)});
+    QProcess* second =
+        StartWriter(&owner, {folder.path(), QStringLiteral("B"), QString::number(kWrites)});
+    for (QProcess* writer : {first, second}) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+
+    SettingsFile settings(folder.path());
+    int present = 0;
+    for (const QString& prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+        for (int i = 0; i < kWrites; ++i) {
+            present += settings.ReadSetting(QStringLiteral("并发"), prefix + QString::number(i)) ==
+                       QString::number(i);
+        }
+    }
+    EXPECT_EQ(present, 2 * kWrites);
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 2);
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini.lock")));
+}
+
+TEST(SettingsFile, AWriteWaitsOnlyBrieflyForAHeldLockAndTakesOverOneFromAKilledProcess) {
+    RunFolder folder;
+    QObject owner;
+    QProcess* holder = StartWriter(&owner, {QStringLiteral("--hold-lock"), folder.path()});
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    ASSERT_EQ(holder->readLine(), QByteArray("locked\n"));
+
+    SettingsFile settings(folder.path());
+    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("held"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini"))) << "written past a live lock";
+
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished());
+    ASSERT_TRUE(folder.exists(QStringLiteral("program.ini.lock")));
+    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("free"));
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")),
+              QStringLiteral("free"));
+}
+
+TEST_F(SettingsStart, RemovesTheTemporaryFilesOfRewritesKilledHalfWay) {
+    // Real kills of a copy that writes on and on; a kill between the temporary file's naming
+    // and its rename is rare, so one such leftover is also made by hand, named as QSaveFile
+    // names it. Files that only look alike stay.
+    QObject owner;
+    for (int kill = 0; kill < 20; ++kill) {
+        QProcess* writer =
+            StartWriter(&owner, {folder.path(), QStringLiteral("K"), QStringLiteral("0")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists(QStringLiteral("program.ini")); }));
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 30));
+        writer->kill();
+        ASSERT_TRUE(writer->waitForFinished());
+        delete writer;
+    }
+    folder.write(QStringLiteral("program.ini.KzQbTw"), folder.read(QStringLiteral("program.ini")));
+    for (const char* keep : {"program.ini.bak", "program.ini.old123", "program.ini.KzQbTw.1"})
+        folder.write(QString::fromLatin1(keep), "keep");
+
+    start();
+    EXPECT_EQ(leftovers(),
+              (QStringList{"program.ini.KzQbTw.1", "program.ini.bak", "program.ini.old123"}));
+    EXPECT_NE(SettingsFile(folder.path())
+                  .ReadSetting(QStringLiteral("并发"), QStringLiteral("K0"), QStringLiteral("absent")),
+              QStringLiteral("absent"))
+        << "every kill left program.ini whole";
 }
 
 TEST(GbkText, EncodesAndDecodesTheBytesOfTheCodePage) {
