@@ -12,6 +12,7 @@
 
 #include "image/hex_check.h"
 #include "image/radix_text.h"
+#include "settings/ini_text.h"
 #include "shell/find_control.h"
 
 namespace avrpilot {
@@ -21,6 +22,7 @@ const QString kFileSection = QStringLiteral("文件");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kFileErrorTitle = QStringLiteral("文件出错");
 const QString kLoadErrorTitle = QStringLiteral("载入文件出错");
+const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kHistorySize = 10;
 constexpr int kLogDone = 1;
 constexpr int kLogFailed = 2;
@@ -36,6 +38,26 @@ QByteArray FileHash(const QString& path) {
     QCryptographicHash hash(kHash);
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
     return hash.result();
+}
+
+QString NotRememberedText(const QString& path, ValueProblem problem) {
+    QString reason;
+    switch (problem) {
+        case ValueProblem::LineBreak:
+            reason = QStringLiteral("路径中有换行符。");
+            break;
+        case ValueProblem::NotGbk:
+            reason = QStringLiteral("路径中有GBK编码不能表示的字符。");
+            break;
+        case ValueProblem::OuterBlanks:
+            reason = QStringLiteral("路径的开头或结尾是空白字符。");
+            break;
+        case ValueProblem::None:
+            break;
+    }
+    return QStringLiteral(
+               "此文件路径不能记入历史记录，本次仍可使用，下次启动时不会出现在列表中：") +
+           kCrLf + path + kCrLf + reason;
 }
 }  // namespace
 
@@ -248,9 +270,22 @@ bool ImageFileSlot::CopyToWorkingCopy(const QString& source, QByteArray& hash) c
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {
+    // A path program.ini cannot hold as it is stays in the box for this session only: written,
+    // it would come back as another path, or break the file's lines, at the next start.
+    if (const ValueProblem problem = StoredValueProblem(path); problem != ValueProblem::None) {
+        if (!toldNotRemembered_.contains(path)) {
+            toldNotRemembered_.insert(path);
+            context_.services.messageBox(NotRememberedText(path, problem), kStyleErrorOk,
+                                         kNoticeTitle);
+        }
+        return;
+    }
     std::vector<std::pair<QString, QString>> items;
-    for (int n = 0; n < kHistorySize; ++n)
-        items.emplace_back(config_.historyKey + QString::number(n), pathBox_->itemText(n));
+    for (int n = 0; n < kHistorySize; ++n) {
+        const QString entry = pathBox_->itemText(n);
+        const bool storable = StoredValueProblem(entry) == ValueProblem::None;
+        items.emplace_back(config_.historyKey + QString::number(n), storable ? entry : QString());
+    }
     items.emplace_back(config_.typeKey, path.right(3));
     context_.settings.WriteSettings(kFileSection, items);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -101,6 +102,7 @@ private:
     QLineEdit* totalBox_;
     QProgressBar* fillBar_;
     std::optional<CopySource> copySource_;  // nothing: no copy made since start
+    QSet<QString> toldNotRemembered_;  // paths this session already said it cannot keep
 };
 
 }  // namespace avrpilot

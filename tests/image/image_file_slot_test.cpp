@@ -289,6 +289,90 @@ TEST_P(ImageSlot, LoadingTheWorkingCopyItselfKeepsItsContent) {
     EXPECT_EQ(text(names().usedBox), QStringLiteral("272"));
 }
 
+QString NotRemembered(const QString& path, const char* reason) {
+    return QStringLiteral(
+               "此文件路径不能记入历史记录，本次仍可使用，下次启动时不会出现在列表中：\r\n") +
+           path + QStringLiteral("\r\n") + QString::fromUtf8(reason);
+}
+
+// The working folder for relative paths typed into a path box, put back afterwards.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& path) : saved_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};
+
+TEST_P(ImageSlot, APathProgramIniCannotHoldLoadsButIsNotRememberedAndSaysSoOnce) {
+    struct Case {
+        const char* label;
+        QString name;  // under images/, chosen in the dialog; or typed, relative to the run folder
+        bool typed;
+        const char* reason;
+    };
+    const char* lineBreak = "路径中有换行符。";
+    const char* notGbk = "路径中有GBK编码不能表示的字符。";
+    const char* blanks = "路径的开头或结尾是空白字符。";
+    const Case cases[] = {
+        {"line feed", QStringLiteral("a\nb.hex"), false, lineBreak},
+        {"carriage return", QStringLiteral("a\rb.hex"), false, lineBreak},
+        {"emoji", QStringLiteral("\U0001F600.hex"), false, notGbk},
+        {"Hangul", QStringLiteral("한글.hex"), false, notGbk},
+        {"trailing space", QStringLiteral("a.hex "), false, blanks},
+        {"leading space", QStringLiteral(" lead.hex"), true, blanks},
+    };
+    const QString ini = QStringLiteral("[文件]\n") + names().historyKey +
+                        QStringLiteral("0=/old/a.hex\n") + QStringLiteral("[其它]\nnote=keep me\n");
+    CurrentFolder current(folder.path());
+    for (const Case& c : cases) {
+        folder.writeSettings(ini);
+        services.messages.clear();
+        start();
+        const QByteArray before = folder.read(QStringLiteral("program.ini"));
+        services.answerNextBox(kAnswerOk);
+        QString path;
+        if (c.typed) {
+            folder.write(c.name, kGoodImage);
+            path = c.name;
+            pathBox()->setEditText(path);
+            reload();
+        } else {
+            path = image(c.name);
+            loadThroughDialog(path);
+            EXPECT_EQ(entries().value(0), path) << c.label;
+        }
+        reload();
+
+        ASSERT_EQ(services.messages.size(), 1u) << c.label;
+        EXPECT_EQ(services.messages[0].text, NotRemembered(path, c.reason)) << c.label;
+        EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(services.messages[0].title, QStringLiteral("提示")) << c.label;
+        const QString firstLoad = done(c.typed ? names().reloadLine : names().openLine);
+        EXPECT_TRUE(window->log().text().endsWith(firstLoad + done(names().reloadLine))) << c.label;
+        EXPECT_EQ(folder.read(names().workingCopy), kGoodImage) << c.label;
+        EXPECT_EQ(text(names().usedBox), QStringLiteral("272")) << c.label;
+        EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before) << c.label;
+    }
+}
+
+TEST_P(ImageSlot, AnEntryProgramIniCannotHoldIsSavedEmptyWhenALaterLoadSavesTheHistory) {
+    start();
+    const QString hostile = image(QStringLiteral("a\nb.hex"));
+    const QString good = image(QStringLiteral("good.hex"));
+    services.answerNextBox(kAnswerOk);
+    loadThroughDialog(hostile);
+    loadThroughDialog(good);
+    EXPECT_EQ(entries().mid(0, 2), (QStringList{good, hostile}));
+    EXPECT_EQ(storedHistory(), QStringList{good} + QStringList(9, QString()));
+    EXPECT_EQ(stored(names().typeKey), QStringLiteral("hex"));
+    EXPECT_EQ(services.messages.size(), 1u) << "told once, at the load of that path";
+    EXPECT_FALSE(folder.read(QStringLiteral("program.ini")).contains("a\nb")) << "never written";
+}
+
 // Writes beyond the given size fail with EFBIG while it lives, even for root.
 class FileSizeLimit {
 public:
