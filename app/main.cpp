@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "shell/program_appearance.h"
 #include "shell/qt_runtime_services.h"
 #include "shell/qt_translations.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     // Names the user's folder (~/.local/share/avrpilot) whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("avrpilot"));
     avrpilot::InstallQtChineseTranslations(app);
+    avrpilot::ApplyProgramAppearance(app);
     avrpilot::QtRuntimeServices services;
     avrpilot::MainWindow window(services, QCoreApplication::applicationDirPath());
     // A fatal catalogue error during start-up has already ended the program.
