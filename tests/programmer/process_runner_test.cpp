@@ -447,13 +447,16 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
         for (int v = 2; v <= 20; v += 2) expected << v;
         expected << 0;
         for (int v = 2; v <= 10; v += 2) expected << v;
-        // Every value rises within its phase, at most two marks at a time, and starts again.
+        // Every value rises within its phase and falls once, where the next phase starts. How
+        // many marks one step shows depends on how much the pipe held when it was read, so
+        // which values are seen is left open.
         ASSERT_FALSE(seen.isEmpty()) << c.label;
         EXPECT_EQ(seen.takeLast(), c.last) << c.label;
         for (int v : seen) EXPECT_TRUE(expected.contains(v)) << c.label << " saw " << v;
-        EXPECT_EQ(seen.count(20), 1) << c.label;
-        EXPECT_EQ(seen.count(0), 1) << c.label;
-        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.begin() + seen.indexOf(0))) << c.label;
+        int falls = 0;
+        for (qsizetype i = 1; i < seen.size(); ++i) falls += seen[i] < seen[i - 1] ? 1 : 0;
+        EXPECT_EQ(falls, 1) << c.label;
+        EXPECT_LE(seen.last(), 10) << c.label;
         EXPECT_EQ(bar->value(), c.last) << c.label;
     }
 }
