@@ -10,6 +10,7 @@
 #include "catalog/device_selector.h"
 #include "fuses/fuse_window.h"
 #include "image/image_file_slot.h"
+#include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
 #include "programmer/process_runner.h"
 #include "settings/file_locations.h"
@@ -58,6 +59,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
         flashSlot_->ShowStats();
         eepromSlot_->ShowStats();
     });
+    chipDetection_ =
+        std::make_unique<ChipDetection>(*this, *context_, *runner_, *catalog_, *deviceSelector_);
     deviceSelector_->RestoreSelection();
     // A catalogue that cannot be opened has ended the program.
     if (services_.programEnded()) return;

@@ -9,6 +9,7 @@
 namespace avrpilot {
 
 class CatalogDb;
+class ChipDetection;
 class DeviceSelector;
 class FuseWindow;
 class ImageFileSlot;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<OperationCommands> commands_;
     std::unique_ptr<CatalogDb> catalog_;
     std::unique_ptr<DeviceSelector> deviceSelector_;
+    std::unique_ptr<ChipDetection> chipDetection_;
     QPointer<FuseWindow> fuseWindow_;  // no owner; deletes itself when closed
 };
 

@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "fuses/bit_label_clicks.h"
+#include "fuses/fuse_read.h"
 #include "fuses/fuse_window_layout.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
+#include "programmer/read_files.h"
 #include "shell/find_control.h"
 #include "shell/window_geometry.h"
 
@@ -72,7 +75,8 @@ void FuseWindow::ConnectHandlers() {
     connect(button("导航按钮"), &QPushButton::clicked, this, &FuseWindow::OnNavigateClicked);
     connect(button("确定按钮"), &QPushButton::clicked, this, &FuseWindow::OnOkClicked);
     connect(button("取消按钮"), &QPushButton::clicked, this, &FuseWindow::OnCancelClicked);
-    // 读取按钮 and 擦除按钮 have no handler.
+    connect(button("读取按钮"), &QPushButton::clicked, this, &FuseWindow::ReadFuses);
+    connect(button("擦除按钮"), &QPushButton::clicked, this, &FuseWindow::EraseChip);
 }
 
 void FuseWindow::showEvent(QShowEvent* event) {
@@ -132,8 +136,7 @@ void FuseWindow::RestoreSavedFuses() {
 void FuseWindow::ApplyFactoryDefaults() {
     for (FuseByte byte : kApplyOrder) model_.ApplyDefaultByte(byte);
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
-    FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"))
-        ->setPlainText(QStringLiteral("复位工厂设定值！！！"));
+    ShowMessage(QStringLiteral("复位工厂设定值！！！"));
 }
 
 void FuseWindow::SaveFuseSettings() {
@@ -178,6 +181,74 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
                          lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n确定要写入吗？");
     return context_.services.messageBox(text, kStyleWarningOkCancel,
                                         QStringLiteral("提示信息！")) == kAnswerOk;
+}
+
+void FuseWindow::ReadFuses() {
+    auto folder = std::make_shared<ReadFolder>();
+    if (const QString problem = folder->Problem(); !problem.isEmpty()) {
+        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        return;
+    }
+    // The bytes the fuse table names; the lock byte always, every part has one.
+    std::vector<FuseByte> bytes;
+    for (FuseByte byte : kApplyOrder) {
+        if (byte == FuseByte::Lock || model_.valueBox(byte).isEnabled()) bytes.push_back(byte);
+    }
+    // The window may be closed before the run has ended.
+    QPointer<FuseWindow> window(this);
+    runner_.RequestLockedRun(FuseReadPart(bytes, *folder), 18,
+                             [window, bytes, folder](const RunOutcome& outcome) {
+                                 if (window) window->OnFusesRead(outcome, bytes, *folder);
+                             });
+}
+
+void FuseWindow::OnFusesRead(const RunOutcome& outcome, const std::vector<FuseByte>& bytes,
+                             const ReadFolder& folder) {
+    // A failed run has said so in the log and its output; the window keeps its bytes.
+    if (!outcome.succeeded()) return;
+    const FuseReadResult result = ReadFuseFiles(bytes, folder);
+    for (const FuseReadResult::Value& read : result.read)
+        model_.ApplyChipByte(read.byte, read.value);
+    for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+    QString text = QStringLiteral("已从芯片读取熔丝位");
+    if (!result.missing.empty()) {
+        // avrdude skips a memory its part description lacks; that byte keeps what it showed.
+        QStringList names;
+        for (FuseByte byte : result.missing) names << Facts(byte).stem;
+        text +=
+            QStringLiteral("\r\navrdude 未读出%1，保留原值").arg(names.join(QStringLiteral("、")));
+    }
+    ShowMessage(text);
+}
+
+bool FuseWindow::EesaveProgrammed() const {
+    for (FuseByte byte : kApplyOrder) {
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
+            const QCheckBox& box = model_.box(byte, bit);
+            if (box.isEnabled() && box.text().trimmed() == QStringLiteral("EESAVE"))
+                return box.isChecked();
+        }
+    }
+    return false;
+}
+
+void FuseWindow::EraseChip() {
+    const QString text = EesaveProgrammed()
+                             ? QStringLiteral(
+                                   "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
+                                   "本窗口的 EESAVE 为已编程，EEPROM 保留；若芯片中的 EESAVE "
+                                   "未编程，EEPROM 也会被清除。\r\n熔丝位不变。确定要擦除吗？")
+                             : QStringLiteral(
+                                   "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
+                                   "熔丝位不变。确定要擦除吗？");
+    if (context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) !=
+        kAnswerOk)
+        return;
+    runner_.RequestRun(ErasePart());
+}
+
+void FuseWindow::ShowMessage(const QString& text) {
+    FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"))->setPlainText(text);
 }
 
 void FuseWindow::OnOkClicked() {

@@ -4,6 +4,7 @@
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_byte_model.h"
+#include "programmer/run_outcome.h"
 #include "shell/app_context.h"
 
 class QCheckBox;
@@ -13,6 +14,7 @@ class QLineEdit;
 namespace avrpilot {
 
 class ProcessRunner;
+class ReadFolder;
 
 // 熔丝位设置: edits the low, high and extended fuse bytes and the lock byte of the chip selected
 // in the main window, saves them per chip model and has the fuse bytes written by avrdude. It
@@ -35,6 +37,14 @@ public:
     void ApplyFactoryDefaults();
     void SaveFuseSettings();
     void WriteFuses();
+    // 读取按钮: one run that reads the fuse bytes the fuse table names and the lock byte into
+    // a read folder; the boxes take them only after a run that succeeded.
+    void ReadFuses();
+    void OnFusesRead(const RunOutcome& outcome, const std::vector<FuseByte>& bytes,
+                     const ReadFolder& folder);
+    // 擦除按钮: a chip erase, the one way to clear lock bits, after the user has been told what
+    // it clears.
+    void EraseChip();
     void OnOkClicked();
     void OnCancelClicked();
     void OnNavigateClicked();
@@ -45,6 +55,9 @@ protected:
 private:
     void ConnectHandlers();
     bool ConfirmRiskySettings(const std::vector<FuseByteText>& bytes);
+    // Whether the box captioned EESAVE is ticked: an erase then keeps the EEPROM.
+    bool EesaveProgrammed() const;
+    void ShowMessage(const QString& text);
     QString chipKind() const;
     QString chipModel() const;
 

@@ -74,6 +74,8 @@ void OperationCommands::ConnectHandlers(QWidget& window) {
     onClick("校验EEPROM按钮", &OperationCommands::OnVerifyEepromClicked);
     onClick("擦除按钮", &OperationCommands::OnEraseClicked);
     onClick("自动编程按钮", &OperationCommands::OnAutoProgramClicked);
+    onClick("校验按钮", &OperationCommands::OnVerifyAllClicked);
+    onClick("复位MCU按钮", &OperationCommands::OnResetClicked);
     QObject::connect(programEepromOption_, &QCheckBox::clicked, &runner_,
                      [this](bool checked) { OnProgramEepromOptionClicked(checked); });
 }
@@ -205,5 +207,24 @@ void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
     pollingOption_->setVisible(checked);
     pollingOption_->setChecked(false);
 }
+
+void OperationCommands::OnVerifyAllClicked() {
+    QString operationPart;
+    for (const Memory& memory : {FlashMemory(), EepromMemory()}) {
+        // A used size of exactly "0" means no image of this memory is loaded.
+        if (memory.usedBox->text() == QStringLiteral("0")) continue;
+        const QString path = memory.pathBox->currentText();
+        if (!PathIsUsable(path)) return;
+        operationPart += memory.verifyPart(path);
+    }
+    if (operationPart.isEmpty()) {
+        context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);
+        return;
+    }
+    runner_.RequestLockedRun(operationPart, 9);
+}
+
+// avrdude enters and leaves programming mode, and the target comes out of reset.
+void OperationCommands::OnResetClicked() { runner_.RequestLockedRun(ResetPart(), 4); }
 
 }  // namespace avrpilot

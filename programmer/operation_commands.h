@@ -30,6 +30,10 @@ public:
     void OnEraseClicked();
     void OnAutoProgramClicked();
     void OnProgramEepromOptionClicked(bool checked);
+    // 校验按钮: every loaded image against the path its slot shows, FLASH then EEPROM.
+    void OnVerifyAllClicked();
+    // 复位MCU按钮.
+    void OnResetClicked();
 
 private:
     struct Memory;

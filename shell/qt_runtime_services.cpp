@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -42,6 +43,11 @@ int QtRuntimeServices::messageBox(const QString& text, int style, const QString&
             box.exec();
             return box.clickedButton() == ok ? kAnswerOk : kAnswerCancel;
         }
+        case kStyleInformationOk:
+            box.setIcon(QMessageBox::Information);
+            box.addButton(QMessageBox::Ok);
+            box.exec();
+            return kAnswerOk;
         case kStyleErrorOk:
         default:
             box.setIcon(QMessageBox::Critical);
@@ -65,6 +71,18 @@ QString QtRuntimeServices::fileDialog(const FileDialogRequest& request) {
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
+}
+
+int QtRuntimeServices::chooseItem(const QString& title, const QString& label,
+                                  const QStringList& items, int current) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(displayText(label));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size()) dialog.setTextValue(items.at(current));
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
 }
 
 QString QtRuntimeServices::styleNameForNumber(int number) {

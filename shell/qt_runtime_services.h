@@ -8,6 +8,8 @@ class QtRuntimeServices final : public RuntimeServices {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
+    int chooseItem(const QString& title, const QString& label, const QStringList& items,
+                   int current) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
     void endProgram() override;

@@ -8,6 +8,7 @@ namespace avrpilot {
 // Message box styles, numbered as the Windows MessageBox flags the program was designed with.
 enum MessageStyle : int {
     kStyleErrorOk = 16,           // error icon, OK
+    kStyleInformationOk = 64,     // information icon, OK
     kStyleWarningYesNo = 52,      // warning icon, Yes and No
     kStyleWarningOkCancel = 305,  // warning icon, OK and Cancel, Cancel the default
 };
@@ -41,6 +42,11 @@ public:
 
     // Returns the confirmed file path, or an empty string when the user cancelled.
     virtual QString fileDialog(const FileDialogRequest& request) = 0;
+
+    // Offers the items to choose one from, the item at current chosen at first; returns the
+    // index of the chosen item, or -1 when the user cancelled.
+    virtual int chooseItem(const QString& title, const QString& label, const QStringList& items,
+                           int current) = 0;
 
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;

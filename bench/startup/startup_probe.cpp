@@ -21,6 +21,7 @@ public:
         return avrpilot::kAnswerOk;
     }
     QString fileDialog(const avrpilot::FileDialogRequest&) override { return {}; }
+    int chooseItem(const QString&, const QString&, const QStringList&, int) override { return -1; }
     void setVisualStyle(int number) override {
         const QString name = avrpilot::QtRuntimeServices::styleNameForNumber(number);
         if (!name.isEmpty()) QApplication::setStyle(name);

@@ -70,7 +70,8 @@ TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
     }
     EXPECT_EQ(entries("FALSH文件路径组合框"), flash);
     EXPECT_EQ(entries("EEPROM文件路径组合框"), eeprom);
-    EXPECT_EQ(control<QComboBox>(w, QStringLiteral("FALSH文件路径组合框"))->currentText(), flash[0]);
+    EXPECT_EQ(control<QComboBox>(w, QStringLiteral("FALSH文件路径组合框"))->currentText(),
+              flash[0]);
     EXPECT_EQ(services.styles, std::vector<int>{2});
     // Nothing was loaded: the statistics show their start values and no box appeared.
     EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("FALSH已用空间"))->text(), QStringLiteral("0"));
@@ -82,9 +83,8 @@ TEST_F(MainWindowStart, ButtonsWithoutAHandlerAndMenuEntriesChangeNothing) {
     MainWindow& w = start();
     const QString logBefore = w.log().text();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
-    for (const char* name : {"复位MCU按钮", "编辑按钮", "校验按钮", "读取按钮"}) {
-        control<QPushButton>(w, QString::fromUtf8(name))->click();
-    }
+    // 复位MCU, 校验 and 读取 run avrdude now; 编辑 still has no function.
+    control<QPushButton>(w, QStringLiteral("编辑按钮"))->click();
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* entry : menu->menu()->actions()) entry->trigger();
     }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ namespace {
 using test::Atmega8;
 using test::control;
 using test::FixtureChip;
+using test::ShownMessage;
 
 class FuseWindowTest : public test::FuseWindowFixture {
 protected:
@@ -368,19 +370,168 @@ TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
               QColor(128, 128, 128));
 }
 
-TEST_F(FuseWindowTest, ReadAndEraseButtonsDoNothing) {
-    installAtmega8Catalog();
+// The fuse window's 读取 and 擦除 against the fake avrdude, which writes the read files as
+// avrdude 7.1 does.
+class FuseWindowChipTest : public FuseWindowTest {
+protected:
+    void SetUp() override { folder.installFakeAvrdude(); }
+
+    // The ATmega8 rows, with the extended byte's three BODLEVEL bits named when asked.
+    void installCatalog(bool extNamed) {
+        std::vector<test::FixtureFuseRow> rows = test::Atmega8Rows();
+        for (int bit = 0; extNamed && bit < 3; ++bit)
+            rows.push_back({QStringLiteral("FUSE"),
+                            QStringLiteral("EXT"),
+                            QString::number(bit),
+                            QStringLiteral("BODLEVEL%1").arg(bit),
+                            {}});
+        install(test::ChipCatalogSql({Atmega8()}, false) +
+                test::FuseTableSql(DefaultFuseTable(), rows));
+    }
+    void chipHolds(const char* memory, const QByteArray& file) {
+        folder.write(QStringLiteral("tools/fake-read-") + QString::fromUtf8(memory), file);
+    }
+    // Clicks the button and waits for the tick after the run, which logs it and hands it back.
+    bool clickAndRun(const char* button) {
+        QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+        click(button);
+        return QTest::qWaitFor(
+            [&] { return finished.count() > 0 && mainWindow().state().pendingLogNumber == 0; },
+            10000);
+    }
+    QStringList values() {
+        QStringList shown;
+        for (FuseByte byte : kApplyOrder) shown << value(byte);
+        return shown;
+    }
+    QString logText() { return mainWindow().log().text(); }
+};
+
+TEST_F(FuseWindowChipTest, ReadShowsTheChipsBytesAsARestoreSetsThemAndSavesNothing) {
+    installCatalog(false);
     openFuseWindow();
-    click("确定按钮");
     const QByteArray saved = folder.read(QStringLiteral("program.ini"));
-    FuseWindow& again = openFuseWindow();
-    click("读取按钮");
-    click("擦除按钮");
-    EXPECT_EQ(shownFuseWindow(), &again);
-    EXPECT_EQ(message(), QString());
-    EXPECT_FALSE(mainWindow().state().runRequested);
-    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), saved);
+    chipHolds("lfuse", "0xe4\n");
+    chipHolds("hfuse", "0x9\n");  // RSTDISBL programmed: a read asks nothing
+    chipHolds("lock", "0xfc\n");
+    chipHolds("efuse", "0x0\n");  // not asked for: the ATmega8 table names no EXT bit
+
+    ASSERT_TRUE(clickAndRun("读取按钮"));
+
+    const QStringList args = folder.fakeAvrdudeArguments();
+    ASSERT_EQ(args.size(), 13) << args.join(' ').toStdString();
+    EXPECT_EQ(args.mid(0, 7), (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"}));
+    const QString readFolder = args[8].mid(8, args[8].lastIndexOf('/') - 8);
+    EXPECT_FALSE(readFolder.startsWith(folder.path()));
+    EXPECT_EQ(args.mid(7), (QStringList{"-U", "lfuse:r:" + readFolder + "/lfuse:h", "-U",
+                                        "hfuse:r:" + readFolder + "/hfuse:h", "-U",
+                                        "lock:r:" + readFolder + "/lock:h"}));
+    EXPECT_FALSE(QFileInfo::exists(readFolder)) << "the read folder outlived its run";
+    EXPECT_EQ(values(), (QStringList{"E4", "9", "FF", "FC"}));
+    EXPECT_TRUE(shownFuseWindow()->model().box(FuseByte::High, 7).isChecked());
+    EXPECT_EQ(message(), QStringLiteral("已从芯片读取熔丝位"));
+    EXPECT_TRUE(logText().endsWith(QStringLiteral("读取熔丝设置......完成！\r\n")))
+        << logText().toStdString();
     EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), saved);
+    click("确定按钮");
+    EXPECT_EQ(savedFuses(), (QStringList{"E4", "9", "FF", "FC", "ATmega8"}));
+}
+
+// Unimplemented bits read back as 1 and have no box; what was read is what a write sends.
+TEST_F(FuseWindowChipTest, AWriteAfterAReadSendsExactlyTheBytesRead) {
+    installCatalog(true);
+    openFuseWindow();
+    chipHolds("lfuse", "0xe2\n");
+    chipHolds("hfuse", "0xd1\n");
+    chipHolds("efuse", "0xfd\n");
+    chipHolds("lock", "0x3c\n");  // bits 6 and 7 programmed, though no box names them
+
+    ASSERT_TRUE(clickAndRun("读取按钮"));
+    ASSERT_EQ(folder.fakeAvrdudeArguments().filter(QStringLiteral("efuse:r:")).size(), 1);
+    EXPECT_EQ(values(), (QStringList{"E2", "D1", "FD", "3C"}));
+    click("写入按钮");
+
+    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(),
+              QStringLiteral(" -U efuse:w:0xFD:m  -U hfuse:w:0xD1:m  -U lfuse:w:0xE2:m "));
+}
+
+TEST_F(FuseWindowChipTest, AFailedReadLeavesTheWindowsBytesAsTheyWere) {
+    installCatalog(true);
+    openFuseWindow();
+    const QStringList before = values();
+    chipHolds("lfuse", "0x00\n");
+    chipHolds("hfuse", "0x00\n");
+    chipHolds("efuse", "0x00\n");
+    chipHolds("lock", "0x00\n");
+    folder.write(QStringLiteral("tools/fake-exit"), "1");
+
+    ASSERT_TRUE(clickAndRun("读取按钮"));
+
+    EXPECT_EQ(values(), before);
+    EXPECT_EQ(message(), QStringLiteral("复位工厂设定值！！！"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("读取熔丝设置......")));
+}
+
+TEST_F(FuseWindowChipTest, AByteAvrdudeSkippedKeepsItsValueAndIsNamed) {
+    installCatalog(true);
+    openFuseWindow();
+    chipHolds("lfuse", "0xe2\n");
+    chipHolds("hfuse", "0xd1\n");
+    chipHolds("lock", "0xfc\n");
+    chipHolds("efuse", "0xfd,0x01\n");  // not one byte: no value
+
+    ASSERT_TRUE(clickAndRun("读取按钮"));
+
+    EXPECT_EQ(values(), (QStringList{"E2", "D1", "FF", "FC"}));
+    EXPECT_EQ(message(), QStringLiteral("已从芯片读取熔丝位\navrdude 未读出扩展熔丝位，保留原值"));
+}
+
+TEST_F(FuseWindowChipTest, AWindowClosedDuringTheReadIsLeftAlone) {
+    installCatalog(false);
+    openFuseWindow();
+    chipHolds("lfuse", "0xe4\n");
+    folder.write(QStringLiteral("tools/fake-delay-ms"), "200");
+    folder.write(QStringLiteral("tools/fake-output"), "reading\n");
+    QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+    click("读取按钮");
+    click("取消按钮");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return finished.count() > 0 && mainWindow().state().pendingLogNumber == 0; }, 10000));
+    EXPECT_EQ(shownFuseWindow(), nullptr);
+}
+
+TEST_F(FuseWindowChipTest, EraseSaysWhatItClearsAndRunsOnlyAfterOk) {
+    installCatalog(false);
+    const struct {
+        const char* label;
+        bool eesave;
+        int answer;
+        bool runs;
+        const char* textHolds;
+    } cases[] = {
+        {"cancel", false, kAnswerCancel, false, "FLASH、EEPROM 和保密位"},
+        {"ok", false, kAnswerOk, true, "FLASH、EEPROM 和保密位"},
+        {"ok with EESAVE", true, kAnswerOk, true, "EEPROM 保留"},
+    };
+    FuseWindow& w = openFuseWindow();
+    for (const auto& c : cases) {
+        QCheckBox& eesave = w.model().box(FuseByte::High, 3);
+        if (eesave.isChecked() != c.eesave) eesave.click();
+        const int runs = folder.fakeAvrdudeRuns();
+        services.answerNextBox(c.answer);
+        click("擦除按钮");
+        ASSERT_FALSE(services.messages.empty()) << c.label;
+        const ShownMessage& box = services.messages.back();
+        EXPECT_EQ(box.style, kStyleWarningOkCancel) << c.label;
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.textHolds)))
+            << c.label << ": " << box.text.toStdString();
+        EXPECT_EQ(mainWindow().state().runRequested, c.runs) << c.label;
+        if (!c.runs) continue;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folder.fakeAvrdudeRuns() == runs + 1; }, 10000));
+        EXPECT_EQ(folder.fakeAvrdudeArguments().mid(7), QStringList{"-e"}) << c.label;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow().runner().running(); }, 10000));
+    }
 }
 
 // Which table labels the bits: the chip's own 熔丝位表 when it names a table of the catalogue.

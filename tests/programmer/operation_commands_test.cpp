@@ -108,6 +108,8 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
          {"-U", "eeprom:v:" + imagePath("e.eep") + ":a"},
          "校验EEPROM文件......完成！\r\n"},
         {"erase", "擦除按钮", false, {"-e"}, "完成！\r\n"},
+        // No memory item: avrdude enters and leaves programming mode.
+        {"reset", "复位MCU按钮", false, {}, "复位外部MUC\r\n完成！\r\n"},
     };
     start();
     // The writes program loaded images; the verifies compare the chip with these same files.
@@ -127,7 +129,35 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
         if (QString(c.label) == "read eeprom")
             pathBox("EEPROM文件路径组合框")->setEditText(imagePath("e.eep"));
     }
-    EXPECT_EQ(folder.fakeAvrdudeRuns(), 7);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 8);
+}
+
+TEST_F(OperationCommandsTest, VerifyAllChecksEveryLoadedImageFlashFirstAndNeedsOne) {
+    start();
+    const qsizetype logBefore = window->log().text().size();
+    services.answerNextBox(kAnswerOk);
+    button("校验按钮")->click();
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")});
+    EXPECT_EQ(services.messages.back().style, kStyleErrorOk);
+    EXPECT_FALSE(window->state().runRequested);
+    EXPECT_TRUE(lockedControls().isEmpty());
+
+    load("载入EEPROM按钮", "e.eep");
+    button("校验按钮")->click();
+    ASSERT_TRUE(runToTheEnd());
+    const QStringList eepromItem{"-U", "eeprom:v:" + imagePath("e.eep") + ":a"};
+    EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + eepromItem);
+
+    load("载入FALSH按钮", "f.hex");
+    const qsizetype beforeBoth = window->log().text().size();
+    button("校验按钮")->click();
+    EXPECT_EQ(lockedControls(), allInterlocked());
+    ASSERT_TRUE(runToTheEnd());
+    const QStringList flashItem{"-U", "flash:v:" + imagePath("f.hex") + ":a"};
+    EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + flashItem + eepromItem);
+    EXPECT_EQ(logTail(beforeBoth), QStringLiteral("校验FALSH文件......完成！\r\n"));
+    EXPECT_GT(beforeBoth, logBefore);
 }
 
 TEST_F(OperationCommandsTest, ThePickedSpeedReachesAvrdudeRightAfterTheProgrammer) {

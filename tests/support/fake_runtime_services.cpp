@@ -31,6 +31,18 @@ QString FakeRuntimeServices::fileDialog(const FileDialogRequest& request) {
     return answer;
 }
 
+int FakeRuntimeServices::chooseItem(const QString& title, const QString& label,
+                                    const QStringList& items, int current) {
+    choices.push_back({title, label, items, current});
+    if (itemAnswers.empty()) {
+        ADD_FAILURE() << "unscripted choice: " << label.toStdString();
+        return -1;
+    }
+    const int answer = itemAnswers.front();
+    itemAnswers.pop_front();
+    return answer;
+}
+
 QStringList FakeRuntimeServices::messageTexts() const {
     QStringList texts;
     for (const ShownMessage& m : messages) texts << m.text;

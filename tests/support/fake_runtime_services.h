@@ -26,6 +26,8 @@ class FakeRuntimeServices : public RuntimeServices {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
+    int chooseItem(const QString& title, const QString& label, const QStringList& items,
+                   int current) override;
     void setVisualStyle(int number) override { styles.push_back(number); }
     QString userDataFolder() const override { return userFolder; }
     void endProgram() override { ++endCount; }
@@ -37,11 +39,20 @@ public:
     }
     void chooseFile(const QString& path) { dialogAnswers.push_back(path); }
     void cancelDialog() { dialogAnswers.push_back(QString()); }
+    // The item the next choice takes; -1 cancels it.
+    void chooseNextItem(int index) { itemAnswers.push_back(index); }
 
     QStringList messageTexts() const;
 
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> dialogs;
+    struct Choice {
+        QString title, label;
+        QStringList items;
+        int current;
+    };
+    std::vector<Choice> choices;
+    std::deque<int> itemAnswers;
     std::vector<int> styles;
     int endCount = 0;
     QString userFolder;  // empty: none, the run folder keeps every file

@@ -1,0 +1,122 @@
+#include "programmer/chip_detection.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "catalog/catalog_db.h"
+#include "catalog/device_selector.h"
+#include "programmer/command_line.h"
+#include "programmer/process_runner.h"
+#include "programmer/read_files.h"
+#include "shell/find_control.h"
+#include "shell/message_log.h"
+
+namespace avrpilot {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+const QString kSignatureFile = QStringLiteral("signature");
+// No chip answered: message 20 says what to check, and a slower clock often makes it answer.
+const QString kSlowerSpeedHint = QStringLiteral("也可在编程器速度组合框中选择较慢的速度后再试。");
+
+QString ModelList(const std::vector<CatalogChip>& chips) {
+    QStringList models;
+    for (const CatalogChip& chip : chips) models << chip.model;
+    return models.join(QStringLiteral("、"));
+}
+
+}  // namespace
+
+ChipDetection::ChipDetection(QWidget& window, AppContext& context, ProcessRunner& runner,
+                             CatalogDb& catalog, DeviceSelector& selector)
+    : context_(context),
+      runner_(runner),
+      catalog_(catalog),
+      selector_(selector),
+      kindBox_(FindControl<QComboBox>(window, QStringLiteral("器件种类组合框"))),
+      modelBox_(FindControl<QComboBox>(window, QStringLiteral("器件型号组合框"))) {
+    QObject::connect(FindControl<QPushButton>(window, QStringLiteral("读取按钮")),
+                     &QPushButton::clicked, &runner_, [this] { OnDetectClicked(); });
+}
+
+void ChipDetection::OnDetectClicked() {
+    auto folder = std::make_shared<ReadFolder>();
+    if (const QString problem = folder->Problem(); !problem.isEmpty()) {
+        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        return;
+    }
+    runner_.RequestLockedRun(
+        SignatureReadPart(folder->File(kSignatureFile)), 0,
+        [this, folder](const RunOutcome& outcome) { OnSignatureRead(outcome, *folder); });
+}
+
+void ChipDetection::OnSignatureRead(const RunOutcome& outcome, const ReadFolder& folder) {
+    // A failed run has said so in the log and its output; it changes nothing.
+    if (!outcome.succeeded()) return;
+    const auto bytes = ReadHexBytesFile(folder.File(kSignatureFile), 3);
+    if (!bytes) {
+        Tell(QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。"), kStyleErrorOk);
+        return;
+    }
+    ActOnSignature({(*bytes)[0], (*bytes)[1], (*bytes)[2]});
+}
+
+void ChipDetection::ActOnSignature(const ChipSignature& signature) {
+    const QString id = ChipIdText(signature);
+    if (NoChipAnswered(signature)) {
+        Tell(MessageText(20) + kSlowerSpeedHint, kStyleErrorOk);
+        return;
+    }
+    if (!catalog_.OpenCatalog()) return;
+    const auto chips = catalog_.ReadCatalogChips();
+    catalog_.CloseCatalog();
+    if (!chips) return;
+    const std::vector<CatalogChip> found = ChipsWithSignature(*chips, signature);
+    if (found.empty()) {
+        Tell(QStringLiteral("读出的芯片ID为 %1，器件库中没有这个芯片。\r\n器件选择保持不变。")
+                 .arg(id),
+             kStyleErrorOk);
+        return;
+    }
+    if (found.size() > 1) {
+        for (const CatalogChip& chip : found) {
+            if (!Selected(chip)) continue;
+            Tell(QStringLiteral(
+                     "读出的芯片ID为 %1，属于 %2。\r\n当前选择的 %3 是其中之一，保持不变。")
+                     .arg(id, ModelList(found), chip.model),
+                 kStyleInformationOk);
+            return;
+        }
+    }
+    int chosen = 0;
+    if (found.size() > 1) {
+        QStringList models;
+        for (const CatalogChip& chip : found) models << chip.model;
+        chosen = context_.services.chooseItem(
+            QStringLiteral("选择芯片"),
+            QStringLiteral("读出的芯片ID为 %1，器件库中有多个型号使用它：").arg(id), models, 0);
+        if (chosen < 0 || chosen >= static_cast<int>(found.size())) return;
+    }
+    const CatalogChip& chip = found[static_cast<size_t>(chosen)];
+    if (!selector_.PickChip(chip)) {
+        if (context_.services.programEnded()) return;
+        Tell(QStringLiteral("读出的芯片ID为 %1，属于 %2，但器件列表中选不到它。")
+                 .arg(id, chip.model),
+             kStyleErrorOk);
+        return;
+    }
+    if (found.size() == 1)
+        Tell(QStringLiteral("检测到芯片：%1\r\n芯片ID：%2").arg(chip.model, id),
+             kStyleInformationOk);
+}
+
+bool ChipDetection::Selected(const CatalogChip& chip) const {
+    return kindBox_->currentText() == chip.kind && modelBox_->currentText() == chip.model;
+}
+
+void ChipDetection::Tell(const QString& text, int style) {
+    context_.services.messageBox(text, style, kTitle);
+}
+
+}  // namespace avrpilot
