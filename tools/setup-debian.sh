@@ -11,6 +11,7 @@ packages=(
   avrdude avr-libc gcc-avr binutils-avr
   python3-intelhex srecord
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the Debian package into a fresh Debian 12 root, as on a new user's machine, and
+# starts the program there from PATH with its run folder read-only: program.ini must land in
+# the user's own folder. Needs root and Debian's archive; not part of the default test run.
+#
+#   bash tests/package/install_in_debian12.sh [BASE_ROOT]
+#
+# BASE_ROOT is a Debian 12 root to start from, copied for every run; by default
+# build/debian12-base, made with debootstrap when missing and kept for the next run.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+[ "$(id -u)" -eq 0 ] || { echo "needs root: debootstrap, chroot and mount"; exit 2; }
+base=${1:-build/debian12-base}
+if [ ! -x "$base/usr/bin/apt-get" ]; then
+  command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
+  debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian
+fi
+
+[ -f build/CMakeCache.txt ] || bash tools/build.sh
+cmake --build build --target package -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))"
+deb=$(ls -t build/avrpilot_*.deb | head -n 1)
+app_id=io.github.avrpilot.avrpilot
+
+root=build/debian12-install
+mounts=()
+cleanup() {
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" || umount -l "${mounts[i]}"; done
+  rm -rf "$root"
+}
+trap cleanup EXIT
+rm -rf "$root"
+cp -a "$base" "$root"
+mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/tmp/"
+
+echo "== apt-get install ./$(basename "$deb")"
+chroot "$root" apt-get update -qq
+chroot "$root" sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb")"
+
+echo "== what the package depends on is there"
+chroot "$root" test -x /usr/bin/avrdude
+chroot "$root" sh -c 'ls /usr/lib/*/qt6/plugins/sqldrivers/libqsqlite.so'
+chroot "$root" test -f /usr/share/qt6/translations/qtbase_zh_CN.qm
+chroot "$root" sh -c 'fc-list | grep -q "Noto Sans Mono CJK SC"'
+
+echo "== avrpilot from PATH, run folder read-only, as a normal user"
+mount --bind "$root/usr/lib/avrpilot" "$root/usr/lib/avrpilot" && mounts+=("$root/usr/lib/avrpilot")
+mount -o remount,bind,ro "$root/usr/lib/avrpilot"
+chroot "$root" useradd --create-home tester
+status=0
+chroot "$root" runuser -u tester -- env -i HOME=/home/tester PATH=/usr/bin:/bin \
+  QT_QPA_PLATFORM=offscreen timeout 15 avrpilot || status=$?
+# Still running when the time was up: it started and waited for the user.
+[ "$status" -eq 124 ] || { echo "avrpilot ended with $status"; exit 1; }
+ini="$root/home/tester/.local/share/avrpilot/program.ini"
+[ -f "$ini" ] || { echo "no program.ini in the user's folder"; exit 1; }
+[ ! -e "$root/usr/lib/avrpilot/program.ini" ] || { echo "program.ini in the run folder"; exit 1; }
+echo "program.ini: $(iconv -f GBK -t UTF-8 "$ini" | tr -d '\r' | tr '\n' ' ')"
+
+echo "== desktop entry and AppStream metainfo"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+echo "== the package installs and runs in a fresh Debian 12"
