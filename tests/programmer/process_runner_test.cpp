@@ -33,7 +33,8 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
     start();
     runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 8);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
-    EXPECT_EQ(commandLineText(), WriteFlashPart(folder.file("Falsh.hex")));
+    EXPECT_EQ(commandLineText(),
+              QStringLiteral(" -U flash:w:\"%1/Falsh.hex\":a ").arg(folder.path()));
     ASSERT_TRUE(runToTheEnd());
 
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
