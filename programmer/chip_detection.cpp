@@ -5,6 +5,7 @@
 
 #include "catalog/catalog_db.h"
 #include "catalog/device_selector.h"
+#include "programmer/avrdude_text.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
 #include "programmer/read_files.h"
@@ -18,7 +19,7 @@ namespace {
 const QString kTitle = QStringLiteral("提示");
 const QString kSignatureFile = QStringLiteral("signature");
 // No chip answered: message 20 says what to check, and a slower clock often makes it answer.
-const QString kSlowerSpeedHint = QStringLiteral("也可在编程器速度组合框中选择较慢的速度后再试。");
+const QString kSlowerSpeedHint = QStringLiteral("也可以选择较慢的速度后再试。");
 
 QString ModelList(const std::vector<CatalogChip>& chips) {
     QStringList models;
@@ -52,8 +53,12 @@ void ChipDetection::OnDetectClicked() {
 }
 
 void ChipDetection::OnSignatureRead(const RunOutcome& outcome, const ReadFolder& folder) {
-    // A failed run has said so in the log and its output; it changes nothing.
-    if (!outcome.succeeded()) return;
+    if (!outcome.succeeded()) {
+        // A failed run has said so in the log and its output and changes nothing; that no chip
+        // answered is what this read is asked about, so it is told here as well.
+        if (RunLogNumber(outcome) == 20) TellNoChipAnswered();
+        return;
+    }
     const auto bytes = ReadHexBytesFile(folder.File(kSignatureFile), 3);
     if (!bytes) {
         Tell(QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。"), kStyleErrorOk);
@@ -65,7 +70,7 @@ void ChipDetection::OnSignatureRead(const RunOutcome& outcome, const ReadFolder&
 void ChipDetection::ActOnSignature(const ChipSignature& signature) {
     const QString id = ChipIdText(signature);
     if (NoChipAnswered(signature)) {
-        Tell(MessageText(20) + kSlowerSpeedHint, kStyleErrorOk);
+        TellNoChipAnswered();
         return;
     }
     if (!catalog_.OpenCatalog()) return;
@@ -113,6 +118,10 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
 
 bool ChipDetection::Selected(const CatalogChip& chip) const {
     return kindBox_->currentText() == chip.kind && modelBox_->currentText() == chip.model;
+}
+
+void ChipDetection::TellNoChipAnswered() {
+    Tell(MessageText(20) + kSlowerSpeedHint, kStyleErrorOk);
 }
 
 void ChipDetection::Tell(const QString& text, int style) {

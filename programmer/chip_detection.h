@@ -33,6 +33,7 @@ public:
 
 private:
     bool Selected(const CatalogChip& chip) const;
+    void TellNoChipAnswered();
     void Tell(const QString& text, int style);
 
     AppContext& context_;

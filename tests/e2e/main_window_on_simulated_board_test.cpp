@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "e2e_support.h"
 #include "fuses/fuse_window.h"
+#include "shell/message_log.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
 #include "tests/support/fixture_catalog.h"
@@ -352,6 +354,132 @@ TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
     EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
     EXPECT_FALSE(output().isVisible());
+}
+
+// Reading the chip back. The fuse window's 读取 and 擦除 on a locked chip with non-factory fuses.
+TEST_F(MainWindowOnSimulatedBoard, FuseWindowReadsTheChipsBytesAndItsEraseUnlocksTheChip) {
+    ChipState held = ChipWithFirmware("m8");
+    held.lfuse = 0x24;
+    held.hfuse = 0xC9;
+    held.lock = 0xCC;  // LB1 and LB2 programmed: nothing can be read or written any more
+    startOn({.chip = "m8", .initial = held}, QStringLiteral("ATmega8"));
+    click("配置熔丝选择框");
+    FuseWindow* fuses = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
+            fuses = shown;
+    ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
+    const auto shownBytes = [&] {
+        QStringList bytes;
+        for (FuseByte byte : {FuseByte::Low, FuseByte::High, FuseByte::Lock})
+            bytes << fuses->model().valueBox(byte).text();
+        return bytes;
+    };
+    const auto clickInFuseWindow = [&](const char* name) {
+        control<QPushButton>(*fuses, QString::fromUtf8(name))->click();
+        return runToTheEnd(30000);
+    };
+    ASSERT_EQ(shownBytes(), (QStringList{"E1", "D9", "FF"})) << "factory bytes before the read";
+
+    ASSERT_TRUE(clickInFuseWindow("读取按钮")) << shownOutput().toStdString();
+
+    EXPECT_EQ(shownBytes(), (QStringList{"24", "C9", "CC"})) << shownOutput().toStdString();
+    EXPECT_EQ(control<QPlainTextEdit>(*fuses, QStringLiteral("消息编辑框"))->toPlainText(),
+              QStringLiteral("已从芯片读取熔丝位"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("读取熔丝设置......完成！\r\n")))
+        << window->log().text().toStdString();
+
+    services.answerNextBox(kAnswerOk);
+    ASSERT_TRUE(clickInFuseWindow("擦除按钮")) << shownOutput().toStdString();
+    EXPECT_TRUE(services.messages.back().text.contains(QStringLiteral("FLASH、EEPROM 和保密位")));
+    ASSERT_TRUE(clickInFuseWindow("读取按钮"));
+
+    EXPECT_EQ(shownBytes(), (QStringList{"24", "C9", "FF"})) << "the lock byte after the erase";
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->lock, 0xFF);
+    EXPECT_EQ(chip->lfuse, 0x24) << "an erase keeps the fuses";
+    EXPECT_EQ(chip->flash, std::vector<uint8_t>(held.flash.size(), 0xFF));
+    fuses->close();
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ReadFindsTheChipOnTheBoardAndTheNextWriteProgramsIt) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega8"));
+    services.answerNextBox(kAnswerOk);
+
+    ASSERT_TRUE(clickAndWait("读取按钮"));
+
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -p m8 ")));
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -F -U signature:r:")));
+    ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("检测到芯片：ATmega328P\r\n芯片ID：0x1E950F"));
+    EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
+              QStringLiteral("ATmega328P"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n完成！\r\n")))
+        << window->log().text().toStdString();
+
+    load("载入FALSH按钮", firmware("blink", "m328p", "hex"));
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -p m328p ")))
+        << commandLineText().toStdString();
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n"))) << shownOutput().toStdString();
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ReadOfASignatureTheCatalogueLacksSaysSoAndKeepsTheLists) {
+    ChipState odd = ChipState::Factory(*avrsim::FindChipModel("m328p"));
+    odd.signature = {0x1E, 0x99, 0x99};
+    startOn({.chip = "m328p", .initial = odd}, QStringLiteral("ATmega8"));
+    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
+    services.answerNextBox(kAnswerOk);
+
+    ASSERT_TRUE(clickAndWait("读取按钮"));
+
+    ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("0x1E9999")));
+    EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
+              QStringLiteral("ATmega8"));
+    EXPECT_EQ(window->state().chipCode, QStringLiteral("m8"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ReadOnABoardWhoseChipNeverAnswersTellsMessageTwenty) {
+    startOn({.chip = "m8", .initial = {}, .silentTarget = true}, QStringLiteral("ATmega8"));
+    output().SetCloseInterval(50);
+    services.answerNextBox(kAnswerOk);
+
+    ASSERT_TRUE(clickAndWait("读取按钮"));
+
+    ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
+    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)))
+        << services.messages[0].text.toStdString();
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("较慢的速度")));
+    EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
+              QStringLiteral("ATmega8"));
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ResetAndVerifyAllOnABoardHoldingTheImages) {
+    startOn({.chip = "m328p", .initial = ChipWithFirmware("m328p")}, QStringLiteral("ATmega328P"));
+    load("载入FALSH按钮", firmware("blink", "m328p", "hex"));
+    load("载入EEPROM按钮", firmware("blink", "m328p", "eep"));
+
+    ASSERT_TRUE(clickAndWait("复位MCU按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("复位外部MUC\r\n完成！\r\n")))
+        << window->log().text().toStdString();
+
+    ASSERT_TRUE(clickAndWait("校验按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......完成！\r\n")))
+        << shownOutput().toStdString();
+    for (const char* line : {"bytes of flash verified", "bytes of eeprom verified"})
+        EXPECT_TRUE(shownOutput().contains(QLatin1String(line))) << line;
+
+    load("载入FALSH按钮", firmware("changed", "m328p", "hex"));
+    ASSERT_TRUE(clickAndWait("校验按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......失败！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
 }
 
 }  // namespace

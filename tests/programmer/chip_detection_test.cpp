@@ -150,6 +150,16 @@ TEST_F(ChipDetectionTest, AFailedRunChangesNothingAndAMissingFileIsSaid) {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
 
+    // With -F avrdude goes on after a chip that did not answer, then fails without a file.
+    steer("fake-output", "avrdude main() error: initialization failed, rc=-1\n");
+    services.answerNextBox(kAnswerOk);
+    detect("0x1e,0x93,0xb\n");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)));
+    EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
+    services.messages.clear();
+    steer("fake-output", "");
+
     steer("fake-exit", "0");
     steer("fake-read-signature", "");
     QFile::remove(folder.file(QStringLiteral("tools/fake-read-signature")));
