@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the user's folder (~/.local/share/avrpilot) whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("avrpilot"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.avrpilot.avrpilot"));
     avrpilot::InstallQtChineseTranslations(app);
     avrpilot::ApplyProgramAppearance(app);
     avrpilot::QtRuntimeServices services;

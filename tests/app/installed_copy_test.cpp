@@ -2,6 +2,7 @@
 // live in the user's folder while the catalogue and avrdude are still the run folder's.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "settings/ini_text.h"
@@ -66,6 +67,9 @@ TEST_F(InstalledCopy, WritesProgramTheUserFoldersCopyWithTheRunFoldersAvrdude) {
     EXPECT_TRUE(
         commandLineText().startsWith(u'"' + folder.file(QStringLiteral("tools/avrdude")) + u'"'))
         << commandLineText().toStdString();
+    // The run record lies beside program.ini.
+    EXPECT_TRUE(QFileInfo::exists(userFile("avrdude.log")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("avrdude.log")));
 }
 
 }  // namespace

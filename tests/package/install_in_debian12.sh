@@ -60,7 +60,11 @@ ini="$root/home/tester/.local/share/avrpilot/program.ini"
 [ ! -e "$root/usr/lib/avrpilot/program.ini" ] || { echo "program.ini in the run folder"; exit 1; }
 echo "program.ini: $(iconv -f GBK -t UTF-8 "$ini" | tr -d '\r' | tr '\n' ' ')"
 
-echo "== desktop entry and AppStream metainfo"
+echo "== desktop entry, icon, AppStream metainfo and udev rule"
+for f in usr/share/icons/hicolor/scalable/apps/avrpilot.svg usr/share/icons/hicolor/48x48/apps/avrpilot.png \
+         usr/lib/udev/rules.d/70-avrpilot-programmers.rules; do
+  [ -f "$root/$f" ] || { echo "missing /$f"; exit 1; }
+done
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
 echo "== the package installs and runs in a fresh Debian 12"
