@@ -1,7 +1,5 @@
 #include "settings/ini_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <vector>
 
 namespace avrpilot {
@@ -66,23 +64,9 @@ std::optional<KeyValue> KeyLine(const QByteArray& body) {
     return KeyValue{DecodeGbk(body.left(eq)).trimmed(), DecodeGbk(body.mid(eq + 1)).trimmed()};
 }
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
-
-QString DecodeGbk(const QByteArray& bytes) {
-    QStringDecoder decoder("GBK");
-    if (!decoder.isValid()) return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
-}
-
-QByteArray EncodeGbk(const QString& text) {
-    QStringEncoder encoder("GBK");
-    if (!encoder.isValid()) return text.toLocal8Bit();
-    return encoder.encode(text);
-}
 
 ValueProblem StoredValueProblem(const QString& value) {
     if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))

@@ -4,14 +4,13 @@
 #include <QString>
 #include <optional>
 
+#include "settings/gbk_text.h"
+
 namespace avrpilot {
 
 // INI text with Windows profile-file semantics, on the raw bytes of the file: GBK on disk,
 // section and key names matched case-insensitively, values trimmed, comment lines (";") and
 // lines without "=" ignored. Lines the reader cannot decode are simply not matched.
-
-QString DecodeGbk(const QByteArray& bytes);
-QByteArray EncodeGbk(const QString& text);
 
 // Why a value would not read back from the file as itself: a line break would end its line,
 // a character GBK cannot hold would come back as another, and blanks at either end are trimmed
