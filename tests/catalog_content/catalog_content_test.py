@@ -109,6 +109,36 @@ class CommittedCatalogue(unittest.TestCase):
                                           gen_catalog.load_setting_rows())
         self.assertTrue(committed == fresh,
                         "data/catalog.sql is stale: run /usr/bin/python3 tools/gen_catalog.py")
+        committed = open(os.path.join(SOURCE_DIR, "data", "catalog-windows.sql"),
+                         encoding="utf-8").read()
+        self.assertTrue(committed == gen_catalog.write_windows_ports(conf),
+                        "data/catalog-windows.sql is stale: run /usr/bin/python3 "
+                        "tools/gen_catalog.py")
+
+
+class WindowsCatalogue(unittest.TestCase):
+    def test_the_windows_build_lists_com_ports_and_keeps_everything_else(self):
+        def build(*names):
+            db = sqlite3.connect(":memory:")
+            for name in names:
+                db.executescript(open(os.path.join(SOURCE_DIR, "data", name),
+                                      encoding="utf-8").read())
+            return db
+
+        def contents(db):
+            return {t: db.execute("select * from %s order by rowid"
+                                  % gen_catalog.quote_identifier(t)).fetchall()
+                    for t in sorted(table_names(db))}
+
+        linux = contents(build("catalog.sql"))
+        windows = contents(build("catalog.sql", "catalog-windows.sql"))
+        self.assertEqual(windows["serial端口"], [("COM%d" % n,) for n in range(1, 21)])
+        self.assertEqual(windows["usb端口"], [("usb",)])
+        self.assertEqual(set(windows), set(linux))
+        changed = {t for t in linux if linux[t] != windows[t]}
+        self.assertTrue(changed and all(t.endswith("端口") for t in changed), changed)
+        for table in (t for t in windows if t.endswith("端口")):
+            self.assertFalse([p for (p,) in windows[table] if p.startswith("/dev/")], table)
 
 
 @unittest.skipUnless(HAVE_AVRDUDE, "avrdude not installed")
