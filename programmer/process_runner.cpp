@@ -399,8 +399,13 @@ RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainText
 void ProcessRunner::EndChild() {
     if (!child_) return;
     cancelled_ = true;
+#ifdef Q_OS_WIN
+    // terminate() posts WM_CLOSE, which a console program such as avrdude.exe never reads.
+    child_->kill();
+#else
     child_->terminate();
     killTimer_.start();
+#endif
 }
 
 }  // namespace avrpilot

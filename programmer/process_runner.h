@@ -52,7 +52,8 @@ public:
     // Returns when the child has ended or could not be started.
     RunOutcome RunChildProcess(const QString& commandLine, QPlainTextEdit& target);
 
-    // Ends a running child: terminate, and kill if it is still there a second later.
+    // Ends a running child: terminate, and kill if it is still there a second later (on
+    // Windows kill at once).
     void EndChild();
 
     bool running() const { return child_ != nullptr; }
