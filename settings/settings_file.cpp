@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -42,15 +43,33 @@ std::optional<QByteArray> ReadAll(const QString& path) {
     return bytes;
 }
 
+// QLockFile guards its takeover of a stale lock with a second lock file (and that one's takeover
+// with a third, and so on) that it holds for a moment only. A copy killed during a takeover
+// leaves such a file behind, and while it is younger than Qt's own 30 s no stale lock is taken
+// over. Those older than minAgeMs are removed.
+void RemoveAbandonedTakeovers(const QString& lockPath, qint64 minAgeMs) {
+    const QFileInfo lock(lockPath);
+    static const QRegularExpression chain(QStringLiteral("^(\\.rmlock)+$"));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo& entry : lock.absoluteDir().entryInfoList(
+             {lock.fileName() + QStringLiteral(".rmlock*")}, QDir::Files | QDir::Hidden)) {
+        if (entry.isSymLink() ||
+            !chain.match(entry.fileName().mid(lock.fileName().size())).hasMatch())
+            continue;
+        if (entry.lastModified().msecsTo(now) >= minAgeMs) QFile::remove(entry.filePath());
+    }
+}
+
 // Waits a short while for the lock, polling often: QLockFile's own wait sleeps in doubling
 // steps from 100 ms, which loses the race to a copy that writes again and again. A folder
 // where no lock can be made at all is not waited on.
-bool TakeLock(QLockFile& lock) {
+bool TakeLock(QLockFile& lock, const QString& lockPath) {
     lock.setStaleLockTime(kStaleLockMs);
     QDeadlineTimer deadline(kLockWaitMs);
     for (;;) {
         if (lock.tryLock(0)) return true;
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        RemoveAbandonedTakeovers(lockPath, kStaleLockMs);
         QThread::msleep(kLockPollMs);
     }
 }
@@ -104,7 +123,7 @@ void SettingsFile::WriteSettings(const QString& section,
                                  const std::vector<std::pair<QString, QString>>& items) {
     const QString path = SettingsPath();
     QLockFile lock(LockPath());
-    if (!TakeLock(lock)) return;
+    if (!TakeLock(lock, LockPath())) return;
     // A file that cannot be read, or that is marked read-only, is left alone rather than
     // replaced by a file holding this one item.
     const std::optional<QByteArray> content = ReadAll(path);
@@ -129,7 +148,7 @@ void SettingsFile::WriteSettingIndex(const QString& section, const QString& key,
 
 void SettingsFile::RemoveLeftoverTemporaryFiles() {
     QLockFile lock(LockPath());
-    if (!TakeLock(lock)) return;
+    if (!TakeLock(lock, LockPath())) return;
     const QFileInfo settings(SettingsPath());
     const QDir folder = settings.absoluteDir();
     const QString target = settings.fileName();
@@ -138,6 +157,8 @@ void SettingsFile::RemoveLeftoverTemporaryFiles() {
         if (IsSaveFileLeftover(entry.fileName(), target) && !entry.isSymLink())
             QFile::remove(entry.filePath());
     }
+    // Holding the lock, nobody is taking it over now: takeover files are left from kills.
+    RemoveAbandonedTakeovers(LockPath(), 0);
 }
 
 }  // namespace avrpilot

@@ -386,7 +386,8 @@ TEST_F(SettingsStart, RemovesTheTemporaryFilesOfRewritesKilledHalfWay) {
 
     start();
     EXPECT_EQ(leftovers(),
-              (QStringList{"program.ini.KzQbTw.1", "program.ini.bak", "program.ini.old123"}));
+              (QStringList{"program.ini.KzQbTw.1", "program.ini.bak", "program.ini.old123"}))
+        << leftovers().join(u' ').toStdString();
     EXPECT_NE(SettingsFile(folder.path())
                   .ReadSetting(QStringLiteral("并发"), QStringLiteral("K0"), QStringLiteral("absent")),
               QStringLiteral("absent"))
