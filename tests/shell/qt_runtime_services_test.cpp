@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +80,7 @@ TEST_F(ChineseDialogs, MessageBoxButtonsReadOkAndCancelInChineseAndAnswerByTheir
          "取消"},
         {"ok/cancel, ok", kStyleWarningOkCancel, "确定", kAnswerOk, {"确定", "取消"}, "取消"},
         {"error, ok", kStyleErrorOk, "确定", kAnswerOk, {"确定"}, ""},
+        {"information, ok", kStyleInformationOk, "确定", kAnswerOk, {"确定"}, ""},
     };
     for (const auto& c : cases) {
         SeenBox seen;
@@ -90,6 +93,40 @@ TEST_F(ChineseDialogs, MessageBoxButtonsReadOkAndCancelInChineseAndAnswerByTheir
         if (*c.defaultButton) {
             EXPECT_EQ(seen.defaultButton, QString::fromUtf8(c.defaultButton)) << c.label;
         }
+    }
+}
+
+// The choice of items: it opens on the item asked for, and answers with the index chosen.
+TEST(ItemChoice, OpensOnTheCurrentItemAndAnswersWithTheChosenIndexOrMinusOne) {
+    const QStringList items{"ATmega328P", "LGT8F328P", "Twin"};
+    const struct {
+        const char* label;
+        int pick;  // -1: cancel
+        int answer;
+    } cases[] = {{"second", 1, 1}, {"third", 2, 2}, {"cancelled", -1, -1}};
+    for (const auto& c : cases) {
+        QString openedOn;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            openedOn = dialog->textValue();
+            if (c.pick < 0) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QComboBox*>()->setCurrentIndex(c.pick);
+            dialog->accept();
+        });
+        poll.start();
+        QtRuntimeServices services;
+        EXPECT_EQ(
+            services.chooseItem(QStringLiteral("选择芯片"), QStringLiteral("芯片ID"), items, 1),
+            c.answer)
+            << c.label;
+        EXPECT_EQ(openedOn, QStringLiteral("LGT8F328P")) << c.label;
     }
 }
 
