@@ -78,6 +78,8 @@ QString ErasePart() { return QStringLiteral("   -e"); }
 
 QString AutoEraseItem() { return QStringLiteral(" -e "); }
 
+QString NoAutoEraseItem() { return QStringLiteral(" -D "); }
+
 QString FuseWriteItem(const QString& memory, const QString& hexText) {
     return QStringLiteral(" -U ") + memory + QStringLiteral(":w:0x") + hexText +
            QStringLiteral(":m ");

@@ -40,6 +40,8 @@ QString ReadEepromPart(const QString& path);
 QString VerifyEepromPart(const QString& path);
 QString ErasePart();
 QString AutoEraseItem();
+// Turns off the erase avrdude does on its own before a FLASH write.
+QString NoAutoEraseItem();
 // One fuse byte written from an immediate value: memory "efuse", "hfuse" or "lfuse" and the
 // byte's hexadecimal text.
 QString FuseWriteItem(const QString& memory, const QString& hexText);

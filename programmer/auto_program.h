@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace avrpilot {
+
+// The boxes of 分组框3 that take part in auto program, read at the moment of the click.
+struct AutoProgramSteps {
+    bool erase = false;         // 擦除芯片
+    bool blankCheck = false;    // 检查片空
+    bool writeFlash = false;    // 编程Flash
+    bool verifyFlash = false;   // 校验Flash
+    bool writeEeprom = false;   // 编程EEProm
+    bool verifyEeprom = false;  // 校验EEProm
+    bool fuses = false;         // 配置熔丝
+    bool lock = false;          // 加密
+};
+
+// What the items of the sequence are made from. The images are the slots' working copies, the
+// blank image an all-0xFF image of the chip's FLASH; fuseItems are the fuse window's own write
+// items, lockHex the two hexadecimal digits of the lock byte.
+struct AutoProgramInputs {
+    QString flashImage;
+    QString eepromImage;
+    QString blankImage;
+    QString fuseItems;
+    QString lockHex;
+};
+
+bool AnyStepChosen(const AutoProgramSteps& steps);
+bool NeedsFlashImage(const AutoProgramSteps& steps);
+bool NeedsEepromImage(const AutoProgramSteps& steps);
+// The blank check is the first thing the chip sees when nothing erases it before.
+bool BlankCheckComesFirst(const AutoProgramSteps& steps);
+
+// The operation part, in the order erase, blank check, FLASH write, FLASH verify, EEPROM write,
+// EEPROM verify, fuse bytes, lock byte. avrdude erases the chip before any item when a FLASH
+// write is among them, which would make a blank check without erase always pass: then the
+// part also turns that automatic erase off (-D), which is safe because a FLASH that passed the
+// check is blank.
+QString AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
+
+// The lock byte auto program writes: the saved byte as it is when it already programs LB1 or
+// LB2 (the bits that stop reading and writing the memories), else the saved byte with both
+// programmed (bits 0 and 1 cleared), so that boot lock bits the user chose are kept. Empty
+// when savedHex is not a byte.
+QString LockByteToWrite(const QString& savedHex);
+
+// An Intel HEX image of size bytes of 0xFF from address 0, 32 data bytes a record, with the
+// extended linear address records that images above 64 KiB need.
+QByteArray BlankImageHex(quint32 size);
+
+}  // namespace avrpilot
