@@ -50,6 +50,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     runner_ = std::make_unique<ProcessRunner>(*this, *context_);
     commands_ =
         std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_, *eepromSlot_);
+    commands_->SetFuseBytesSource(
+        [this](bool withFuseItems) { return FuseBytesForAutoProgram(withFuseItems); });
 
     services_.setVisualStyle(
         settings_->ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")));
@@ -90,6 +92,25 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
         return;
     }
     fuseWindow_->show();
+}
+
+std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuseItems) {
+    std::unique_ptr<FuseWindow> unseen;
+    FuseWindow* fuses = fuseWindow_.data();
+    if (!fuses) {
+        // Never shown: it only works out the bytes, as it would on opening.
+        unseen = std::make_unique<FuseWindow>(*context_, *this, *runner_);
+        if (services_.programEnded()) return std::nullopt;
+        fuses = unseen.get();
+    }
+    FuseWindowBytes bytes;
+    bytes.lockHex = fuses->lockByteText();
+    if (withFuseItems) {
+        const std::optional<QString> items = fuses->ConfirmedWriteItems();
+        if (!items) return std::nullopt;
+        bytes.fuseItems = *items;
+    }
+    return bytes;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

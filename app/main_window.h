@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "programmer/auto_program.h"
 #include "shell/app_context.h"
 
 namespace avrpilot {
@@ -36,6 +37,9 @@ private:
     void OnMainWindowCreated(const QString& runFolder);
     void ConnectHandlers();
     void OnFuseOptionClicked(bool ticked);
+    // What the fuse window would write now: the open one's bytes, else those a fuse window
+    // made for the selected chip restores (saved for it, else its factory values).
+    std::optional<FuseWindowBytes> FuseBytesForAutoProgram(bool withFuseItems);
 
     RuntimeServices& services_;
     AppState state_;

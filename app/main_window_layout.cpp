@@ -232,9 +232,9 @@ void BuildMainWindowLayout(QMainWindow& window) {
     b.option("检查片空选择框", 8, 85, 20, "检查片空", true);
     b.option("编程Flash选择框", 8, 115, 21, "编程Flash", true);
     b.option("编程EEProm选择框", 8, 145, 22, "编程EEProm", true);
-    b.option("校验Flash选择框", 110, 25, 23, "校验Flash", false);
-    b.option("校验EEProm选择框", 110, 55, 24, "校验EEProm", false);
-    b.option("加密选择框", 110, 145, 25, "加密", false);
+    b.option("校验Flash选择框", 110, 25, 23, "校验Flash", true);
+    b.option("校验EEProm选择框", 110, 55, 24, "校验EEProm", true);
+    b.option("加密选择框", 110, 145, 25, "加密", true);
     b.option("校验芯片ID码选择框", 220, 25, 26, "校验芯片ID码", true, true);
     b.option("内部RC校准选择框", 220, 55, 27, "内部RC校准", false);
     b.option("配置熔丝选择框", 220, 85, 28, "配置熔丝", true);

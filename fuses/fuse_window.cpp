@@ -149,16 +149,23 @@ void FuseWindow::SaveFuseSettings() {
 void FuseWindow::WriteFuses() {
     auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
     commandBox->clear();
+    const std::optional<QString> operationPart = ConfirmedWriteItems();
+    if (!operationPart) return;
+    commandBox->setText(ComposeCommandLine(CommandValuesOf(context_.state), *operationPart));
+    runner_.RequestRun(*operationPart);
+}
+
+std::optional<QString> FuseWindow::ConfirmedWriteItems() {
     std::vector<FuseByteText> bytes;
     for (FuseByte byte : kWriteOrder) {
         const QLineEdit& value = model_.valueBox(byte);
         if (value.isEnabled()) bytes.push_back({byte, value.text()});
     }
-    if (!ConfirmRiskySettings(bytes)) return;
-    const QString operationPart = FuseOperationPart(bytes);
-    commandBox->setText(ComposeCommandLine(CommandValuesOf(context_.state), operationPart));
-    runner_.RequestRun(operationPart);
+    if (!ConfirmRiskySettings(bytes)) return std::nullopt;
+    return FuseOperationPart(bytes);
 }
+
+QString FuseWindow::lockByteText() const { return model_.valueBox(FuseByte::Lock).text(); }
 
 // A value typed into a value box, restored from program.ini or left by a failed factory read
 // never passed the warnings of the bit clicks (an ATmega8 high byte of 00 disables the reset

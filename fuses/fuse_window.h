@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_byte_model.h"
@@ -45,6 +46,11 @@ public:
     // 擦除按钮: a chip erase, the one way to clear lock bits, after the user has been told what
     // it clears.
     void EraseChip();
+    // The items 写入 writes now: the enabled fuse bytes, after the confirmation of lock-out
+    // settings; nothing when the user cancelled it. Auto program's 配置熔丝 writes these too.
+    std::optional<QString> ConfirmedWriteItems();
+    // The lock byte as the window holds it, for auto program's 加密.
+    QString lockByteText() const;
     void OnOkClicked();
     void OnCancelClicked();
     void OnNavigateClicked();

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace avrpilot {
 
@@ -41,11 +43,25 @@ bool BlankCheckComesFirst(const AutoProgramSteps& steps);
 // check is blank.
 QString AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
 
-// The lock byte auto program writes: the saved byte as it is when it already programs LB1 or
-// LB2 (the bits that stop reading and writing the memories), else the saved byte with both
-// programmed (bits 0 and 1 cleared), so that boot lock bits the user chose are kept. Empty
-// when savedHex is not a byte.
+// The lock byte auto program writes: the saved byte as it is when it already sets one of the
+// data sheets' lock modes (LB1 programmed: no more writing, with LB2 no more reading either),
+// else the saved byte with LB1 and LB2 programmed (bits 0 and 1 cleared), so that boot lock
+// bits the user chose are kept. LB2 alone is no lock mode the data sheets list. Empty when
+// savedHex is not a byte.
 QString LockByteToWrite(const QString& savedHex);
+
+// What the style-305 box before a lock write says: what the chip will refuse once lockHex (as
+// LockByteToWrite gives it) is written, and that only a chip erase lifts it.
+QString LockConfirmationText(const QString& lockHex);
+
+// What the fuse window would write now, for 配置熔丝 and 加密: its fuse items, after its
+// write-time confirmation when fuses are asked for, and the text of its lock byte.
+struct FuseWindowBytes {
+    QString fuseItems;
+    QString lockHex;
+};
+// Nothing when the user cancelled the confirmation or the window could not be made.
+using FuseBytesSource = std::function<std::optional<FuseWindowBytes>(bool withFuseItems)>;
 
 // An Intel HEX image of size bytes of 0xFF from address 0, 32 data bytes a record, with the
 // extended linear address records that images above 64 KiB need.

@@ -93,9 +93,31 @@ bool ShowsProgrammingModeFailure(const QString& output) {
     return blank.match(output).hasMatch();
 }
 
+QString BlankCheckImageName() { return QStringLiteral("avrpilot-blank-check.hex"); }
+
+bool ShowsBlankCheckFailure(const QString& output) {
+    // avrdude names each file before it compares the chip with it and stops at the first item
+    // that fails, so the last file named before the mismatch is the one that did not match.
+    static const QString kVerifying = QStringLiteral("avrdude: verifying ");
+    static const QString kFlash = QStringLiteral("flash memory against ");
+    const qsizetype mismatch = output.lastIndexOf(QLatin1String("verification mismatch"));
+    if (mismatch < 0) return false;
+    const qsizetype named = output.lastIndexOf(kVerifying, mismatch);
+    if (named < 0) return false;
+    const qsizetype from = named + kVerifying.size() + kFlash.size();
+    if (QStringView(output).mid(named + kVerifying.size(), kFlash.size()) != kFlash) return false;
+    const qsizetype lineEnd = output.indexOf(u'\n', from);
+    const QString path = output.mid(from, (lineEnd < 0 ? output.size() : lineEnd) - from).trimmed();
+    const QString name = BlankCheckImageName();
+    if (!path.endsWith(name) || path.size() == name.size()) return false;
+    const QChar before = path[path.size() - name.size() - 1];
+    return before == u'/' || before == u'\\';
+}
+
 int RunLogNumber(const RunOutcome& outcome) {
     if (outcome.succeeded()) return 1;
     if (outcome.started() && ShowsProgrammingModeFailure(outcome.output)) return 20;
+    if (outcome.end == RunEnd::Exited && ShowsBlankCheckFailure(outcome.output)) return 17;
     return 2;
 }
 
@@ -129,6 +151,9 @@ QString RunHint(const RunOutcome& outcome, const HintContext& context) {
         return signature;
     if (ShowsProgrammingModeFailure(output))
         return QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度");
+    if (ShowsBlankCheckFailure(output))
+        return QStringLiteral(
+            "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”");
     if (const QString verify = VerifyHint(output); !verify.isEmpty()) return verify;
     if (Has(output, "programmer is not responding"))
         return QStringLiteral("编程器无应答：请检查编程器端口和编程器型号");

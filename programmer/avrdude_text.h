@@ -17,9 +17,18 @@ namespace avrpilot {
 // answer, initialisation failed, or the signature read was all zeros or all ones.
 bool ShowsProgrammingModeFailure(const QString& output);
 
+// The file name of the all-0xFF image a blank check verifies the FLASH against. No image of
+// the user's is ever given it, so a failed verify against it means the chip is not blank.
+QString BlankCheckImageName();
+
+// True when the verify that failed the run was the one against the blank-check image: the
+// chip holds data where a blank check expected none.
+bool ShowsBlankCheckFailure(const QString& output);
+
 // The log's message number for a finished run: 1 "完成！" only for a run that started, ended
-// by itself and exited with code 0; 20 when the chip did not enter programming mode; 2 for
-// every other failure (non-zero exit, crash, 取消, not started, refused).
+// by itself and exited with code 0; 20 when the chip did not enter programming mode; 17
+// "器件不空！" when the blank check found data; 2 for every other failure (non-zero exit,
+// crash, 取消, not started, refused).
 int RunLogNumber(const RunOutcome& outcome);
 
 // The line the output window shows under avrdude's last line: "avrdude 已结束（退出码 0）",

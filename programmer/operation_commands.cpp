@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "image/image_file_slot.h"
+#include "programmer/avrdude_text.h"
 #include "programmer/command_line.h"
 #include "programmer/process_runner.h"
+#include "programmer/read_files.h"
 #include "shell/find_control.h"
 
 namespace avrpilot {
@@ -57,7 +60,12 @@ OperationCommands::OperationCommands(QWidget& window, AppContext& context, Proce
       eraseOption_(FindControl<QCheckBox>(window, QStringLiteral("擦除芯片选择框"))),
       programFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("编程Flash选择框"))),
       programEepromOption_(FindControl<QCheckBox>(window, QStringLiteral("编程EEProm选择框"))),
-      pollingOption_(FindControl<QCheckBox>(window, QStringLiteral("轮询选择框"))) {
+      pollingOption_(FindControl<QCheckBox>(window, QStringLiteral("轮询选择框"))),
+      blankCheckOption_(FindControl<QCheckBox>(window, QStringLiteral("检查片空选择框"))),
+      verifyFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("校验Flash选择框"))),
+      verifyEepromOption_(FindControl<QCheckBox>(window, QStringLiteral("校验EEProm选择框"))),
+      fuseOption_(FindControl<QCheckBox>(window, QStringLiteral("配置熔丝选择框"))),
+      lockOption_(FindControl<QCheckBox>(window, QStringLiteral("加密选择框"))) {
     ConnectHandlers(window);
 }
 
@@ -172,35 +180,111 @@ void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
 
 void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
 
-bool OperationCommands::AddAutoProgramWrite(const Memory& memory, QString& operationPart) {
+std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory) {
     // A failed load has shown its message; the copy it leaves is not to be programmed.
-    if (reloadOption_->isChecked() && !memory.slot.ReloadFile()) return false;
-    if (!memory.slot.ReadyForWrite()) return false;
+    if (reloadOption_->isChecked() && !memory.slot.ReloadFile()) return std::nullopt;
+    if (!memory.slot.ReadyForWrite()) return std::nullopt;
     // A used size of exactly "0" means no image of this memory is loaded.
     if (memory.usedBox->text() == QStringLiteral("0")) {
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
-        return false;
+        return std::nullopt;
     }
     const QString workingCopy = memory.slot.WorkingCopyPath();
-    if (!PathIsUsable(workingCopy)) return false;
-    operationPart += memory.writePart(workingCopy);
-    return true;
+    if (!PathIsUsable(workingCopy)) return std::nullopt;
+    return workingCopy;
+}
+
+AutoProgramSteps OperationCommands::TickedSteps() const {
+    return {.erase = eraseOption_->isChecked(),
+            .blankCheck = blankCheckOption_->isChecked(),
+            .writeFlash = programFlashOption_->isChecked(),
+            .verifyFlash = verifyFlashOption_->isChecked(),
+            .writeEeprom = programEepromOption_->isChecked(),
+            .verifyEeprom = verifyEepromOption_->isChecked(),
+            .fuses = fuseOption_->isChecked(),
+            .lock = lockOption_->isChecked()};
+}
+
+std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
+    const qint32 size = context_.state.flashSize;
+    if (size <= 0) {
+        context_.services.messageBox(
+            QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！"), kStyleErrorOk,
+            kHintTitle);
+        return nullptr;
+    }
+    auto folder = std::make_shared<ReadFolder>();
+    if (const QString problem = folder->Problem(); !problem.isEmpty()) {
+        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        return nullptr;
+    }
+    QSaveFile file(folder->File(BlankCheckImageName()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(BlankImageHex(quint32(size))) < 0 ||
+        !file.commit()) {
+        context_.services.messageBox(
+            QStringLiteral("检查片空用的空白映像不能写入，操作终止！\r\n") + file.fileName(),
+            kStyleErrorOk, QStringLiteral("文件出错"));
+        return nullptr;
+    }
+    return folder;
+}
+
+bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs) {
+    if (!steps.fuses && !steps.lock) return true;
+    if (!fuseBytes_) return false;
+    const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses);
+    if (!bytes) return false;
+    inputs.fuseItems = bytes->fuseItems;
+    if (!steps.lock) return true;
+    inputs.lockHex = LockByteToWrite(bytes->lockHex);
+    if (inputs.lockHex.isEmpty()) {
+        context_.services.messageBox(
+            QStringLiteral("保密位的值“%1”不是一个字节，无法加密，\r\n操作终止！")
+                .arg(bytes->lockHex),
+            kStyleErrorOk, kHintTitle);
+        return false;
+    }
+    // Locking is undone only by a chip erase, which takes the FLASH with it: asked every time.
+    return context_.services.messageBox(LockConfirmationText(inputs.lockHex), kStyleWarningOkCancel,
+                                        QStringLiteral("提示信息！")) == kAnswerOk;
 }
 
 void OperationCommands::OnAutoProgramClicked() {
     runner_.commandLine().clear();
-    QString operationPart;
-    if (eraseOption_->isChecked()) operationPart += AutoEraseItem();
-    if (programFlashOption_->isChecked() && !AddAutoProgramWrite(FlashMemory(), operationPart))
-        return;
-    if (programEepromOption_->isChecked() && !AddAutoProgramWrite(EepromMemory(), operationPart))
-        return;
-    if (operationPart.isEmpty()) {
+    const AutoProgramSteps steps = TickedSteps();
+    AutoProgramInputs inputs;
+    if (NeedsFlashImage(steps)) {
+        const std::optional<QString> image = AutoProgramImage(FlashMemory());
+        if (!image) return;
+        inputs.flashImage = *image;
+    }
+    if (NeedsEepromImage(steps)) {
+        const std::optional<QString> image = AutoProgramImage(EepromMemory());
+        if (!image) return;
+        inputs.eepromImage = *image;
+    }
+    if (!AnyStepChosen(steps)) {
         context_.services.messageBox(QStringLiteral("你还未选择编程选项，\r\n操作终止！"),
                                      kStyleErrorOk, kHintTitle);
         return;
     }
-    runner_.RequestLockedRun(operationPart, 21);
+    std::shared_ptr<ReadFolder> blankFolder;
+    if (steps.blankCheck) {
+        blankFolder = WriteBlankImage();
+        if (!blankFolder) return;
+        inputs.blankImage = blankFolder->File(BlankCheckImageName());
+    }
+    if (!TakeFuseBytes(steps, inputs)) return;
+    // The blank image stays until avrdude has ended.
+    RunCompletion done = [blankFolder](const RunOutcome&) {};
+    const QString part = AutoProgramPart(steps, inputs);
+    if (BlankCheckComesFirst(steps)) {
+        // "自动编程模式......检查片空......": the blank check opens the run.
+        context_.log.LogMessage(21);
+        runner_.RequestLockedRun(part, 16, std::move(done));
+        return;
+    }
+    runner_.RequestLockedRun(part, 21, std::move(done));
 }
 
 void OperationCommands::OnProgramEepromOptionClicked(bool checked) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <optional>
 
+#include "programmer/auto_program.h"
 #include "shell/app_context.h"
 
 class QCheckBox;
@@ -13,6 +16,7 @@ namespace avrpilot {
 
 class ImageFileSlot;
 class ProcessRunner;
+class ReadFolder;
 
 // The click handlers of the operation buttons and of 编程EEProm选择框: each turns one request
 // into an operation part and hands it to the process runner; none waits for avrdude.
@@ -35,6 +39,10 @@ public:
     // 复位MCU按钮.
     void OnResetClicked();
 
+    // Where auto program takes the fuse and lock bytes from: the fuse window, which lives
+    // above this library; without one, 配置熔丝 and 加密 refuse to run.
+    void SetFuseBytesSource(FuseBytesSource source) { fuseBytes_ = std::move(source); }
+
 private:
     struct Memory;
     Memory FlashMemory();
@@ -47,9 +55,15 @@ private:
     bool PathIsUsable(const QString& path);
     // The save dialog of a read; empty when the user did not confirm a file.
     QString ChooseReadTarget(const Memory& memory);
-    // Appends the write item of one memory to the auto-program line; false when its image is
-    // not loaded and the sequence has to stop.
-    bool AddAutoProgramWrite(const Memory& memory, QString& operationPart);
+    // The working copy that auto program writes and verifies; nothing, after its message,
+    // when the image is not loaded and the sequence has to stop.
+    std::optional<QString> AutoProgramImage(const Memory& memory);
+    AutoProgramSteps TickedSteps() const;
+    // The all-0xFF image of the chip's FLASH in a folder of its own; nothing after a message.
+    std::shared_ptr<ReadFolder> WriteBlankImage();
+    // The fuse items and the lock byte the steps need, after the confirmations; false when
+    // the user cancelled one or the bytes are not to be had.
+    bool TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs);
 
     AppContext& context_;
     ProcessRunner& runner_;
@@ -64,6 +78,12 @@ private:
     QCheckBox* programFlashOption_;
     QCheckBox* programEepromOption_;
     QCheckBox* pollingOption_;
+    QCheckBox* blankCheckOption_;
+    QCheckBox* verifyFlashOption_;
+    QCheckBox* verifyEepromOption_;
+    QCheckBox* fuseOption_;
+    QCheckBox* lockOption_;
+    FuseBytesSource fuseBytes_;
 };
 
 }  // namespace avrpilot

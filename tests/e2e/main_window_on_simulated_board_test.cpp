@@ -482,5 +482,94 @@ TEST_F(MainWindowOnSimulatedBoard, ResetAndVerifyAllOnABoardHoldingTheImages) {
     EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
 }
 
+// A small workshop's one click: erase, blank check, write and verify both memories, the fuse
+// window's bytes and the lock byte, on a chip that holds an older image.
+TEST_F(MainWindowOnSimulatedBoard, TheWholeAutoProgramSequenceLeavesImagesFusesAndLockOnTheChip) {
+    startOn({.chip = "m8", .initial = ChipWithFirmware("m8")}, QStringLiteral("ATmega8"));
+    load("载入FALSH按钮", firmware("changed", "m8", "hex"));
+    load("载入EEPROM按钮", firmware("changed", "m8", "eep"));
+    click("配置熔丝选择框");
+    FuseWindow* fuses = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
+            fuses = shown;
+    ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
+    fuses->model().box(FuseByte::Low, 6).click();   // BODEN
+    fuses->model().box(FuseByte::High, 3).click();  // EESAVE
+    ASSERT_EQ(fuses->model().valueBox(FuseByte::Low).text().toUpper(), QStringLiteral("A1"));
+    ASSERT_EQ(fuses->model().valueBox(FuseByte::High).text().toUpper(), QStringLiteral("D1"));
+    for (const char* box :
+         {"擦除芯片选择框", "检查片空选择框", "编程Flash选择框", "校验Flash选择框",
+          "编程EEProm选择框", "校验EEProm选择框", "加密选择框"})
+        tick(box);
+    services.answerNextBox(kAnswerOk);  // what locking means
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......完成！\r\n")))
+        << window->log().text().toStdString();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+    for (const char* line : {"8192 bytes of flash verified", "1 byte of lfuse verified",
+                             "1 byte of lock verified", "avrdude done.  Thank you."})
+        EXPECT_TRUE(shownOutput().contains(QLatin1String(line))) << line;
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    const auto flash = HexData(firmware("changed", "m8", "hex"));
+    const auto eeprom = HexData(firmware("changed", "m8", "eep"));
+    ASSERT_TRUE(flash && eeprom);
+    EXPECT_EQ(chip->flash, Padded(*flash, chip->flash.size()));
+    EXPECT_EQ(chip->eeprom, Padded(*eeprom, chip->eeprom.size()));
+    EXPECT_EQ(chip->lfuse, 0xA1);
+    EXPECT_EQ(chip->hfuse, 0xD1);
+    EXPECT_EQ(chip->lock, 0xFC);
+
+    // Locked: a read no longer gives the image.
+    const QString locked = dir.filePath(QStringLiteral("locked.hex"));
+    services.chooseFile(locked);
+    ASSERT_TRUE(clickAndWait("读FALSH按钮"));
+    const auto lockedData = HexData(locked);
+    ASSERT_TRUE(lockedData) << shownOutput().toStdString();
+    EXPECT_NE(Padded(*lockedData, chip->flash.size()), chip->flash);
+
+    // The fuse window's 擦除, after its own box, lifts the lock.
+    services.answerNextBox(kAnswerOk);
+    control<QPushButton>(*fuses, QStringLiteral("擦除按钮"))->click();
+    ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->lock, 0xFF);
+    EXPECT_EQ(board->state()->flash, std::vector<uint8_t>(chip->flash.size(), 0xFF));
+    // The read put its file on top of the FLASH list; the image is loaded again to be written.
+    load("载入FALSH按钮", firmware("changed", "m8", "hex"));
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    const QString unlocked = dir.filePath(QStringLiteral("unlocked.hex"));
+    services.chooseFile(unlocked);
+    ASSERT_TRUE(clickAndWait("读FALSH按钮"));
+    const auto unlockedData = HexData(unlocked);
+    ASSERT_TRUE(unlockedData) << shownOutput().toStdString();
+    EXPECT_EQ(Padded(*unlockedData, chip->flash.size()), Padded(*flash, chip->flash.size()));
+    fuses->close();
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ABlankCheckWithoutEraseStopsOnAChipHoldingData) {
+    const ChipState programmed = ChipWithFirmware("m8");
+    startOn({.chip = "m8", .initial = programmed}, QStringLiteral("ATmega8"));
+    load("载入FALSH按钮", firmware("changed", "m8", "hex"));
+    tick("检查片空选择框");
+    tick("编程Flash选择框");
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......检查片空......器件不空！")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("verification mismatch")))
+        << shownOutput().toStdString();
+    EXPECT_FALSE(shownOutput().contains(QLatin1String("erasing chip")));
+    EXPECT_FALSE(shownOutput().contains(QLatin1String("bytes of flash written")));
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->flash, programmed.flash);
+    EXPECT_TRUE(lockedControls().isEmpty());
+}
+
 }  // namespace
 }  // namespace avrpilot::e2e

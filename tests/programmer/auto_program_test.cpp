@@ -71,14 +71,26 @@ TEST(AutoProgram, TheLockByteProgramsLb1AndLb2UnlessTheSavedByteAlreadyLocks) {
     const struct {
         QString saved, expected;
     } cases[] = {
-        {"FF", "FC"},  // factory byte: lock both memories
-        {"3F", "3C"},  // unused bits kept as saved
-        {"EF", "EC"},  // a boot lock bit chosen by the user is kept
-        {"FE", "FE"},  // LB1 already programmed: written as saved
-        {"FC", "FC"}, {"fd", "FD"}, {"00", "00"}, {"", ""}, {"1FF", ""}, {"G1", ""},
+        {"FF", "FC"},                // factory byte: lock both memories
+        {"3F", "3C"},                // unused bits kept as saved
+        {"EF", "EC"},                // a boot lock bit chosen by the user is kept
+        {"FE", "FE"},                // LB1 already programmed: no more writing, as the user chose
+        {"FC", "FC"}, {"fd", "FC"},  // LB2 alone is no lock mode
+        {"00", "00"}, {"", ""},     {"1FF", ""}, {"G1", ""}, {"-1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LockByteToWrite(c.saved), c.expected) << c.saved.toStdString();
+}
+
+TEST(AutoProgram, TheLockBoxSaysWhatTheWrittenByteRefuses) {
+    const QString both = LockConfirmationText(QStringLiteral("FC"));
+    EXPECT_TRUE(both.contains(QStringLiteral("0xFC"))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("不能再读出或写入"))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("熔丝位也不能再更改"))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("整片擦除"))) << both.toStdString();
+    const QString writeOnly = LockConfirmationText(QStringLiteral("FE"));
+    EXPECT_TRUE(writeOnly.contains(QStringLiteral("不能再写入（仍可读出）")))
+        << writeOnly.toStdString();
 }
 
 TEST(AutoProgram, TheBlankImagePassesTheHexCheckWithTheWholeMemoryUsedAndAllOnes) {

@@ -44,6 +44,11 @@ TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessa
         {"exit 1, another chip", Exited(1, Transcript("other_chip")), 2},
         {"exit 1, a board that never answers", Exited(1, Transcript("board_silent")), 2},
         {"exit 1, chip silent", Exited(1, Transcript("silent_target")), 20},
+        {"exit 1, blank check found data", Exited(1, Transcript("blank_check_not_blank")), 17},
+        {"exit 1, blank check passed, a later verify failed",
+         Exited(1, Transcript("blank_ok_verify_fails")), 2},
+        {"cancelled during the blank check",
+         Ended(RunEnd::Cancelled, Transcript("blank_check_not_blank")), 2},
         {"exit 1, usbasp target silent",
          Exited(1,
                 "avrdude usbasp_spi_program_enable() error: program enable: target does not "
@@ -66,6 +71,33 @@ TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessa
         {"exit 0 after a failed first try", Exited(0, Transcript("silent_target")), 1},
     };
     for (const auto& c : cases) EXPECT_EQ(RunLogNumber(c.outcome), c.number) << c.label;
+}
+
+TEST(ShowsBlankCheckFailure, TakesOnlyAMismatchOfTheBlankCheckImageItself) {
+    const QString verifying = QStringLiteral("avrdude: verifying flash memory against ");
+    const QString mismatch = QStringLiteral("\navrdude do_op() error: verification mismatch\n");
+    const struct {
+        const char* label;
+        QString output;
+        bool blankCheck;
+    } cases[] = {
+        {"the blank image on Linux",
+         verifying + "/tmp/avrpilot-read-x/avrpilot-blank-check.hex" + mismatch, true},
+        {"the blank image on Windows, CR LF",
+         verifying + "C:\\Temp\\a\\avrpilot-blank-check.hex\r" + mismatch, true},
+        {"a user's image whose name only ends alike",
+         verifying + "/home/u/my-avrpilot-blank-check.hex" + mismatch, false},
+        {"the blank image verified, no mismatch",
+         verifying + "/tmp/a/avrpilot-blank-check.hex\navrdude: 8192 bytes of flash verified\n",
+         false},
+        {"an eeprom mismatch after the blank check passed",
+         verifying + "/tmp/a/avrpilot-blank-check.hex\n" +
+             "avrdude: verifying eeprom memory against /tmp/e.hex" + mismatch,
+         false},
+        {"no file named", mismatch, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowsBlankCheckFailure(c.output), c.blankCheck) << c.label;
 }
 
 TEST(OutcomeLine, SaysHowAvrdudeEnded) {
@@ -106,6 +138,9 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
          "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P：请选择该芯片型号"},
         {"wrong_signature", true, "芯片签名 0x1E93F8 与所选的 ATmega8 不符：请检查芯片型号"},
         {"verify_mismatch", true, "校验不一致：第一个不同的地址是 0x004f"},
+        {"blank_check_not_blank", true,
+         "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”"},
+        {"blank_ok_verify_fails", true, "校验不一致：第一个不同的地址是 0x004f"},
         {"board_silent", true, "编程器无应答：请检查编程器端口和编程器型号"},
     };
     for (const auto& c : cases) {

@@ -429,9 +429,6 @@ TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage
         option("擦除芯片选择框")->setChecked(c.erase);
         option("编程Flash选择框")->setChecked(c.flash);
         option("编程EEProm选择框")->setChecked(c.eeprom);
-        // These take no part in the sequence.
-        option("校验Flash选择框")->setChecked(true);
-        option("检查片空选择框")->setChecked(true);
         const int runsBefore = folder.fakeAvrdudeRuns();
         const qsizetype logBefore = window->log().text().size();
         services.messages.clear();

@@ -1,0 +1,344 @@
+// Auto program as the user drives it: the boxes of 分组框3, the fake avrdude, the fuse window's
+// bytes and the boxes that come before a run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "fuses/fuse_window.h"
+#include "programmer/auto_program.h"
+#include "programmer/avrdude_text.h"
+#include "programmer/command_line.h"
+#include "tests/programmer/programmer_fixture.h"
+
+namespace avrpilot {
+namespace {
+
+using test::control;
+
+const QByteArray kGoodHex = ":0400000001020304F2\n:00000001FF\n";
+
+// Bit names for LOW, HIGH and LOCK of the fuse table, and the RSTDISBL setting with the
+// warning that a write asks about.
+QString FuseRows() {
+    const struct {
+        const char* byte;
+        const char* names[8];
+    } bytes[] = {
+        {"LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"}},
+        {"HIGH",
+         {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"}},
+        {"LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12", "", ""}},
+    };
+    QString sql;
+    for (const auto& b : bytes)
+        for (int bit = 0; bit < 8; ++bit)
+            if (*b.names[bit])
+                sql += QStringLiteral(
+                           "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('FUSE', '%1', '%2', '%3', '');\n")
+                           .arg(QLatin1String(b.byte))
+                           .arg(bit)
+                           .arg(QLatin1String(b.names[bit]));
+    return sql + QStringLiteral(
+                     "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('HIGH', '80', '00', 'PC6作为I/O口', "
+                     "'复位引脚将被禁用！');\n");
+}
+
+// The helpers are public so that the table cases' functions may use them.
+class AutoProgramWindowTest : public test::ProgrammerWindowTest {
+public:
+    AutoProgramWindowTest() {
+        folder.installCatalog(test::FixtureCatalogSql() + FuseRows());
+        QDir(folder.path()).mkpath(QStringLiteral("images"));
+    }
+
+    MainWindow& startOnAtmega8() {
+        start();
+        // The fuse window reads the chip from these lists.
+        auto* model = control<QComboBox>(*window, QStringLiteral("器件型号组合框"));
+        model->setCurrentIndex(model->findText(QStringLiteral("ATmega8")));
+        return *window;
+    }
+    void load(const char* loadButton, const char* name, const QByteArray& content = kGoodHex) {
+        const QString path = folder.file(QStringLiteral("images/") + QString::fromUtf8(name));
+        folder.write(QStringLiteral("images/") + QString::fromUtf8(name), content);
+        services.chooseFile(path);
+        control<QPushButton>(*window, QString::fromUtf8(loadButton))->click();
+    }
+    QCheckBox* option(const char* name) {
+        return control<QCheckBox>(*window, QString::fromUtf8(name));
+    }
+    void tick(std::initializer_list<const char*> names) {
+        for (const char* name : names) option(name)->setChecked(true);
+    }
+    void clickAutoProgram() {
+        control<QPushButton>(*window, QStringLiteral("自动编程按钮"))->click();
+    }
+    QString logTail(qsizetype from) { return window->log().text().mid(from); }
+    // The blank image the run verifies against, as the fake avrdude received it.
+    QString blankImageArgument() {
+        for (const QString& argument : folder.fakeAvrdudeArguments())
+            if (argument.contains(BlankCheckImageName()))
+                return argument.mid(QStringLiteral("flash:v:").size()).chopped(2);
+        return {};
+    }
+    QStringList item(const QString& text) { return {QStringLiteral("-U"), text}; }
+    QString flashCopy() { return folder.file(QStringLiteral("Falsh.hex")); }
+    QString eepromCopy() { return folder.file(QStringLiteral("EEPROM.hex")); }
+    FuseWindow* openFuseWindow() {
+        option("配置熔丝选择框")->click();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* fuses = qobject_cast<FuseWindow*>(top); fuses && fuses->isVisible())
+                return fuses;
+        return nullptr;
+    }
+
+    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+    const QString lockTitle = QStringLiteral("提示信息！");
+};
+
+TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheLockByteLast) {
+    startOnAtmega8();
+    load("载入FALSH按钮", "f.hex");
+    load("载入EEPROM按钮", "e.eep");
+    // 配置熔丝 ticked, its window closed since: the bytes a fuse window would restore.
+    tick({"擦除芯片选择框", "检查片空选择框", "编程Flash选择框", "校验Flash选择框",
+          "编程EEProm选择框", "校验EEProm选择框", "配置熔丝选择框", "加密选择框"});
+    services.answerNextBox(kAnswerOk);
+    QByteArray blankSeen;
+    QObject::connect(
+        &runner(), &ProcessRunner::runStarted, &runner(), [&](const QString& commandLine) {
+            for (const QString& argument : SplitCommandLine(commandLine).arguments) {
+                QFile blank(argument.mid(QStringLiteral("flash:v:").size()).chopped(2));
+                if (argument.contains(BlankCheckImageName()) && blank.open(QIODevice::ReadOnly))
+                    blankSeen = blank.readAll();
+            }
+        });
+    const qsizetype logBefore = window->log().text().size();
+
+    clickAutoProgram();
+    ASSERT_TRUE(runToTheEnd());
+
+    const QString blank = blankImageArgument();
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              prefix + QStringList{"-e"} + item("flash:v:" + blank + ":a") +
+                  item("flash:w:" + flashCopy() + ":a") + item("flash:v:" + flashCopy() + ":a") +
+                  item("eeprom:w:" + eepromCopy() + ":a") +
+                  item("eeprom:v:" + eepromCopy() + ":a") + item("hfuse:w:0xD9:m") +
+                  item("lfuse:w:0xE1:m") + item("lock:w:0xFC:m"));
+    // A folder of the program's own, gone with the run.
+    EXPECT_FALSE(blank.startsWith(folder.path())) << blank.toStdString();
+    EXPECT_EQ(blankSeen, BlankImageHex(8192));
+    EXPECT_FALSE(QFileInfo::exists(blank));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+    EXPECT_EQ(services.messages[0].title, lockTitle);
+    EXPECT_EQ(services.messages[0].text, LockConfirmationText(QStringLiteral("FC")));
+    EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n"));
+}
+
+TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
+    const struct {
+        const char* label;
+        const char* box;
+        QStringList (*items)(AutoProgramWindowTest&);
+        bool asksToLock;
+    } cases[] = {
+        {"verify flash without the write", "校验Flash选择框",
+         [](AutoProgramWindowTest& t) { return t.item("flash:v:" + t.flashCopy() + ":a"); }, false},
+        {"verify eeprom without the write", "校验EEProm选择框",
+         [](AutoProgramWindowTest& t) { return t.item("eeprom:v:" + t.eepromCopy() + ":a"); },
+         false},
+        {"fuses alone", "配置熔丝选择框",
+         [](AutoProgramWindowTest& t) {
+             return t.item("hfuse:w:0xD9:m") + t.item("lfuse:w:0xE1:m");
+         },
+         false},
+        {"lock without anything else", "加密选择框",
+         [](AutoProgramWindowTest& t) { return t.item("lock:w:0xFC:m"); }, true},
+        {"blank check alone", "检查片空选择框",
+         [](AutoProgramWindowTest& t) {
+             return t.item("flash:v:" + t.blankImageArgument() + ":a");
+         },
+         false},
+    };
+    startOnAtmega8();
+    load("载入FALSH按钮", "f.hex");
+    load("载入EEPROM按钮", "e.eep");
+    for (const auto& c : cases) {
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) box->setChecked(false);
+        tick({c.box});
+        if (c.asksToLock) services.answerNextBox(kAnswerOk);
+        services.messages.clear();
+        clickAutoProgram();
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + c.items(*this)) << c.label;
+        EXPECT_EQ(services.messages.size(), c.asksToLock ? 1u : 0u) << c.label;
+    }
+}
+
+TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
+    const QString hint = QStringLiteral("提示");
+    const QString fileError = QStringLiteral("文件出错");
+    const QString flashMissing = QStringLiteral("FALSH文件不存在!");
+    const QString eepromMissing = QStringLiteral("EEPROM文件不存在!");
+    const QString flashEmpty = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！");
+    const QString noOption = QStringLiteral("你还未选择编程选项，\r\n操作终止！");
+    const QString riskyHigh = QStringLiteral(
+        "要写入的熔丝设置有风险：\r\nHIGH 0x59：复位引脚将被禁用！\r\n确定要写入吗？");
+    const QByteArray noData = ":00000001FF\n";
+    const struct {
+        const char* label;
+        std::vector<const char*> boxes;
+        QByteArray flashImage, eepromImage;  // empty: not loaded
+        QString savedHigh;                   // saved for the chip when not empty
+        std::vector<int> answers;            // of the boxes that ask
+        QString title, message;              // the last box shown
+    } cases[] = {
+        {"verify flash, no image", {"校验Flash选择框"}, {}, {}, {}, {}, fileError, flashMissing},
+        {"verify flash, image without data",
+         {"校验Flash选择框"},
+         noData,
+         {},
+         {},
+         {},
+         hint,
+         flashEmpty},
+        {"verify eeprom, no image",
+         {"校验Flash选择框", "校验EEProm选择框"},
+         kGoodHex,
+         {},
+         {},
+         {},
+         fileError,
+         eepromMissing},
+        {"lock cancelled",
+         {"擦除芯片选择框", "加密选择框"},
+         {},
+         {},
+         {},
+         {kAnswerCancel},
+         lockTitle,
+         LockConfirmationText(QStringLiteral("FC"))},
+        {"a fuse byte that disables reset, cancelled",
+         {"配置熔丝选择框", "加密选择框"},
+         {},
+         {},
+         QStringLiteral("59"),
+         {kAnswerCancel},
+         lockTitle,
+         riskyHigh},
+        {"only boxes that take no part",
+         {"校验芯片ID码选择框", "重载文件选择框"},
+         {},
+         {},
+         {},
+         {},
+         hint,
+         noOption},
+    };
+    for (const QString& text : {flashEmpty, noOption}) services.tolerateBox(hint, text);
+    for (const QString& text : {flashMissing, eepromMissing}) services.tolerateBox(fileError, text);
+    for (const auto& c : cases) {
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
+        if (!c.savedHigh.isEmpty())
+            folder.writeSettings(
+                QStringLiteral("[熔丝位]\r\n低熔丝位=E1\r\n高熔丝位=") + c.savedHigh +
+                QStringLiteral("\r\n扩展熔丝位=FF\r\n保密位=FF\r\nMCU=ATmega8\r\n"));
+        startOnAtmega8();
+        if (!c.flashImage.isEmpty()) load("载入FALSH按钮", "f.hex", c.flashImage);
+        if (!c.eepromImage.isEmpty()) load("载入EEPROM按钮", "e.eep", c.eepromImage);
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) box->setChecked(false);
+        for (const char* box : c.boxes) tick({box});
+        for (int answer : c.answers) services.answerNextBox(answer);
+        services.messages.clear();
+
+        clickAutoProgram();
+
+        ASSERT_FALSE(services.messages.empty()) << c.label;
+        EXPECT_EQ(services.messages.back().text, c.message) << c.label;
+        EXPECT_EQ(services.messages.back().title, c.title) << c.label;
+        EXPECT_EQ(services.messages.size(), c.answers.empty() ? 1u : c.answers.size()) << c.label;
+        EXPECT_FALSE(window->state().runRequested) << c.label;
+        EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), 0) << c.label;
+    }
+}
+
+TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEndsIt) {
+    const struct {
+        const char* label;
+        QByteArray output;
+        int exitCode;
+        QString logged;
+    } cases[] = {
+        {"blank chip", "avrdude: 8192 bytes of flash verified\n", 0,
+         QStringLiteral("自动编程模式......检查片空......完成！\r\n")},
+        {"chip holding data",
+         [] {
+             QFile transcript(QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/programmer/transcripts/"
+                                                                 "blank_check_not_blank.txt"));
+             return transcript.open(QIODevice::ReadOnly) ? transcript.readAll() : QByteArray();
+         }(),
+         1, QStringLiteral("自动编程模式......检查片空......器件不空！")},
+    };
+    startOnAtmega8();
+    load("载入FALSH按钮", "f.hex");
+    tick({"检查片空选择框", "编程Flash选择框"});
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.output.isEmpty()) << c.label;
+        // The transcript names the blank image where it was recorded; its name is what counts.
+        steer("fake-output", c.output);
+        steer("fake-exit", QByteArray::number(c.exitCode));
+        const qsizetype logBefore = window->log().text().size();
+        clickAutoProgram();
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        // avrdude would erase before any item when it writes FLASH, so the check would pass.
+        EXPECT_EQ(folder.fakeAvrdudeArguments(),
+                  prefix + QStringList{"-D"} + item("flash:v:" + blankImageArgument() + ":a") +
+                      item("flash:w:" + flashCopy() + ":a"))
+            << c.label;
+        EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
+    }
+}
+
+TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheOpenWindowElseFromThoseSavedForTheChip) {
+    // Saved for the chip: a boot lock bit (BLB11) the user chose, which the lock keeps.
+    folder.writeSettings(QStringLiteral(
+        "[熔丝位]\r\n低熔丝位=E4\r\n高熔丝位=D1\r\n扩展熔丝位=FF\r\n保密位=EF\r\nMCU=ATmega8\r\n"));
+    startOnAtmega8();
+    tick({"配置熔丝选择框", "加密选择框"});
+    services.answerNextBox(kAnswerOk);
+    clickAutoProgram();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0xE4:m") + item("lock:w:0xEC:m"));
+
+    // The open window's bytes as they stand, unsaved changes included.
+    option("配置熔丝选择框")->setChecked(false);
+    FuseWindow* fuses = openFuseWindow();
+    ASSERT_NE(fuses, nullptr);
+    fuses->model().box(FuseByte::Low, 6).click();   // BODEN
+    fuses->model().box(FuseByte::Lock, 0).click();  // LB1: no more writing, reading allowed
+    const QString low = fuses->model().valueBox(FuseByte::Low).text();
+    const QString lock = fuses->model().valueBox(FuseByte::Lock).text();
+    ASSERT_EQ(lock, QStringLiteral("EE"));
+    services.answerNextBox(kAnswerOk);
+    clickAutoProgram();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(
+        folder.fakeAvrdudeArguments(),
+        prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0x" + low + ":m") + item("lock:w:0xEE:m"));
+    EXPECT_EQ(services.messages.back().text, LockConfirmationText(QStringLiteral("EE")));
+    fuses->close();
+}
+
+}  // namespace
+}  // namespace avrpilot
