@@ -1,20 +1,21 @@
 #include "catalog/chip_signature.h"
 
+#include <QRegularExpression>
+
 namespace avrpilot {
 
 std::optional<ChipSignature> SignatureFromChipId(const QString& chipId) {
-    QString digits = chipId.trimmed();
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) digits = digits.mid(2);
-    if (digits.size() != 6) return std::nullopt;
+    // Catalogues write the three bytes as one number or byte by byte: "0x1E950F", "1E 95 0F",
+    // "0x1E,0x95,0x0F".
+    QString digits = chipId;
+    digits.remove(QStringLiteral("0x"), Qt::CaseInsensitive);
+    digits.remove(QRegularExpression(QStringLiteral("[\\s,:-]")));
+    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (!sixHexDigits.match(digits).hasMatch()) return std::nullopt;
     ChipSignature signature{};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const QStringView pair = QStringView(digits).mid(2 * i, 2);
-        // toUInt takes a sign; only digits are a signature byte.
-        if (pair.front() == u'+' || pair.front() == u'-') return std::nullopt;
-        signature[static_cast<size_t>(i)] = static_cast<quint8>(pair.toUInt(&ok, 16));
-        if (!ok) return std::nullopt;
-    }
+    for (int i = 0; i < 3; ++i)
+        signature[static_cast<size_t>(i)] =
+            static_cast<quint8>(QStringView(digits).mid(2 * i, 2).toUInt(nullptr, 16));
     return signature;
 }
 

@@ -13,8 +13,9 @@ namespace avrpilot {
 // The three signature bytes a chip answers with, first byte first.
 using ChipSignature = std::array<quint8, 3>;
 
-// The signature that a 芯片ID text names: "0x1E950F", in either letter case, with or without
-// the prefix; nothing for any other text.
+// The signature that a 芯片ID text names: six hexadecimal digits in either letter case, as one
+// number or byte by byte, with or without "0x" ("0x1E950F", "1E 95 0F", "0x1E,0x95,0x0F");
+// nothing for any other text.
 std::optional<ChipSignature> SignatureFromChipId(const QString& chipId);
 
 // The signature written as the catalogue's 芯片ID writes it: "0x1E950F".

@@ -23,7 +23,11 @@ TEST(ChipSignature, TheChipIdTextNamesThreeBytesOrNothing) {
         {"0x1E950F00", std::nullopt},
         {"0x1E9G0F", std::nullopt},
         {"0x1E+50F", std::nullopt},
-        {"1E 95 0F", std::nullopt},
+        {"1E 95 0F", ChipSignature{0x1E, 0x95, 0x0F}},
+        {"0x1E,0x95,0x0F", ChipSignature{0x1E, 0x95, 0x0F}},
+        {"0x1E,0x95,0xF", std::nullopt},
+        {"1E 95 0F 00", std::nullopt},
+        {"芯片1E950F", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SignatureFromChipId(QString::fromUtf8(c.text)), c.signature) << c.text;
