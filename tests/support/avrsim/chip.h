@@ -56,6 +56,8 @@ struct ChipState {
 //   flash 0100 0c94...                              (hex address, then hex bytes)
 //   eeprom 0000 0102...
 // Memory lines list only the parts that differ from 0xFF; missing keys keep the factory value.
+// "lock fc" makes a locked chip (LB1 and LB2 programmed), any other signature a chip the
+// catalogue may not know.
 std::string StateToText(const ChipState& state);
 // std::nullopt with a reason in *error when the text is not a valid state.
 std::optional<ChipState> StateFromText(const std::string& text, std::string* error);
