@@ -130,7 +130,6 @@ ProcessRunner::ProcessRunner(QWidget& mainWindow, AppContext& context)
     });
     runTimer_.setInterval(kRunTimerMs);
     connect(&runTimer_, &QTimer::timeout, this, &ProcessRunner::OnRunTimer);
-    runTimer_.start();
 }
 
 ProcessRunner::~ProcessRunner() = default;
@@ -141,6 +140,7 @@ void ProcessRunner::RequestRun(const QString& operationPart, RunCompletion done)
     commandLine_->setText(operationPart);
     requestedDone_ = std::move(done);
     context_.state.runRequested = true;
+    WakeRunTimer();
 }
 
 void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber,
@@ -154,11 +154,24 @@ void ProcessRunner::RequestLockedRun(const QString& operationPart, int logNumber
 void ProcessRunner::DisableOperationButtons() {
     SetDisabled(operationButtons_, true);
     interlockEngaged_ = true;
+    WakeRunTimer();
 }
 
 void ProcessRunner::DisableOptionBoxes() {
     SetDisabled(optionBoxes_, true);
     interlockEngaged_ = true;
+    WakeRunTimer();
+}
+
+bool ProcessRunner::HasWork() const {
+    const AppState& state = context_.state;
+    return state.runRequested || state.pendingLogNumber != 0 || interlockEngaged_ ||
+           !endedRuns_.empty();
+}
+
+// The timer ticks only while a tick has something to do, so the idle program never wakes.
+void ProcessRunner::WakeRunTimer() {
+    if (!runTimer_.isActive() && !running() && HasWork()) runTimer_.start();
 }
 
 void ProcessRunner::EnableOptionBoxes() { SetDisabled(optionBoxes_, false); }
@@ -169,6 +182,7 @@ void ProcessRunner::OnRunTimer() {
     context_.state.pendingLogNumber = 0;
     HandOverOutcomes();
     RunPendingCommand();
+    if (!HasWork()) runTimer_.stop();
 }
 
 // Each requester learns how its run ended once the log shows it; a requester may request its
@@ -198,7 +212,7 @@ void ProcessRunner::RunPendingCommand() {
     if (RefuseQuotedProgramPath()) {
         state.pendingLogNumber = 2;  // the next tick logs "失败！" and unlocks the controls
         endedRuns_.emplace_back(std::move(done), RefusedOutcome());
-        runTimer_.start();
+        WakeRunTimer();
         return;
     }
     WarnAboutOversizedImages();
@@ -209,7 +223,7 @@ void ProcessRunner::RunPendingCommand() {
     ReportRun(command, outcome);
     state.pendingLogNumber = RunLogNumber(outcome);
     endedRuns_.emplace_back(std::move(done), std::move(outcome));
-    runTimer_.start();
+    WakeRunTimer();
 }
 
 void ProcessRunner::ReportRun(const QString& commandLine, const RunOutcome& outcome) {

@@ -57,6 +57,9 @@ public:
     void EndChild();
 
     bool running() const { return child_ != nullptr; }
+    // Whether the run timer is ticking: only while a request, a pending message, a locked
+    // control or an ended run's outcome waits for a tick.
+    bool runTimerActive() const { return runTimer_.isActive(); }
     QLineEdit& commandLine() { return *commandLine_; }
     OutputWindow& outputWindow() { return *output_; }
 
@@ -73,6 +76,8 @@ private:
     void ReportRun(const QString& commandLine, const RunOutcome& outcome);
     QString HintFor(const RunOutcome& outcome);
     void HandOverOutcomes();
+    bool HasWork() const;
+    void WakeRunTimer();
 
     AppContext& context_;
     QLineEdit* commandLine_;

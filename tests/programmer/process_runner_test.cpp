@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 #include "programmer/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
@@ -460,6 +461,36 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
         EXPECT_LE(seen.last(), 10) << c.label;
         EXPECT_EQ(bar->value(), c.last) << c.label;
     }
+}
+
+TEST_F(ProcessRunnerTest, TheRunTimerTicksOnlyWhileThereIsWork) {
+    const struct {
+        const char* label;
+        std::function<void(ProcessRunner&)> request;
+    } ways[] = {
+        {"a run", [](ProcessRunner& r) { r.RequestRun(ErasePart()); }},
+        {"a locked run", [](ProcessRunner& r) { r.RequestLockedRun(QString(), 8); }},
+        {"locking the buttons", [](ProcessRunner& r) { r.DisableOperationButtons(); }},
+        {"locking the option boxes", [](ProcessRunner& r) { r.DisableOptionBoxes(); }},
+    };
+    for (const auto& way : ways) {
+        start();
+        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+        EXPECT_FALSE(runner().runTimerActive()) << way.label << ": ticking after start-up";
+        way.request(runner());
+        EXPECT_TRUE(runner().runTimerActive()) << way.label;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !runner().runTimerActive() && !window->state().runRequested &&
+                       lockedControls().isEmpty();
+            },
+            10000))
+            << way.label;
+        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+        EXPECT_FALSE(runner().runTimerActive()) << way.label << ": ticking when idle again";
+    }
+    // Whatever was requested ran, and the lock alone was released by a tick of its own.
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
 }
 
 TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
