@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,7 +25,31 @@ T* AddControl(QWidget* window, const char* name, QRect geometry) {
     return control;
 }
 
+// Drops whole lines from the start until keptChars are left, and puts the line that says so in
+// their place.
+void DropOldestOutput(QTextDocument& document, int keptChars) {
+    const QTextBlock last = document.findBlock(document.characterCount() - keptChars);
+    const QTextBlock first = last.next();
+    if (!first.isValid()) return;
+    QTextCursor cut(&document);
+    cut.setPosition(first.position(), QTextCursor::KeepAnchor);
+    cut.insertText(kOutputDroppedLine);
+}
+
 }  // namespace
+
+void AppendRunOutput(QPlainTextEdit& box, const QString& text, int keptChars) {
+    QScrollBar* bar = box.verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    QTextDocument& document = *box.document();
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    // Trimmed in batches of a quarter, so lines are dropped once per megabyte, not per step.
+    if (document.characterCount() > keptChars + keptChars / 4)
+        DropOldestOutput(document, keptChars);
+    if (following) bar->setValue(bar->maximum());
+}
 
 OutputWindow::OutputWindow(int closeAfterMs) : QWidget(nullptr) {
     setObjectName(QStringLiteral("OutputWindow"));
@@ -40,6 +65,8 @@ OutputWindow::OutputWindow(int closeAfterMs) : QWidget(nullptr) {
 void OutputWindow::BuildLayout() {
     output_ = AddControl<QPlainTextEdit>(this, "编辑框1", {8, 0, 696, 336});
     output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The output is never undone; an undo record would hold a second copy of all of it.
+    output_->setUndoRedoEnabled(false);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = output_->palette();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -7,6 +8,16 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace avrpilot {
+
+// The output box keeps the last this many characters of a run; older lines give way to one
+// line that says so, so a run that prints without end cannot exhaust memory.
+constexpr int kOutputKeptChars = 2 * 1024 * 1024;
+inline const QString kOutputDroppedLine =
+    QStringLiteral("……（较早的输出已省略，完整记录见 avrdude.log）……\n");
+
+// Appends run output at the end of the box in one insertion. The view follows the end unless
+// the user has scrolled away from it.
+void AppendRunOutput(QPlainTextEdit& box, const QString& text, int keptChars = kOutputKeptChars);
 
 // The window that shows the output of each avrdude run. It closes itself a fixed time after it
 // was opened; when that time falls inside a run it closes as soon as the run is over. After a

@@ -2,15 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QStringDecoder>
-#include <QTextCursor>
 #include <QWindow>
 #include <functional>
 #include <utility>
@@ -41,8 +40,9 @@ constexpr const char* kOptionBoxes[] = {
     "轮询选择框",
 };
 
-// One read takes at most this many bytes, so long output arrives in pieces as it is written.
-constexpr qint64 kReadChunk = 1023;
+// Output is handed on to listeners in pieces of at most this many characters, however much one
+// step reads.
+constexpr qsizetype kPieceChars = 1023;
 
 std::vector<QAbstractButton*> FindButtons(const QWidget& window, const auto& names) {
     std::vector<QAbstractButton*> buttons;
@@ -290,14 +290,22 @@ QString ProcessRunner::ComposeCommandLine() {
     return commandLine_->text();
 }
 
-// Moves the child's output into the box a few pieces at a time, so that the windows repaint
-// between them however fast the child writes; the run's loop ends once the child has ended and
-// everything it wrote is shown.
+// Moves the child's output into the box one step at a time. QProcess empties the pipe as soon as
+// the child writes; a step takes what it holds, up to a bound, decodes it, and shows a bounded
+// share of it in one insertion, so the box
+// is laid out once per step and the windows repaint between steps however fast the child
+// writes. Steps come at most every kStepIntervalMs, so a flood arrives in few, large steps.
+// What waits to be shown is bounded as the box is: when more arrives than the box keeps, the
+// box starts again under the line that says earlier output was dropped. The run's loop ends
+// once the child has ended and everything it wrote is read and shown.
 class OutputPump {
 public:
+    // shown is called once a step with the text read, after the step's insertion.
     OutputPump(QProcess& child, QPlainTextEdit& target, QEventLoop& loop,
                std::function<void(const QString&)> shown)
-        : child_(child), target_(target), loop_(loop), shown_(std::move(shown)) {}
+        : child_(child), target_(target), loop_(loop), shown_(std::move(shown)) {
+        sinceStep_.start();
+    }
 
     void OnOutput() { Schedule(); }
     void OnFinished() {
@@ -305,42 +313,59 @@ public:
         Schedule();
     }
     void DrainAll() {
-        while (AppendPiece()) {
+        for (QString text = ReadAvailable(); !text.isEmpty(); text = ReadAvailable()) {
+            ShowQueued(queued_.size());
+            shown_(text);
         }
+        ShowQueued(queued_.size());
     }
 
 private:
-    static constexpr int kPiecesPerStep = 8;
+    static constexpr int kStepIntervalMs = 15;
+    // One step's reading and its insertion and layout stay well inside the 50 ms between two
+    // repaints, and still take the output far faster than avrdude writes it.
+    static constexpr qint64 kStepBytes = 1024 * 1024;
+    static constexpr qsizetype kStepChars = 256 * 1024;
 
     void Schedule() {
         if (scheduled_) return;
         scheduled_ = true;
-        QMetaObject::invokeMethod(
-            &loop_, [this] { Step(); }, Qt::QueuedConnection);
+        const int wait = std::max<int>(0, kStepIntervalMs - int(sinceStep_.elapsed()));
+        QTimer::singleShot(wait, &loop_, [this] { Step(); });
     }
     void Step() {
         scheduled_ = false;
-        for (int i = 0; i < kPiecesPerStep && AppendPiece(); ++i) {
-        }
-        if (child_.bytesAvailable() > 0)
+        sinceStep_.start();
+        const QString text = ReadAvailable();
+        ShowQueued(kStepChars);
+        if (!text.isEmpty()) shown_(text);
+        if (child_.bytesAvailable() > 0 || !queued_.isEmpty())
             Schedule();
         else if (finished_)
             loop_.quit();
     }
-    bool AppendPiece() {
-        const QByteArray bytes = child_.read(kReadChunk);
-        if (bytes.isEmpty()) return false;
-        const QString text = decoder_.decode(bytes);
-        if (text.isEmpty()) return true;
-        // The view follows the output unless the user has scrolled away from its end.
-        QScrollBar* bar = target_.verticalScrollBar();
-        const bool following = bar->value() == bar->maximum();
-        QTextCursor end(target_.document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(text);
-        if (following) bar->setValue(bar->maximum());
-        shown_(text);
-        return true;
+    QString ReadAvailable() {
+        const QString text = decoder_.decode(child_.read(kStepBytes));
+        queued_ += text;
+        if (queued_.size() > kOutputKeptChars) {
+            // All the box holds would give way: it starts again with the last whole lines.
+            const qsizetype from = queued_.indexOf(u'\n', queued_.size() - kOutputKeptChars);
+            queued_.remove(0, from < 0 ? queued_.size() - kOutputKeptChars : from + 1);
+            restart_ = true;
+        }
+        return text;
+    }
+    void ShowQueued(qsizetype most) {
+        if (restart_) {
+            // Emptying a full box is a step's work of its own.
+            target_.setPlainText(kOutputDroppedLine);
+            restart_ = false;
+            if (most < queued_.size()) return;
+        }
+        if (queued_.isEmpty()) return;
+        const qsizetype n = std::min(most, queued_.size());
+        AppendRunOutput(target_, n == queued_.size() ? queued_ : queued_.first(n));
+        queued_.remove(0, n);
     }
 
     QProcess& child_;
@@ -349,6 +374,9 @@ private:
     std::function<void(const QString&)> shown_;
     // One decoder for the whole run, so a character split between two reads stays whole.
     QStringDecoder decoder_{QStringDecoder::System};
+    QString queued_;  // read, not yet shown
+    bool restart_ = false;
+    QElapsedTimer sinceStep_;
     bool scheduled_ = false;
     bool finished_ = false;
 };
@@ -367,8 +395,9 @@ RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainText
     ProgressMarks marks;
     OutputPump pump(child, target, loop, [&](const QString& text) {
         transcript.Append(text);
+        // Once a step: the bar repaints itself at once on every change of its value.
         if (marks.Feed(text)) progress_->setValue(marks.percent());
-        emit outputReceived(text);
+        EmitInPieces(text);
     });
     connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] { pump.OnOutput(); });
     connect(&child, &QProcess::finished, &loop, [&] { pump.OnFinished(); });
@@ -408,6 +437,16 @@ RunOutcome ProcessRunner::RunChildProcess(const QString& commandLine, QPlainText
     }
     emit runFinished();
     return outcome;
+}
+
+void ProcessRunner::EmitInPieces(const QString& text) {
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPieceChars, text.size() - at);
+        // A piece never ends inside a character that takes two UTF-16 units.
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()) --n;
+        emit outputReceived(text.mid(at, n));
+        at += n;
+    }
 }
 
 void ProcessRunner::EndChild() {

@@ -76,6 +76,7 @@ private:
     void ReportRun(const QString& commandLine, const RunOutcome& outcome);
     QString HintFor(const RunOutcome& outcome);
     void HandOverOutcomes();
+    void EmitInPieces(const QString& text);
     bool HasWork() const;
     void WakeRunTimer();
 

@@ -1,11 +1,14 @@
 // How fast avrdude's output reaches the output window, whether the windows keep repainting
-// while it streams in, and what the run timer costs when nothing is requested.
+// while it streams in, how much memory a run printing 50 MiB takes, and what the idle program
+// costs beside a bare Qt window.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
@@ -26,15 +29,30 @@ using avrpilot::MainWindow;
 using avrpilot::ProcessRunner;
 
 constexpr qsizetype kOutputBytes = 10 * 1024 * 1024;
+constexpr qsizetype kLargeOutputBytes = 50 * 1024 * 1024;
 constexpr int kBurstBytes = 1023;
 
-QByteArray TenMebibytesOfLines() {
+QByteArray LinesOfOutput(qsizetype bytes) {
     QByteArray text;
-    text.reserve(kOutputBytes);
-    for (int line = 0; text.size() < kOutputBytes; ++line)
+    text.reserve(bytes);
+    for (int line = 0; text.size() < bytes; ++line)
         text += "avrdude: Writing | ################ | line " + QByteArray::number(line) + "\n";
-    text.truncate(kOutputBytes);
+    text.truncate(bytes);
     return text;
+}
+
+QByteArray TenMebibytesOfLines() { return LinesOfOutput(kOutputBytes); }
+
+// A value of this process's /proc status in kB ("VmHWM", "VmRSS"), or of its GUI thread's
+// ("voluntary_ctxt_switches").
+qint64 ProcStatus(const char* key) {
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(getpid()));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ')[0].toLongLong();
+    return -1;
 }
 
 // Records when the output box paints, to find the longest stretch without a repaint.
@@ -115,7 +133,9 @@ void OutputIntoTheWindow(benchmark::State& state) {
             state.SkipWithError("the run did not end");
             return;
         }
-        if (received != kOutputBytes || box.document()->characterCount() - 1 != kOutputBytes) {
+        // The box keeps the end of the output; the run record and the signal saw all of it.
+        if (received != kOutputBytes ||
+            !box.toPlainText().contains(QString::fromLatin1(output.right(4096)))) {
             state.SkipWithError("the output window did not receive all of the output");
             return;
         }
@@ -155,6 +175,33 @@ void FakeAvrdudeIntoAFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kOutputBytes);
 }
 
+// Peak resident memory of the program while a run prints 50 MiB in 1,023-byte bursts.
+void FiftyMebibytesPeakMemory(benchmark::State& state) {
+    Program program;
+    program.folder.write(QStringLiteral("tools/fake-output"), LinesOfOutput(kLargeOutputBytes));
+    program.folder.write(QStringLiteral("tools/fake-chunk"), QByteArray::number(kBurstBytes));
+    ProcessRunner& runner = program.window->runner();
+    runner.outputWindow().SetCloseInterval(600000);
+    bool finished = false;
+    QObject::connect(&runner, &ProcessRunner::runFinished, [&] { finished = true; });
+    const qint64 before = ProcStatus("VmRSS");
+    // Resets the peak to the present size (Linux 4.0 and later).
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    clear.close();
+    for (auto _ : state) {
+        finished = false;
+        runner.RequestRun(QString());
+        if (!QTest::qWaitFor([&] { return finished; }, 600000)) {
+            state.SkipWithError("the run did not end");
+            return;
+        }
+    }
+    state.counters["rss_before_MB"] = static_cast<double>(before) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(ProcStatus("VmHWM")) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * kLargeOutputBytes);
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -162,31 +209,37 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// CPU used over 30 s of a plain event loop, as a share of one core.
-double CpuPercentOverThirtySeconds() {
+// CPU used and GUI-thread wake-ups (voluntary context switches) over 30 s of a plain event
+// loop, as a share of one core and per second.
+void MeasureThirtyIdleSeconds(benchmark::State& state) {
     const double cpuBefore = CpuSeconds();
+    const qint64 wakeupsBefore = ProcStatus("voluntary_ctxt_switches");
     QElapsedTimer wall;
     wall.start();
     // A plain event loop, as the program runs; QTest::qWait would poll on its own.
     QEventLoop loop;
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    return 100.0 * (CpuSeconds() - cpuBefore) / (static_cast<double>(wall.elapsed()) / 1000.0);
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    state.counters["cpu_percent_of_one_core"] = 100.0 * (CpuSeconds() - cpuBefore) / seconds;
+    state.counters["wakeups_per_second"] =
+        static_cast<double>(ProcStatus("voluntary_ctxt_switches") - wakeupsBefore) / seconds;
 }
 
 void IdleProgram(benchmark::State& state) {
     Program program;
     QTest::qWait(1000);  // start-up settles before the measured stretch
-    for (auto _ : state) state.counters["cpu_percent_of_one_core"] = CpuPercentOverThirtySeconds();
+    for (auto _ : state) MeasureThirtyIdleSeconds(state);
 }
 
-// The floor under the idle program: an empty 10 ms timer and nothing else.
-void BareTenMillisecondTimer(benchmark::State& state) {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [] {});
-    timer.start();
-    for (auto _ : state) state.counters["cpu_percent_of_one_core"] = CpuPercentOverThirtySeconds();
+// The floor under the idle program: a bare Qt window that is shown and waits.
+void BareQtWindow(benchmark::State& state) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+    QTest::qWait(1000);
+    for (auto _ : state) MeasureThirtyIdleSeconds(state);
 }
 
 }  // namespace
@@ -205,11 +258,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("runner/cat 10MiB into a file", CatIntoAFile)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("runner/peak memory of a run printing 50MiB",
+                                 FiftyMebibytesPeakMemory)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RegisterBenchmark("runner/idle program over 30s", IdleProgram)
         ->Unit(benchmark::kSecond)
         ->UseRealTime()
         ->Iterations(1);
-    benchmark::RegisterBenchmark("runner/bare 10ms Qt timer over 30s", BareTenMillisecondTimer)
+    benchmark::RegisterBenchmark("runner/bare Qt window over 30s", BareQtWindow)
         ->Unit(benchmark::kSecond)
         ->UseRealTime()
         ->Iterations(1);

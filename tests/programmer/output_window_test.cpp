@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +92,50 @@ TEST(OutputWindow, TimeUpDuringARunClosesItWhenTheRunIsOver) {
     EXPECT_TRUE(window.isVisible());
     window.SetRunActive(false);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(OutputWindow, ALongRunKeepsItsLastLinesWholeUnderALineSayingEarlierOutputWasDropped) {
+    OutputWindow window;
+    window.Open();
+    QPlainTextEdit& box = window.outputBox();
+    constexpr int kept = 10000;
+    QString all;
+    for (int step = 0; step < 200; ++step) {
+        QString text;
+        for (int line = 0; line < 10; ++line)
+            text += QStringLiteral("avrdude: step %1 line %2\n").arg(step).arg(line);
+        all += text;
+        AppendRunOutput(box, text, kept);
+        ASSERT_LE(box.document()->characterCount(), kept + kept / 4 + kOutputDroppedLine.size())
+            << "after step " << step;
+    }
+    const QString shown = box.toPlainText();
+    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(200).toStdString();
+    const QString rest = shown.mid(kOutputDroppedLine.size());
+    // What is left is the end of the output, beginning at the start of a line.
+    EXPECT_TRUE(all.endsWith(rest));
+    EXPECT_TRUE(rest.startsWith(QStringLiteral("avrdude: step ")));
+    EXPECT_GE(rest.size(), kept - 100);
+    EXPECT_EQ(box.document()->availableUndoSteps(), 0);
+}
+
+TEST(OutputWindow, TheViewStaysWhereTheUserScrolledAndFollowsTheEndOtherwise) {
+    OutputWindow window;
+    window.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPlainTextEdit& box = window.outputBox();
+    QString lines;
+    for (int line = 0; line < 200; ++line) lines += QStringLiteral("line %1\n").arg(line);
+    AppendRunOutput(box, lines);
+    QScrollBar* bar = box.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(10);
+    AppendRunOutput(box, lines);
+    EXPECT_EQ(bar->value(), 10);
+    bar->setValue(bar->maximum());
+    AppendRunOutput(box, lines);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 }  // namespace

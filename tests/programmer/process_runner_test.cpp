@@ -434,31 +434,34 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
     for (const auto& c : cases) {
         start();
         // Three bytes a read: "Writing | " and "Reading | " arrive split, marks one by one.
-        steer("fake-output",
-              "avrdude: writing\n\nWriting | ########## | 100% 0.01s\n\n"
-              "Reading | ##### | 100% 0.01s\n");
+        steer("fake-output", "avrdude: writing\n\nWriting | " + QByteArray(50, '#') +
+                                 " | 100% 0.25s\n\nReading | ##### | 100% 0.01s\n");
         steer("fake-chunk", "3");
-        steer("fake-delay-ms", "3");
+        steer("fake-delay-ms", "5");
         steer("fake-exit", c.exitCode);
         auto* bar = control<QProgressBar>(*window, QStringLiteral("进度条1"));
         QList<int> seen;
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { seen << value; });
         runner().RequestRun(QString());
         ASSERT_TRUE(runToTheEnd()) << c.label;
-        QList<int> expected;
-        for (int v = 2; v <= 20; v += 2) expected << v;
-        expected << 0;
-        for (int v = 2; v <= 10; v += 2) expected << v;
-        // Every value rises within its phase and falls once, where the next phase starts. How
-        // many marks one step shows depends on how much the pipe held when it was read, so
-        // which values are seen is left open.
         ASSERT_FALSE(seen.isEmpty()) << c.label;
         EXPECT_EQ(seen.takeLast(), c.last) << c.label;
-        for (int v : seen) EXPECT_TRUE(expected.contains(v)) << c.label << " saw " << v;
-        int falls = 0;
-        for (qsizetype i = 1; i < seen.size(); ++i) falls += seen[i] < seen[i - 1] ? 1 : 0;
-        EXPECT_EQ(falls, 1) << c.label;
-        EXPECT_LE(seen.last(), 10) << c.label;
+        // Two phases: each rises, the second starts again below where the first ended.
+        const auto drop = std::is_sorted_until(seen.begin(), seen.end());
+        const QList<int> first(seen.begin(), drop);
+        const QList<int> second(drop, seen.end());
+        EXPECT_GT(first.size(), 1) << c.label << ": the bar did not rise in steps";
+        EXPECT_EQ(first.isEmpty() ? -1 : first.back(), 100) << c.label;
+        EXPECT_EQ(second.isEmpty() ? -1 : second.back(), 10) << c.label;
+        EXPECT_TRUE(std::is_sorted(second.begin(), second.end())) << c.label;
+        // Marks are counted once: every value is an even share of its phase, none repeated.
+        for (const QList<int>& phase : {first, second})
+            for (int i = 0; i < phase.size(); ++i) {
+                EXPECT_EQ(phase[i] % 2, 0) << c.label;
+                if (i > 0) {
+                    EXPECT_GT(phase[i], phase[i - 1]) << c.label;
+                }
+            }
         EXPECT_EQ(bar->value(), c.last) << c.label;
     }
 }
