@@ -24,6 +24,9 @@ QString Capture(const QString& output, const QRegularExpression& pattern) {
     return pattern.match(output).captured(1);
 }
 
+// The rule lets the user at the seat open the device (uaccess, as the installed package's own
+// rule does), in a file read before the seat rules that apply the tag and named apart from the
+// package's, which a file of the same name in /etc would replace.
 QString UsbPermissionHint(const QString& output, const HintContext& context) {
     if (!context.onLinux)
         return QStringLiteral("没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动");
@@ -36,10 +39,10 @@ QString UsbPermissionHint(const QString& output, const HintContext& context) {
         rule +=
             QStringLiteral(", ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\"").arg(id(1), id(2));
     }
-    rule += QStringLiteral(", MODE=\"0666\"");
+    rule += QStringLiteral(", TAG+=\"uaccess\"");
     return QStringLiteral(
-               "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/ 加入规则 %1，"
-               "然后重新插上编程器")
+               "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules "
+               "加入规则 %1，然后重新插上编程器")
         .arg(rule);
 }
 

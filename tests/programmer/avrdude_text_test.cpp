@@ -126,8 +126,9 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
     } cases[] = {
         {"usbasp_no_device", true, "未找到 USB 编程器：请检查 USB 连接和编程器型号"},
         {"usbasp_no_permission", true,
-         "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/ 加入规则 SUBSYSTEM==\"usb\", "
-         "ATTR{idVendor}==\"16c0\", ATTR{idProduct}==\"05dc\", MODE=\"0666\"，然后重新插上编程器"},
+         "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules 加入规则 "
+         "SUBSYSTEM==\"usb\", ATTR{idVendor}==\"16c0\", ATTR{idProduct}==\"05dc\", "
+         "TAG+=\"uaccess\"，然后重新插上编程器"},
         {"usbasp_no_permission", false, "没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动"},
         {"serial_missing", true, "串口 /dev/ttyUSB9 不存在：请检查编程器端口和连接"},
         {"serial_no_permission", true,
