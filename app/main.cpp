@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.avrpilot.avrpilot"));
     avrpilot::InstallQtChineseTranslations(app);
+    avrpilot::LoadRunFolderFonts(QCoreApplication::applicationDirPath());
     avrpilot::ApplyProgramAppearance(app);
     avrpilot::QtRuntimeServices services;
     avrpilot::MainWindow window(services, QCoreApplication::applicationDirPath());

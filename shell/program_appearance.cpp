@@ -1,6 +1,8 @@
 #include "shell/program_appearance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 
@@ -35,6 +37,17 @@ public:
 };
 
 }  // namespace
+
+int LoadRunFolderFonts(const QString& runFolder) {
+    const QDir fonts(runFolder + QStringLiteral("/fonts"));
+    int loaded = 0;
+    const QStringList files = fonts.entryList(
+        {QStringLiteral("*.ttc"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) != -1) ++loaded;
+    }
+    return loaded;
+}
 
 QFont ProgramFont() {
     QFont font(QString::fromLatin1(kProgramFontFamily));

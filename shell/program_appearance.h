@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 class QApplication;
 
@@ -15,6 +16,11 @@ inline constexpr int kProgramFontPixels = 12;
 // catalogue text fits its fixed-size control whatever font the desktop uses; being in pixels,
 // it grows with Qt's high-DPI scaling as the whole window does.
 QFont ProgramFont();
+
+// Makes the fonts in the run folder's fonts/ folder available to the program: the Windows
+// folder brings the program font there, as Windows has none of the Noto CJK fonts. Returns how
+// many font files were loaded; files that are no font are passed over.
+int LoadRunFolderFonts(const QString& runFolder);
 
 // The program font for every window, and group box captions drawn on the frame's top line, as
 // the layout places the controls below and on that line.

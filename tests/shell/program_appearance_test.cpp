@@ -1,0 +1,29 @@
+#include "shell/program_appearance.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/support/run_folder.h"
+
+namespace avrpilot {
+namespace {
+
+using test::RunFolder;
+
+const QString kNotoCjk = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+
+TEST(RunFolderFonts, TheFontsTheRunFolderBringsAreLoadedAndOtherFilesPassedOver) {
+    if (!QFile::exists(kNotoCjk)) GTEST_SKIP() << "fonts-noto-cjk not installed";
+    RunFolder folder;
+    EXPECT_EQ(LoadRunFolderFonts(folder.path()), 0) << "no fonts folder";
+
+    folder.write(QStringLiteral("fonts/broken.ttf"), "not a font");
+    folder.write(QStringLiteral("fonts/readme.txt"), "not a font either");
+    ASSERT_TRUE(
+        QFile::copy(kNotoCjk, folder.file(QStringLiteral("fonts/NotoSansCJK-Regular.ttc"))));
+    EXPECT_EQ(LoadRunFolderFonts(folder.path()), 1);
+}
+
+}  // namespace
+}  // namespace avrpilot
