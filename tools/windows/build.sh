@@ -39,9 +39,10 @@ sudo=""
 
 # Source packages come from the archive the binary ones come from: each deb entry of the machine's own
 # apt sources is copied as a deb-src entry, unless the machine already has deb-src entries.
-ensure_deb_src() {
+# Succeeds only when it added entries.
+add_deb_src_entries() {
   if grep -rqsE '^[[:space:]]*deb-src[[:space:]]|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    return
+    return 1
   fi
   local f out=/etc/apt/sources.list.d/avrpilot-deb-src
   for f in /etc/apt/sources.list.d/*.sources; do
@@ -59,7 +60,7 @@ install_packages() {
   local packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
-    sqlite3 tcl flex bison python3 zip qt6-translations-l10n
+    sqlite3 tcl flex bison python3 zip qt6-translations-l10n fonts-noto-cjk
   )
   [ "$installer" = no ] || packages+=(nsis)
   local missing=() p need_update=no
@@ -67,8 +68,7 @@ install_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] || need_update=yes
-  if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
-    ensure_deb_src
+  if add_deb_src_entries || ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
     need_update=yes
   fi
   [ "$need_update" = yes ] || return 0
@@ -174,7 +174,8 @@ done
 stamp "lay out $DIST_NAME"
 DIST=$WORK/$DIST_NAME
 rm -rf "$DIST" "$DIST.zip"
-mkdir -p "$DIST/platforms" "$DIST/sqldrivers" "$DIST/styles" "$DIST/translations" "$DIST/data" "$DIST/tools"
+mkdir -p "$DIST/platforms" "$DIST/sqldrivers" "$DIST/styles" "$DIST/translations" "$DIST/fonts" \
+  "$DIST/data" "$DIST/tools"
 cp "$RUN_DIR/avrpilot.exe" "$DIST/"
 cp "$RUN_DIR/data/catalog.db" "$DIST/data/"
 cp "$RUN_DIR/tools/avrdude.exe" "$RUN_DIR/tools/avrdude.conf" "$DIST/tools/"
@@ -184,6 +185,10 @@ cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$DIST/styles/"
 # Qt's own texts in Chinese (message box buttons, file dialogs); the translations folder beside
 # Qt6Core.dll is where Qt looks for them. The .qm files are the same on every platform.
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$DIST/translations/"
+# The program font (Noto Sans Mono CJK SC, in this collection), which Windows does not have; the
+# program loads what fonts/ holds. SIL Open Font License, shipped beside the font.
+cp /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc "$DIST/fonts/"
+cp /usr/share/doc/fonts-noto-cjk/copyright "$DIST/fonts/NotoSansCJK-LICENSE.txt"
 # Every DLL that anything in the folder imports and Windows itself does not provide: Qt's, and
 # the MinGW runtime (libstdc++, libgcc, winpthread). Repeated until nothing new turns up.
 search=("$QT/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)

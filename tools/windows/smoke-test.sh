@@ -57,6 +57,9 @@ INI=$APP/program.ini
 locale -a | grep -qx 'en_US.utf8' || $sudo localedef -i en_US -f UTF-8 en_US.UTF-8
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 export WINEPREFIX=$OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine sees none of this machine's fonts, as Windows would not: only its own and the folder's.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$OUT/no-fonts.conf"
+export FONTCONFIG_FILE=$OUT/no-fonts.conf
 WINE=/usr/lib/wine/wine64
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
@@ -130,7 +133,27 @@ check "program.ini reads back as GBK: [编程器接口] and 端口类型=usb" \
 check "program.ini holds the GBK bytes of 编程器接口, not question marks" \
   bash -c "grep -q \"\$(printf '编程器接口' | iconv -t GBK)\" '$INI' && ! grep -q '?' '$INI'"
 cp "$INI" "$OUT/program-first-start.ini"
+# 器件ID编辑框 shows the chip's signature; drawn in the program font from the folder's fonts/,
+# it looks otherwise than without that folder.
+id_box() { import -window "$1" -crop 120x16+355+118 +repage "$2"; }
+dark_pixels() { convert "$1" -colorspace gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
+win=$(main_window)
+id_box "$win" "$OUT/id-box.png"
+check "器件ID编辑框 shows the chip's signature" test "$(dark_pixels "$OUT/id-box.png")" -gt 20
 stop_program
+mv "$APP/fonts" "$APP/fonts.off"
+start_program >/dev/null || true
+sleep 2
+id_box "$(main_window)" "$OUT/id-box-without-fonts.png"
+stop_program
+mv "$APP/fonts.off" "$APP/fonts"
+differ() { # differ A B: the two pictures differ in at least one pixel
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [[ $n =~ ^[0-9]+$ ]] && [ "$n" -gt 0 ]
+}
+check "the text is drawn in the font the folder brings" \
+  differ "$OUT/id-box.png" "$OUT/id-box-without-fonts.png"
 
 # 3: program.ini in GBK chooses stk500v1 (the fifth programmer) on COM5 (the fifth serial port);
 # only a program that reads it as GBK finds the section and runs against the board.
