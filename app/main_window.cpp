@@ -100,6 +100,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuse
     if (!fuses) {
         // Never shown: it only works out the bytes, as it would on opening.
         unseen = std::make_unique<FuseWindow>(*context_, *this, *runner_);
+        unseen->setAttribute(Qt::WA_DeleteOnClose, false);  // this pointer owns it
         if (services_.programEnded()) return std::nullopt;
         fuses = unseen.get();
     }

@@ -571,5 +571,20 @@ TEST_F(MainWindowOnSimulatedBoard, ABlankCheckWithoutEraseStopsOnAChipHoldingDat
     EXPECT_TRUE(lockedControls().isEmpty());
 }
 
+TEST_F(MainWindowOnSimulatedBoard, ABlankCheckWithoutErasePassesOnABlankChipAndTheWriteFollows) {
+    startOn({.chip = "m8", .initial = {}}, QStringLiteral("ATmega8"));
+    load("载入FALSH按钮", firmware("blink", "m8", "hex"));
+    tick("检查片空选择框");
+    tick("编程Flash选择框");
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(logEndsWith(QStringLiteral("自动编程模式......检查片空......完成！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("8192 bytes of flash verified")));
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m8").flash);
+}
+
 }  // namespace
 }  // namespace avrpilot::e2e
