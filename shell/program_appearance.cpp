@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComplex>
 
 namespace avrpilot {
@@ -14,6 +15,8 @@ namespace {
 // room for the catalogue's longest names ("ATmega2564RFR2" in the 96-pixel model list).
 class NarrowArrowStyle : public QProxyStyle {
 public:
+    explicit NarrowArrowStyle(QStyle* base) : QProxyStyle(base) {}
+
     static constexpr int kArrowWidth = 11;  // the right frame line included
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -49,6 +52,10 @@ int LoadRunFolderFonts(const QString& runFolder) {
     return loaded;
 }
 
+QStyle* ProgramStyle(const QString& baseName) {
+    return new NarrowArrowStyle(baseName.isEmpty() ? nullptr : QStyleFactory::create(baseName));
+}
+
 QFont ProgramFont() {
     QFont font(QString::fromLatin1(kProgramFontFamily));
     font.setPixelSize(kProgramFontPixels);
@@ -61,7 +68,7 @@ QFont ProgramFont() {
 
 void ApplyProgramAppearance(QApplication& app) {
     QApplication::setFont(ProgramFont());
-    QApplication::setStyle(new NarrowArrowStyle);
+    QApplication::setStyle(ProgramStyle({}));
     // The frame's top line runs through the middle of the caption's line.
     app.setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"

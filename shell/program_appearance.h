@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QStyle;
 
 namespace avrpilot {
 
@@ -21,6 +22,10 @@ QFont ProgramFont();
 // folder brings the program font there, as Windows has none of the Noto CJK fonts. Returns how
 // many font files were loaded; files that are no font are passed over.
 int LoadRunFolderFonts(const QString& runFolder);
+
+// The named style, or the platform's default one, with a drop-down arrow narrow enough for the
+// fixed-width lists; QApplication::setStyle takes it over.
+QStyle* ProgramStyle(const QString& baseName);
 
 // The program font for every window, and group box captions drawn on the frame's top line, as
 // the layout places the controls below and on that line.

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
+#include "shell/program_appearance.h"
+
 namespace avrpilot {
 
 namespace {
@@ -96,7 +98,8 @@ QString QtRuntimeServices::styleNameForNumber(int number) {
 void QtRuntimeServices::setVisualStyle(int number) {
     const QString name = styleNameForNumber(number);
     if (name.isEmpty()) return;  // the platform's default style stays
-    QApplication::setStyle(name);
+    // The chosen style keeps the lists' narrow arrow, so the catalogue's names still fit.
+    QApplication::setStyle(ProgramStyle(name));
 }
 
 QString QtRuntimeServices::userDataFolder() const {

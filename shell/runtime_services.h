@@ -51,8 +51,8 @@ public:
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;
 
-    // The user's own folder for the program's files (created by whoever writes there first);
-    // used when the run folder cannot be written.
+    // The user's own folder for the program's files, used when the run folder cannot be
+    // written; it need not exist yet (DecideFileLocations makes it).
     virtual QString userDataFolder() const = 0;
 
     // Ends the program. Callers stop the step they are in; programEnded() stays true so that
