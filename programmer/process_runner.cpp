@@ -195,8 +195,8 @@ void ProcessRunner::HandOverOutcomes() {
 void ProcessRunner::RunPendingCommand() {
     AppState& state = context_.state;
     if (!state.runRequested) {
-        // Setting 30 controls a hundred times a second is a measurable share of the idle CPU,
-        // so the idle tick touches them only while something has locked them.
+        // The 30 controls are touched only when something has locked them; that done, the
+        // tick finds no work left and the timer stops.
         if (interlockEngaged_) {
             EnableOptionBoxes();
             EnableOperationButtons();

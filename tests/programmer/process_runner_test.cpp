@@ -357,7 +357,7 @@ TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTh
 
 TEST_F(ProcessRunnerTest, AGoodRunShowsItsOutcomeAndItsWindowClosesAfterItsTime) {
     start();
-    output().SetCloseInterval(100);
+    output().SetCloseInterval(1000);
     steer("fake-output", "avrdude done.  Thank you.\n");
     QString shownAtTheEnd;
     QObject::connect(&runner(), &ProcessRunner::runFinished, &output(), [&] {
@@ -382,9 +382,12 @@ TEST_F(ProcessRunnerTest, TheNextRunReusesTheWindowAFailedRunLeftOpen) {
     ASSERT_TRUE(output().isVisible());
     steer("fake-output", "second\n");
     steer("fake-exit", "0");
+    QString shownAtTheEnd;
+    QObject::connect(&runner(), &ProcessRunner::runFinished, &output(),
+                     [&] { shownAtTheEnd = shownOutput(); });
     runner().RequestRun(QString());
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_TRUE(shownOutput().startsWith(QStringLiteral("second\n")));
+    EXPECT_EQ(shownAtTheEnd, QStringLiteral("second\n"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000));
 }
 
