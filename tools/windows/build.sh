@@ -205,6 +205,16 @@ while [ $changed = 1 ]; do
   done < <(find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 done
 find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# The licences of what the folder ships built from others' sources (all of them Debian source
+# packages, named with their versions in licenses/SOURCES.txt).
+mkdir -p "$DIST/licenses"
+cp "$(ls -d "$CACHE"/src/avrdudes-avrdude-*/)COPYING" "$DIST/licenses/avrdude-COPYING.txt"
+cp "$(ls -d "$CACHE"/src/libusb-1.0-1.0.*/)COPYING" "$DIST/licenses/libusb-COPYING.txt"
+cp /usr/share/doc/libqt6core6/copyright "$DIST/licenses/Qt-copyright.txt"
+cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$DIST/licenses/gcc-runtime-copyright.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$DIST/licenses/mingw-w64-copyright.txt"
+for l in GPL-2 GPL-3 LGPL-2.1 LGPL-3; do cp "/usr/share/common-licenses/$l" "$DIST/licenses/$l.txt"; done
+(cd "$CACHE/src" && ls ./*.dsc | sed 's|^\./||; s|\.dsc$||') >"$DIST/licenses/SOURCES.txt"
 (cd "$WORK" && zip -qr -X "$DIST_NAME.zip" "$DIST_NAME")
 echo "$DIST: $(du -sh "$DIST" | cut -f1), $DIST.zip: $(du -h "$DIST.zip" | cut -f1)"
 
