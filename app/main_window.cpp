@@ -97,8 +97,8 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
 std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuseItems) {
     std::unique_ptr<FuseWindow> unseen;
     FuseWindow* fuses = fuseWindow_.data();
-    if (!fuses) {
-        // Never shown: it only works out the bytes, as it would on opening.
+    if (!fuses || !fuses->IsForSelectedChip()) {
+        // Never shown: it only works out the bytes of the selected chip, as it would on opening.
         unseen = std::make_unique<FuseWindow>(*context_, *this, *runner_);
         unseen->setAttribute(Qt::WA_DeleteOnClose, false);  // this pointer owns it
         if (services_.programEnded()) return std::nullopt;

@@ -44,6 +44,8 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& 
       kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
       modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
       fuseOption_(FindControl<QCheckBox>(mainWindow, QStringLiteral("配置熔丝选择框"))),
+      openedKind_(kindBox_->currentText()),
+      openedModel_(modelBox_->currentText()),
       runner_(runner),
       catalog_(context.state.runFolder, context.services),
       model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
@@ -56,8 +58,24 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& 
     ConnectHandlers();
 }
 
-QString FuseWindow::chipKind() const { return kindBox_->currentText(); }
-QString FuseWindow::chipModel() const { return modelBox_->currentText(); }
+// Bytes shown for one chip and saved or written for another would program the wrong fuses, so
+// the window stays with the chip it was opened for.
+QString FuseWindow::chipKind() const { return openedKind_; }
+QString FuseWindow::chipModel() const { return openedModel_; }
+
+bool FuseWindow::IsForSelectedChip() const {
+    return kindBox_->currentText() == openedKind_ && modelBox_->currentText() == openedModel_;
+}
+
+bool FuseWindow::RefuseForAnotherChip() {
+    if (IsForSelectedChip()) return false;
+    context_.services.messageBox(
+        QStringLiteral("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。\r\n"
+                       "请关闭本窗口，再勾选“配置熔丝”为 %2 重新打开。")
+            .arg(openedModel_, modelBox_->currentText()),
+        kStyleErrorOk, QStringLiteral("提示"));
+    return true;
+}
 
 void FuseWindow::ConnectHandlers() {
     for (FuseByte byte : kApplyOrder) {
@@ -149,6 +167,7 @@ void FuseWindow::SaveFuseSettings() {
 void FuseWindow::WriteFuses() {
     auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
     commandBox->clear();
+    if (RefuseForAnotherChip()) return;
     const std::optional<QString> operationPart = ConfirmedWriteItems();
     if (!operationPart) return;
     commandBox->setText(ComposeCommandLine(CommandValuesOf(context_.state), *operationPart));
@@ -191,6 +210,7 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
 }
 
 void FuseWindow::ReadFuses() {
+    if (RefuseForAnotherChip()) return;
     auto folder = std::make_shared<ReadFolder>();
     if (const QString problem = folder->Problem(); !problem.isEmpty()) {
         context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
@@ -240,6 +260,7 @@ bool FuseWindow::EesaveProgrammed() const {
 }
 
 void FuseWindow::EraseChip() {
+    if (RefuseForAnotherChip()) return;
     const QString text = EesaveProgrammed()
                              ? QStringLiteral(
                                    "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"

@@ -51,6 +51,9 @@ public:
     std::optional<QString> ConfirmedWriteItems();
     // The lock byte as the window holds it, for auto program's 加密.
     QString lockByteText() const;
+    // The window's table, bytes and saved settings belong to the chip selected when it opened;
+    // false once the main window selects another one.
+    bool IsForSelectedChip() const;
     void OnOkClicked();
     void OnCancelClicked();
     void OnNavigateClicked();
@@ -64,6 +67,9 @@ private:
     // Whether the box captioned EESAVE is ticked: an erase then keeps the EEPROM.
     bool EesaveProgrammed() const;
     void ShowMessage(const QString& text);
+    // Tells the user that the window's bytes belong to another chip than the one selected now;
+    // true when the action has to stop.
+    bool RefuseForAnotherChip();
     QString chipKind() const;
     QString chipModel() const;
 
@@ -71,6 +77,8 @@ private:
     QComboBox* kindBox_;
     QComboBox* modelBox_;
     QCheckBox* fuseOption_;
+    const QString openedKind_;
+    const QString openedModel_;
     ProcessRunner& runner_;
     CatalogDb catalog_;
     QString fuseTableName_;

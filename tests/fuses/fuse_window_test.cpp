@@ -285,6 +285,43 @@ TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
     EXPECT_EQ(savedFuses(), (QStringList{"3F", "C9", "FF", "FC", "ATmega8"}));
 }
 
+TEST_F(FuseWindowTest, AWindowOpenedForOneChipNeverWritesReadsOrSavesItsBytesForAnother) {
+    installAtmega8Catalog({Atmega8(),
+                           {QStringLiteral("ATmega88"),
+                            QStringLiteral("m88"),
+                            QStringLiteral("62"),
+                            QStringLiteral("DF"),
+                            QStringLiteral("F9"),
+                            QStringLiteral("FF"),
+                            {}}});
+    folder.installFakeAvrdude();
+    pickChip(QStringLiteral("AVR"), QStringLiteral("ATMEL"), QStringLiteral("ATmega8"));
+    openFuseWindow();
+    clickBit(FuseByte::High, 3);  // EESAVE programmed: D9 becomes D1
+    pickChip(QStringLiteral("AVR"), QStringLiteral("ATMEL"), QStringLiteral("ATmega88"));
+    for (const char* button : {"写入按钮", "读取按钮", "擦除按钮"}) {
+        services.answerNextBox(0);
+        click(button);
+        ASSERT_FALSE(services.messages.empty()) << button;
+        EXPECT_EQ(services.messages.back().style, 16) << button;
+        EXPECT_TRUE(services.messages.back().text.contains(QStringLiteral("ATmega8 ")) &&
+                    services.messages.back().text.contains(QStringLiteral("ATmega88")))
+            << button;
+        EXPECT_FALSE(mainWindow().state().runRequested) << button;
+    }
+    EXPECT_EQ(services.messages.size(), 3u);
+    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
+    // The bytes shown are the ATmega8's and are saved as the ATmega8's.
+    click("确定按钮");
+    EXPECT_EQ(savedFuses(), (QStringList{"E1", "D1", "FF", "FF", "ATmega8"}));
+    // Opened again for the chip now selected, the window is that chip's and writes.
+    openFuseWindow();
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("DF"));
+    click("写入按钮");
+    EXPECT_TRUE(mainWindow().state().runRequested);
+}
+
 TEST_F(FuseWindowTest, TickingTheOptionAgainRaisesTheOpenWindowAndUntickingLeavesItOpen) {
     installAtmega8Catalog();
     FuseWindow& first = openFuseWindow();

@@ -309,7 +309,7 @@ TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEnd
     }
 }
 
-TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheOpenWindowElseFromThoseSavedForTheChip) {
+TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFromThoseSavedForIt) {
     // Saved for the chip: a boot lock bit (BLB11) the user chose, which the lock keeps.
     folder.writeSettings(QStringLiteral(
         "[熔丝位]\r\n低熔丝位=E4\r\n高熔丝位=D1\r\n扩展熔丝位=FF\r\n保密位=EF\r\nMCU=ATmega8\r\n"));
@@ -337,6 +337,19 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheOpenWindowElseFromThose
         folder.fakeAvrdudeArguments(),
         prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0x" + low + ":m") + item("lock:w:0xEE:m"));
     EXPECT_EQ(services.messages.back().text, LockConfirmationText(QStringLiteral("EE")));
+
+    // Another chip picked while the window stays open: its bytes belong to the ATmega8, so the
+    // ATmega16's own factory bytes are written.
+    auto* model = control<QComboBox>(*window, QStringLiteral("器件型号组合框"));
+    model->setCurrentIndex(model->findText(QStringLiteral("ATmega16")));
+    emit model->activated(model->currentIndex());
+    services.answerNextBox(kAnswerOk);
+    clickAutoProgram();
+    ASSERT_TRUE(runToTheEnd());
+    QStringList m16 = prefix;
+    m16[1] = QStringLiteral("m16");
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              m16 + item("hfuse:w:0x99:m") + item("lfuse:w:0xE1:m") + item("lock:w:0xFC:m"));
     fuses->close();
 }
 
