@@ -118,6 +118,32 @@ TEST_F(ProcessRunnerTest, EverythingWrittenJustBeforeTheChildEndsIsShown) {
               QString::fromUtf8(text) + QStringLiteral("avrdude 失败（退出码 1）\n"));
 }
 
+TEST_F(ProcessRunnerTest, AFloodOfOutputLeavesItsLastLinesInTheBoxUnderTheLineSayingSo) {
+    start();
+    QByteArray text;
+    for (int line = 0; text.size() < 5 * kOutputKeptChars / 2; ++line)
+        text += "avrdude: line " + QByteArray::number(line) + " of a flood\n";
+    text += "avrdude done.  Thank you.\n";
+    steer("fake-output", text);
+    qsizetype received = 0;
+    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+                     [&](const QString& piece) { received += piece.size(); });
+    runner().RequestRun(QString());
+    ASSERT_TRUE(runToTheEnd());
+
+    EXPECT_EQ(received, text.size());
+    const QString shown = shownOutput();
+    EXPECT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    const QString outcome = QStringLiteral("avrdude 已结束（退出码 0）\n");
+    ASSERT_TRUE(shown.endsWith(outcome));
+    const QString kept = shown.mid(kOutputDroppedLine.size(),
+                                   shown.size() - kOutputDroppedLine.size() - outcome.size());
+    EXPECT_TRUE(QString::fromUtf8(text).endsWith(kept));
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("avrdude: line ")));
+    EXPECT_LE(kept.size(), kOutputKeptChars + kOutputKeptChars / 4);
+    EXPECT_GE(kept.size(), kOutputKeptChars / 2);
+}
+
 TEST_F(ProcessRunnerTest, ARunLongerThanTheOutputWindowsTimeClosesItAsSoonAsItIsOver) {
     start();
     output().SetCloseInterval(30);
