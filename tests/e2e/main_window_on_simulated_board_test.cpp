@@ -48,30 +48,6 @@ std::vector<pid_t> AvrdudeChildren() {
     return found;
 }
 
-// The bit names of the ATmega8's fuse and lock bytes, so the fuse window labels them and writes
-// the two fuse bytes; EXT stays unnamed as the ATmega8 has none.
-QString Atmega8FuseBitRows() {
-    const struct {
-        const char* byte;
-        const char* names[8];
-    } bytes[] = {
-        {"LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"}},
-        {"HIGH",
-         {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"}},
-        {"LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12", "", ""}},
-    };
-    QString sql;
-    for (const auto& b : bytes)
-        for (int bit = 0; bit < 8; ++bit)
-            if (*b.names[bit])
-                sql += QStringLiteral(
-                           "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('FUSE', '%1', '%2', '%3', '');\n")
-                           .arg(QLatin1String(b.byte))
-                           .arg(bit)
-                           .arg(QLatin1String(b.names[bit]));
-    return sql;
-}
-
 // A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal, its
 // speed list passed as -b (115200 selected), and whose tools/avrdude is the real one; the user
 // picks chip and programmer in the window.
@@ -97,7 +73,7 @@ CREATE TABLE "pty端口速度" ("端口速度" TEXT);
 INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
 )sql")
                                   .arg(port) +
-                              Atmega8FuseBitRows());
+                              test::FixtureAtmega8FuseBitRowsSql());
         const QString tool = folder.file(QStringLiteral("tools/avrdude"));
         QFile::remove(tool);
         EXPECT_TRUE(QFile::link(Avrdude(), tool));
@@ -142,6 +118,14 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         return Firmware(QLatin1String(name), QLatin1String(chip), QLatin1String(extension));
     }
     bool logEndsWith(const QString& text) { return window->log().text().endsWith(text); }
+    // Ticks 配置熔丝选择框 as the user does; the fuse window it opened, or nothing.
+    FuseWindow* openFuseWindow() {
+        click("配置熔丝选择框");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
+                return shown;
+        return nullptr;
+    }
     // Runs the request of one click to its end, as the user waits for it.
     bool clickAndWait(const char* name) {
         click(name);
@@ -306,11 +290,7 @@ TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMe
 TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
     startOn({.chip = "m8", .initial = {}}, QStringLiteral("ATmega8"));
     const ChipState before = *board->state();
-    click("配置熔丝选择框");
-    FuseWindow* fuses = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
-            fuses = shown;
+    FuseWindow* fuses = openFuseWindow();
     ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
     fuses->model().box(FuseByte::Low, 6).click();   // BODEN
     fuses->model().box(FuseByte::High, 3).click();  // EESAVE
@@ -363,11 +343,7 @@ TEST_F(MainWindowOnSimulatedBoard, FuseWindowReadsTheChipsBytesAndItsEraseUnlock
     held.hfuse = 0xC9;
     held.lock = 0xCC;  // LB1 and LB2 programmed: nothing can be read or written any more
     startOn({.chip = "m8", .initial = held}, QStringLiteral("ATmega8"));
-    click("配置熔丝选择框");
-    FuseWindow* fuses = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
-            fuses = shown;
+    FuseWindow* fuses = openFuseWindow();
     ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
     const auto shownBytes = [&] {
         QStringList bytes;
@@ -488,11 +464,7 @@ TEST_F(MainWindowOnSimulatedBoard, TheWholeAutoProgramSequenceLeavesImagesFusesA
     startOn({.chip = "m8", .initial = ChipWithFirmware("m8")}, QStringLiteral("ATmega8"));
     load("载入FALSH按钮", firmware("changed", "m8", "hex"));
     load("载入EEPROM按钮", firmware("changed", "m8", "eep"));
-    click("配置熔丝选择框");
-    FuseWindow* fuses = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
-            fuses = shown;
+    FuseWindow* fuses = openFuseWindow();
     ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
     fuses->model().box(FuseByte::Low, 6).click();   // BODEN
     fuses->model().box(FuseByte::High, 3).click();  // EESAVE

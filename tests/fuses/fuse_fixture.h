@@ -46,6 +46,16 @@ inline FixtureChip Atmega8() {
         QStringLiteral("FF"),      QStringLiteral("FF"), std::nullopt};
 }
 
+inline FixtureChip Atmega88() {
+    return {QStringLiteral("ATmega88"),
+            QStringLiteral("m88"),
+            QStringLiteral("62"),
+            QStringLiteral("DF"),
+            QStringLiteral("F9"),
+            QStringLiteral("FF"),
+            std::nullopt};
+}
+
 // Selects the chip in the main window as a pick would, without running any handler.
 void SelectChip(MainWindow& window, const QString& model,
                 const QString& kind = QStringLiteral("AVR"));

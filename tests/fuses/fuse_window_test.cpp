@@ -21,6 +21,7 @@ namespace avrpilot {
 namespace {
 
 using test::Atmega8;
+using test::Atmega88;
 using test::control;
 using test::FixtureChip;
 using test::ShownMessage;
@@ -253,14 +254,7 @@ TEST_F(FuseWindowTest, OkAndCancelSaveTheBytesThatTheNextOpeningRestores) {
 }
 
 TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
-    installAtmega8Catalog({Atmega8(),
-                           {QStringLiteral("ATmega88"),
-                            QStringLiteral("m88"),
-                            QStringLiteral("62"),
-                            QStringLiteral("DF"),
-                            QStringLiteral("F9"),
-                            QStringLiteral("FF"),
-                            {}}});
+    installAtmega8Catalog({Atmega8(), Atmega88()});
     folder.writeSettings(QStringLiteral(
         "[熔丝位]\n低熔丝位=3F\n高熔丝位=C9\n扩展熔丝位=FF\n保密位=FC\nMCU=ATmega8\n"));
     struct Case {
@@ -286,14 +280,7 @@ TEST_F(FuseWindowTest, AnotherModelEvenInLetterCaseTakesItsFactoryValues) {
 }
 
 TEST_F(FuseWindowTest, AWindowOpenedForOneChipNeverWritesReadsOrSavesItsBytesForAnother) {
-    installAtmega8Catalog({Atmega8(),
-                           {QStringLiteral("ATmega88"),
-                            QStringLiteral("m88"),
-                            QStringLiteral("62"),
-                            QStringLiteral("DF"),
-                            QStringLiteral("F9"),
-                            QStringLiteral("FF"),
-                            {}}});
+    installAtmega8Catalog({Atmega8(), Atmega88()});
     folder.installFakeAvrdude();
     pickChip(QStringLiteral("AVR"), QStringLiteral("ATMEL"), QStringLiteral("ATmega8"));
     openFuseWindow();

@@ -24,30 +24,12 @@ using test::control;
 
 const QByteArray kGoodHex = ":0400000001020304F2\n:00000001FF\n";
 
-// Bit names for LOW, HIGH and LOCK of the fuse table, and the RSTDISBL setting with the
-// warning that a write asks about.
+// The ATmega8's bit names and the RSTDISBL setting with the warning that a write asks about.
 QString FuseRows() {
-    const struct {
-        const char* byte;
-        const char* names[8];
-    } bytes[] = {
-        {"LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"}},
-        {"HIGH",
-         {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"}},
-        {"LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12", "", ""}},
-    };
-    QString sql;
-    for (const auto& b : bytes)
-        for (int bit = 0; bit < 8; ++bit)
-            if (*b.names[bit])
-                sql += QStringLiteral(
-                           "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('FUSE', '%1', '%2', '%3', '');\n")
-                           .arg(QLatin1String(b.byte))
-                           .arg(bit)
-                           .arg(QLatin1String(b.names[bit]));
-    return sql + QStringLiteral(
-                     "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('HIGH', '80', '00', 'PC6作为I/O口', "
-                     "'复位引脚将被禁用！');\n");
+    return test::FixtureAtmega8FuseBitRowsSql() +
+           QStringLiteral(
+               "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('HIGH', '80', '00', 'PC6作为I/O口', "
+               "'复位引脚将被禁用！');\n");
 }
 
 // The helpers are public so that the table cases' functions may use them.

@@ -57,4 +57,29 @@ CREATE TABLE "ATMEGA8熔丝位" ("熔丝保密位" TEXT, "操作位" TEXT, "选�
 )sql");
 }
 
+// The bit names of the ATmega8's fuse and lock bytes as rows of the fixture's "ATMEGA8熔丝位",
+// so the fuse window labels them and writes the two fuse bytes; EXT stays unnamed as the
+// ATmega8 has none.
+inline QString FixtureAtmega8FuseBitRowsSql() {
+    const struct {
+        const char* byte;
+        const char* names[8];
+    } bytes[] = {
+        {"LOW", {"CKSEL0", "CKSEL1", "CKSEL2", "CKSEL3", "SUT0", "SUT1", "BODEN", "BODLEVEL"}},
+        {"HIGH",
+         {"BOOTRST", "BOOTSZ0", "BOOTSZ1", "EESAVE", "CKOPT", "SPIEN", "WDTON", "RSTDISBL"}},
+        {"LOCK", {"LB1", "LB2", "BLB01", "BLB02", "BLB11", "BLB12", "", ""}},
+    };
+    QString sql;
+    for (const auto& b : bytes)
+        for (int bit = 0; bit < 8; ++bit)
+            if (*b.names[bit])
+                sql += QStringLiteral(
+                           "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('FUSE', '%1', '%2', '%3', '');\n")
+                           .arg(QLatin1String(b.byte))
+                           .arg(bit)
+                           .arg(QLatin1String(b.names[bit]));
+    return sql;
+}
+
 }  // namespace avrpilot::test
