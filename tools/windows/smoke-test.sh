@@ -159,7 +159,7 @@ check "the text is drawn in the font the folder brings" \
 # only a program that reads it as GBK finds the section and runs against the board.
 printf '[编程器接口]\r\n编程器=4\r\n端口=4\r\n速度=3\r\n' | iconv -f UTF-8 -t GBK >"$INI"
 start_board
-check "the main window appears with the stored programmer" start_program
+check "the main window appears again" start_program
 win=$(main_window)
 click "$win" "$ERASE_X" "$ERASE_Y"
 erased() { [ -s "$OUT/sim.state" ] && ! grep -q '^flash' "$OUT/sim.state" && ! grep -qx 'lock 3c' "$OUT/sim.state"; }
