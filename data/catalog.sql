@@ -220,9 +220,9 @@ INSERT INTO "AT90" VALUES ('Atmel', 'AT90CAN32', 32768, 1024, '0x1E9581', 'c32',
 CREATE TABLE "LGT厂商" ("生产厂商" TEXT);
 INSERT INTO "LGT厂商" VALUES ('Logic Green');
 CREATE TABLE "LGT" ("生产厂家" TEXT, "芯片型号" TEXT, "FALSH空间" INTEGER, "EPPROM空间" INTEGER, "芯片ID" TEXT, "代号" TEXT, "默认低熔丝位" TEXT, "默认高熔丝位" TEXT, "默认扩展熔丝位" TEXT, "默认保密位" TEXT, "熔丝位表" TEXT);
-INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F328P', 32768, 1024, '0x1E950F', 'lgt8f328p', '', '', '', '', '无熔丝位定义');
-INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F168P', 16384, 512, '0x1E940B', 'lgt8f168p', '', '', '', '', '无熔丝位定义');
-INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F88P', 8192, 512, '0x1E930F', 'lgt8f88p', '', '', '', '', '无熔丝位定义');
+INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F328P', 32768, 1024, '0x1E950F', 'lgt8f328p', '', '', '', '', 'LGT8F熔丝位');
+INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F168P', 16384, 512, '0x1E940B', 'lgt8f168p', '', '', '', '', 'LGT8F熔丝位');
+INSERT INTO "LGT" VALUES ('Logic Green', 'LGT8F88P', 8192, 512, '0x1E930F', 'lgt8f88p', '', '', '', '', 'LGT8F熔丝位');
 CREATE TABLE "编程器型号" ("编程器型号" TEXT, "端口选择" TEXT, "速度参数" TEXT);
 INSERT INTO "编程器型号" VALUES ('usbasp', 'usb', '-B');
 INSERT INTO "编程器型号" VALUES ('usbtiny', 'usb', '-B');
@@ -12376,5 +12376,7 @@ INSERT INTO "ATTINY2313熔丝位" VALUES ('LOCK', '03', '03', 'LB2..1=11：不�
 INSERT INTO "ATTINY2313熔丝位" VALUES ('LOCK', '03', '02', 'LB2..1=10：禁止再写入 FLASH、EEPROM 和熔丝位（仍可读出）；本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片', '本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片。写入后：编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。');
 INSERT INTO "ATTINY2313熔丝位" VALUES ('LOCK', '03', '01', 'LB2..1=01：数据手册未列出的组合，请勿使用；本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片', '本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片。写入后：LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。');
 INSERT INTO "ATTINY2313熔丝位" VALUES ('LOCK', '03', '00', 'LB2..1=00：禁止读出和写入 FLASH、EEPROM，熔丝位也被锁定；本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片', '本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片。写入后：FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。');
+CREATE TABLE "LGT8F熔丝位" ("熔丝保密位" TEXT, "操作位" TEXT, "选中值" TEXT, "显示文本" TEXT, "信息" TEXT);
+INSERT INTO "LGT8F熔丝位" VALUES ('NOTE', '', '', '', 'LGT8F88P/168P/328P 没有 AVR 熔丝位，也不能用 usbasp、usbtiny、avrisp2 等 ISP 编程器编程：请通过芯片的串口引导程序编程（编程器选 arduino，端口选它的串口）。');
 CREATE TABLE "无熔丝位定义" ("熔丝保密位" TEXT, "操作位" TEXT, "选中值" TEXT, "显示文本" TEXT, "信息" TEXT);
 COMMIT;

@@ -111,6 +111,24 @@ void FuseWindow::OnFuseWindowCreated() {
     if (context_.services.programEnded()) return;
     RestoreSavedFuses();
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+    ShowChipNotes();
+}
+
+// A table may carry notes about its chips (class "NOTE", text in 信息), such as how a chip
+// without fuse bytes is programmed; they follow whatever the opening showed.
+void FuseWindow::ShowChipNotes() {
+    if (!catalog_.OpenCatalog()) return;
+    // A missing table was reported when the bits were loaded.
+    const auto rows = catalog_.HasTable(fuseTableName_)
+                          ? catalog_.ReadFuseDefinitions(fuseTableName_, QStringLiteral("NOTE"))
+                          : std::nullopt;
+    catalog_.CloseCatalog();
+    if (!rows || rows->empty()) return;
+    auto* box = FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"));
+    QStringList lines;
+    if (!box->toPlainText().isEmpty()) lines << box->toPlainText();
+    for (const FuseDefinitionRow& row : *rows) lines << row.information;
+    ShowMessage(lines.join(u'\n'));
 }
 
 void FuseWindow::ChooseFuseTable() {

@@ -35,6 +35,7 @@ public:
     void ChooseFuseTable();
     void LoadChipDefaults();
     void RestoreSavedFuses();
+    void ShowChipNotes();
     void ApplyFactoryDefaults();
     void SaveFuseSettings();
     void WriteFuses();

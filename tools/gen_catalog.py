@@ -86,6 +86,13 @@ KIND_MANUFACTURERS = {"LGT": "Logic Green"}
 ATMEGA8_TABLE = "ATMEGA8熔丝位"
 # The table of the chips whose bits no header names: no rows, so no box is labelled or usable.
 UNKNOWN_TABLE = "无熔丝位定义"
+# The LGT8F parts have no AVR fuse bytes and no ISP interface (avrdude.conf only declares them
+# as children of the ATmega88/168/328 they resemble, and gives them the serial bootloader's
+# autobaud_sync): their table labels no bit and says, in a NOTE row the fuse window shows on
+# opening, how they are programmed.
+BOOTLOADER_TABLE = "LGT8F熔丝位"
+BOOTLOADER_NOTE = ("LGT8F88P/168P/328P 没有 AVR 熔丝位，也不能用 usbasp、usbtiny、avrisp2 等 ISP "
+                   "编程器编程：请通过芯片的串口引导程序编程（编程器选 arduino，端口选它的串口）。")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -532,7 +539,9 @@ def fuse_tables(chips, chip_family=lambda chip: ""):
     groups = {}
     for chip in chips:
         bits = chip["facts"]["bits"] if chip["facts"] else {b: {} for b in BYTE_NAMES}
-        if not any(bits.values()):
+        if chip["model"].startswith("LGT8F"):
+            key = ("bootloader",)
+        elif not any(bits.values()):
             key = ("unknown",)
         else:
             key = table_key(chip, bits, chip_family)
@@ -541,7 +550,10 @@ def fuse_tables(chips, chip_family=lambda chip: ""):
     for bits, members in groups.values():
         members.sort(key=lambda c: natural_key(c["model"]))
         named = next((c for c in members if c["model"] == "ATmega8"), members[0])
-        name = named["model"].upper() + "熔丝位" if any(bits.values()) else UNKNOWN_TABLE
+        if named["model"].startswith("LGT8F"):
+            name = BOOTLOADER_TABLE
+        else:
+            name = named["model"].upper() + "熔丝位" if any(bits.values()) else UNKNOWN_TABLE
         tables.append((name, members, bits))
     tables.sort(key=lambda t: natural_key(t[0][:-len("熔丝位")]))
     return tables
@@ -736,6 +748,8 @@ def write_catalog(conf_text, include_dir, setting_rows):
             for byte, mask, value, text, warning in setting_rows(
                     [c["model"] for c in members], present, boot, SPEEDS["usb"]):
                 rows.append((byte, mask, value, text, warning))
+        if name == BOOTLOADER_TABLE:
+            rows.append(("NOTE", "", "", "", BOOTLOADER_NOTE))
         sql.table(name, columns, rows)
     return sql.text()
 

@@ -497,6 +497,20 @@ class CatalogueContent(unittest.TestCase):
     def test_the_atmega8_keeps_the_default_fuse_table(self):
         self.assertEqual(self.by_model["ATmega8"]["熔丝位表"], "ATMEGA8熔丝位")
 
+    def test_lgt8f_chips_label_no_bit_and_say_how_they_are_programmed(self):
+        # avrdude.conf makes them children of the ATmega88/168/328, but they have neither
+        # those fuses nor ISP: the table must not offer the parent's bits.
+        models = [m for m in self.by_model if m.startswith("LGT8F")]
+        self.assertEqual(sorted(models), ["LGT8F168P", "LGT8F328P", "LGT8F88P"])
+        for model in models:
+            with self.subTest(chip=model):
+                table = gen_catalog.quote_identifier(self.by_model[model]["熔丝位表"])
+                classes = [c for (c,) in self.db.execute("select 熔丝保密位 from %s" % table)]
+                self.assertEqual(classes, ["NOTE"])
+                (note,), = self.db.execute("select 信息 from %s" % table).fetchall()
+                self.assertIn("引导程序", note)
+                self.assertIn("arduino", note)
+
     def test_well_known_chips_carry_their_factory_bytes(self):
         cases = [("ATmega8", "E1", "D9", "", "FF"), ("ATmega328P", "62", "D9", "FF", "FF"),
                  ("ATtiny85", "62", "DF", "FF", "FF"), ("ATtiny13", "6A", "FF", "", "FF"),

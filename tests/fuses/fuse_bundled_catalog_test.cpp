@@ -120,6 +120,18 @@ TEST_F(BundledFuseWindow, ClickingAnAtmega8ClockBitDescribesTheClockItSelects) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(BundledFuseWindow, AnLgt8fChipLabelsNoBitAndSaysItIsProgrammedThroughItsBootloader) {
+    pickChip(QStringLiteral("LGT"), QStringLiteral("Logic Green"), QStringLiteral("LGT8F328P"));
+    FuseWindow& window = openFuseWindow();
+    for (FuseByte byte : kApplyOrder)
+        for (int bit = 0; bit < kBitsPerByte; ++bit)
+            EXPECT_FALSE(window.model().box(byte, bit).isEnabled()) << int(byte) << bit;
+    EXPECT_TRUE(message().contains(QStringLiteral("串口引导程序")) &&
+                message().contains(QStringLiteral("arduino")))
+        << message().toStdString();
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(BundledFuseWindow, ClickingTheAtmega328pTo128KhzWarnsOf16KhzAndNamesASpeedOfTheList) {
     pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
     auto* programmer = control<QComboBox>(mainWindow(), QStringLiteral("编程器型号组合框"));
