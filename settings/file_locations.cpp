@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace avrpilot {
 
@@ -11,7 +12,13 @@ QString FileLocations::DataFile(const QString& name) const {
 
 bool FolderIsWritable(const QString& folder) {
     const QFileInfo info(folder);
-    return info.isDir() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+    if (!info.isDir() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        return false;
+    // Permission bits do not tell the whole truth everywhere: Qt does not read Windows' access
+    // lists, so a folder under Program Files looks writable. A file made there (and removed at
+    // once) does tell.
+    QTemporaryFile probe(folder + QStringLiteral("/.avrpilot-write-check-XXXXXX"));
+    return probe.open();
 }
 
 FileLocations DecideFileLocations(const QString& runFolder, const QString& userFolder) {
