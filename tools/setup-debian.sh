@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing avrpilot need.
+# Installs the Debian 12 packages that building, running, testing and packaging avrpilot need.
 # Runs apt only when something is missing; uses sudo when not run as root.
 set -euo pipefail
 
@@ -12,6 +12,7 @@ packages=(
   python3-intelhex srecord
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
   desktop-file-utils appstream
+  dpkg-dev file
 )
 
 missing=()
@@ -24,4 +25,4 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
