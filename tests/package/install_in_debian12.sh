@@ -14,7 +14,12 @@ cd "$(dirname "$0")/../.."
 base=${1:-build/debian12-base}
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-  debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian
+  # The archive this machine's own packages come from.
+  mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p; s/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]*\).*/\2/p' \
+           /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+           grep -v security | head -n 1 || true)
+  [ -n "$mirror" ] || { echo "no Debian archive in this machine's apt sources"; exit 2; }
+  debootstrap --variant=minbase bookworm "$base" "$mirror"
 fi
 
 [ -f build/CMakeCache.txt ] || bash tools/build.sh
@@ -24,12 +29,22 @@ app_id=io.github.avrpilot.avrpilot
 
 root=build/debian12-install
 mounts=()
+# A run killed before its clean-up leaves the host's /dev bound inside its root: whatever is
+# still mounted below the root is unmounted before it is removed, and the removal never
+# crosses into another file system.
+remove_root() {
+  local m
+  for m in $(awk -v below="$(realpath -m "$root")/" 'index($2, below) == 1 {print $2}' /proc/mounts | sort -r); do
+    umount "$m" || umount -l "$m"
+  done
+  rm -rf --one-file-system "$root"
+}
 cleanup() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" || umount -l "${mounts[i]}"; done
-  rm -rf "$root"
+  remove_root
 }
 trap cleanup EXIT
-rm -rf "$root"
+remove_root
 cp -a "$base" "$root"
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount --bind /dev "$root/dev" && mounts+=("$root/dev")
