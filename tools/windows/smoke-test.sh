@@ -128,10 +128,10 @@ sleep 2
 import -window root "$OUT/smoke-main.png"
 check "program.ini is written at start-up" test -s "$INI"
 check "program.ini reads back as GBK: [编程器接口] and 端口类型=usb" \
-  bash -c "iconv -f GBK -t UTF-8 '$INI' | tr -d '\r' | grep -qx '\[编程器接口\]' &&
-           iconv -f GBK -t UTF-8 '$INI' | tr -d '\r' | grep -qx '端口类型=usb'"
+  bash -c 'iconv -f GBK -t UTF-8 "$1" | tr -d "\r" | grep -qx "\[编程器接口\]" &&
+           iconv -f GBK -t UTF-8 "$1" | tr -d "\r" | grep -qx "端口类型=usb"' _ "$INI"
 check "program.ini holds the GBK bytes of 编程器接口, not question marks" \
-  bash -c "grep -q \"\$(printf '编程器接口' | iconv -t GBK)\" '$INI' && ! grep -q '?' '$INI'"
+  bash -c 'grep -q "$(printf "编程器接口" | iconv -t GBK)" "$1" && ! grep -q "?" "$1"' _ "$INI"
 cp "$INI" "$OUT/program-first-start.ini"
 # 器件ID编辑框 shows the chip's signature; drawn in the program font from the folder's fonts/,
 # it looks otherwise than without that folder.
