@@ -171,7 +171,13 @@ bool ImageFileSlot::LoadFile() {
 bool ImageFileSlot::ReadyForWrite() {
     if (ShownFileDiffersFromCopy()) return ReloadFile();
     // A copy whose check failed (a bad record, no end record, too large) is never programmed.
-    const HexCheckResult result = (context_.state.*config_.stats).result;
+    // The check measured against the chip selected then; a chip picked since that has less
+    // memory does not hold the image either.
+    const ImageStats& stats = context_.state.*config_.stats;
+    const bool fitsChip = stats.used <= context_.state.*config_.total;
+    const HexCheckResult result = stats.result == HexCheckResult::Acceptable && !fitsChip
+                                      ? HexCheckResult::TooLarge
+                                      : stats.result;
     if (result == HexCheckResult::Acceptable) return true;
     ShowCheckFailure(result);
     return false;

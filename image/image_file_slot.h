@@ -67,7 +67,9 @@ public:
     // Before a write: makes the working copy the file the path box names, reloading it (as the
     // reload button does) when that file is not what the copy was made from or nothing was
     // loaded since start. True when the copy may be programmed; false, with the message of the
-    // failed load or of the copy's failed check shown, when it may not.
+    // failed load or of the copy's failed check shown, when it may not. An image larger than
+    // the memory of the chip selected now is refused as too large, whatever chip it was checked
+    // against.
     bool ReadyForWrite();
 
     // The working copy's full path, as the operations hand it to avrdude.
@@ -102,7 +104,7 @@ private:
     QLineEdit* totalBox_;
     QProgressBar* fillBar_;
     std::optional<CopySource> copySource_;  // nothing: no copy made since start
-    QSet<QString> toldNotRemembered_;  // paths this session already said it cannot keep
+    QSet<QString> toldNotRemembered_;       // paths this session already said it cannot keep
 };
 
 }  // namespace avrpilot

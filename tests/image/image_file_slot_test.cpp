@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <csignal>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "image/image_file_slot.h"
@@ -278,6 +279,30 @@ TEST_P(ImageSlot, ReloadChecksTheSameFileAgainstTheNewChipSize) {
     EXPECT_EQ(window->log().text(), done(names().openLine) + failed(names().reloadLine));
     EXPECT_EQ(text(names().usedBox), QStringLiteral("0"));
     EXPECT_EQ(text(names().totalBox), QStringLiteral("200"));
+}
+
+// The slot's check ran against the chip selected at the load; a chip with less memory picked
+// since does not hold the image either, and the write is refused with the check's message.
+TEST_P(ImageSlot, AWriteRefusesAnImageTooLargeForTheChipSelectedSinceTheLoad) {
+    start();
+    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
+                                                                   : ImageFileSlot::Eeprom(),
+                       *window, window->context());
+    pathBox()->insertItem(0, image(QStringLiteral("good.hex")));
+    pathBox()->setCurrentIndex(0);
+    ASSERT_TRUE(slot.LoadFile());
+    ASSERT_TRUE(slot.ReadyForWrite()) << "checked against 8192 bytes";
+
+    const QString tooLarge = names().checkFailed + QStringLiteral("\r\n要载入的文件太大了");
+    services.tolerateBox(QStringLiteral("文件出错"), tooLarge);
+    window->state().*names().total = 200;
+    EXPECT_FALSE(slot.ReadyForWrite());
+    EXPECT_EQ(services.messageTexts(), QStringList{tooLarge});
+
+    services.messages.clear();
+    window->state().*names().total = 272;
+    EXPECT_TRUE(slot.ReadyForWrite()) << "an image that just fits";
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_P(ImageSlot, LoadingTheWorkingCopyItselfKeepsItsContent) {
