@@ -236,6 +236,13 @@ bool ImageFileSlot::CopyAndCheck() {
         return false;
     }
     source.copiedAt = QDateTime::currentDateTimeUtc();
+    // The working copy loaded as the image is replaced by its own copy: as it stands now, it is
+    // what was copied, and not a file changed since.
+    if (QFileInfo(path).canonicalFilePath() == QFileInfo(WorkingCopyPath()).canonicalFilePath()) {
+        const QFileInfo after(path);
+        source.size = after.size();
+        source.modified = after.lastModified();
+    }
     copySource_ = std::move(source);
     SaveHistory(path);
 

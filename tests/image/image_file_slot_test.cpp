@@ -305,6 +305,20 @@ TEST_P(ImageSlot, AWriteRefusesAnImageTooLargeForTheChipSelectedSinceTheLoad) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_P(ImageSlot, TheWorkingCopyItselfLoadedIsNotReloadedBeforeEachWrite) {
+    folder.write(names().workingCopy, kGoodImage);
+    start();
+    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
+                                                                   : ImageFileSlot::Eeprom(),
+                       *window, window->context());
+    pathBox()->insertItem(0, workingCopy());
+    pathBox()->setCurrentIndex(0);
+    ASSERT_TRUE(slot.LoadFile());
+    const QString logAfterLoad = window->log().text();
+    EXPECT_TRUE(slot.ReadyForWrite());
+    EXPECT_EQ(window->log().text(), logAfterLoad) << "nothing reloaded";
+}
+
 TEST_P(ImageSlot, LoadingTheWorkingCopyItselfKeepsItsContent) {
     folder.write(names().workingCopy, kGoodImage);
     start();
