@@ -24,7 +24,7 @@ OUT=$WORK/smoke
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick unzip g++ locales)
+packages=(wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick unzip g++ locales procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
