@@ -169,7 +169,7 @@ bool ImageFileSlot::LoadFile() {
 }
 
 bool ImageFileSlot::ReadyForWrite() {
-    if (ShownFileDiffersFromCopy()) return ReloadFile();
+    if (ShownFileDiffersFromCopy() || WorkingCopyReplaced()) return ReloadFile();
     // A copy whose check failed (a bad record, no end record, too large) is never programmed.
     // The check measured against the chip selected then; a chip picked since that has less
     // memory does not hold the image either.
@@ -193,6 +193,11 @@ bool ImageFileSlot::ShownFileDiffersFromCopy() const {
         return true;
     if (copySource_->modified.msecsTo(copySource_->copiedAt) >= kCoarseTimeMs) return false;
     return FileHash(path) != copySource_->hash;
+}
+
+bool ImageFileSlot::WorkingCopyReplaced() const {
+    // Another copy of the program on the same data folder writes the same working copies.
+    return !copySource_ || FileHash(WorkingCopyPath()) != copySource_->hash;
 }
 
 QString ImageFileSlot::WorkingCopyPath() const {

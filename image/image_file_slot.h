@@ -65,11 +65,11 @@ public:
     bool LoadFile();
 
     // Before a write: makes the working copy the file the path box names, reloading it (as the
-    // reload button does) when that file is not what the copy was made from or nothing was
-    // loaded since start. True when the copy may be programmed; false, with the message of the
-    // failed load or of the copy's failed check shown, when it may not. An image larger than
-    // the memory of the chip selected now is refused as too large, whatever chip it was checked
-    // against.
+    // reload button does) when that file is not what the copy was made from, when the working
+    // copy no longer holds what was copied into it, or when nothing was loaded since start. True
+    // when the copy may be programmed; false, with the message of the failed load or of the copy's
+    // failed check shown, when it may not. An image larger than the memory of the chip selected now
+    // is refused as too large, whatever chip it was checked against.
     bool ReadyForWrite();
 
     // The working copy's full path, as the operations hand it to avrdude.
@@ -86,6 +86,8 @@ private:
     bool CopyAndCheck();
     void ShowCheckFailure(HexCheckResult result);
     bool ShownFileDiffersFromCopy() const;
+    // Whether the working copy no longer holds the bytes this slot copied into it.
+    bool WorkingCopyReplaced() const;
 
     // What the working copy was made from, as it stood when it was copied.
     struct CopySource {

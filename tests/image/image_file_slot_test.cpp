@@ -319,6 +319,25 @@ TEST_P(ImageSlot, TheWorkingCopyItselfLoadedIsNotReloadedBeforeEachWrite) {
     EXPECT_EQ(window->log().text(), logAfterLoad) << "nothing reloaded";
 }
 
+// Two copies of the program on one data folder share the working copies: one copy's load
+// replaces what the other copied, and that copy's next write must not program it.
+TEST_P(ImageSlot, AWorkingCopyReplacedSinceTheLoadIsMadeAgainBeforeTheWrite) {
+    start();
+    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
+                                                                   : ImageFileSlot::Eeprom(),
+                       *window, window->context());
+    pathBox()->insertItem(0, image(QStringLiteral("good.hex")));
+    pathBox()->setCurrentIndex(0);
+    ASSERT_TRUE(slot.LoadFile());
+    const QString logAfterLoad = window->log().text();
+
+    const QByteArray otherImage = HexData(0, {0xEE, 0xEE}) + "\r\n" + kHexEnd + "\r\n";
+    folder.write(names().workingCopy, otherImage);
+    EXPECT_TRUE(slot.ReadyForWrite());
+    EXPECT_EQ(window->log().text(), logAfterLoad + done(names().reloadLine));
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+}
+
 TEST_P(ImageSlot, LoadingTheWorkingCopyItselfKeepsItsContent) {
     folder.write(names().workingCopy, kGoodImage);
     start();
