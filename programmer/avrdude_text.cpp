@@ -19,6 +19,10 @@ constexpr const char* kProgrammingModeFailures[] = {
 
 bool Has(const QString& output, const char* text) { return output.contains(QLatin1String(text)); }
 
+// avrdude reads a signature of all zeros or all ones again ("(retrying)") before it takes a
+// value; a read it retried says nothing about the chip.
+const QString kSettledSignature = QStringLiteral("device signature = 0x(%1)(?! \\(retrying\\))");
+
 // The first capture of pattern in output; empty when it does not match.
 QString Capture(const QString& output, const QRegularExpression& pattern) {
     return pattern.match(output).captured(1);
@@ -73,7 +77,7 @@ QString SignatureHint(const QString& output, const HintContext& context) {
     static const QRegularExpression expected(QStringLiteral("expected signature for (\\S+) is"));
     const QString wanted = Capture(output, expected);
     if (wanted.isEmpty()) return {};
-    static const QRegularExpression read(QStringLiteral("device signature = 0x([0-9a-fA-F]{6})"));
+    static const QRegularExpression read(kSettledSignature.arg(QStringLiteral("[0-9a-fA-F]{6}")));
     const QString signature = QStringLiteral("0x") + Capture(output, read).toUpper();
     const QStringList chips =
         context.chipsWithSignature ? context.chipsWithSignature(signature) : QStringList();
@@ -98,7 +102,7 @@ QString VerifyHint(const QString& output) {
 bool ShowsProgrammingModeFailure(const QString& output) {
     for (const char* text : kProgrammingModeFailures)
         if (Has(output, text)) return true;
-    static const QRegularExpression blank(QStringLiteral("device signature = 0x(?:000000|ffffff)"),
+    static const QRegularExpression blank(kSettledSignature.arg(QStringLiteral("000000|ffffff")),
                                           QRegularExpression::CaseInsensitiveOption);
     return blank.match(output).hasMatch();
 }

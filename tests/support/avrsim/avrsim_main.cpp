@@ -2,13 +2,15 @@
 // pseudo-terminal so that the real avrdude can talk to it without hardware.
 //
 //   avrsim --chip m8|m328p --port-file FILE [--state-in FILE] [--state-out FILE]
-//          [--wrong-signature] [--silent-target] [--stop-after-bytes N] [--timeout SECONDS]
+//          [--wrong-signature] [--silent-target] [--zero-signature-reads N]
+//          [--stop-after-bytes N] [--timeout SECONDS]
 //
 // The slave path of the pseudo-terminal is written to --port-file (and printed) once the
 // board listens. The chip state (format in chip.h) is read from --state-in and written to
 // --state-out after every programming session and when the simulator ends. With
 // --stop-after-bytes the board goes silent after N received bytes but keeps the port open.
-// With --silent-target the board answers, but its chip never enters programming mode.
+// With --silent-target the board answers, but its chip never enters programming mode. With
+// --zero-signature-reads the first N signature reads answer 0x000000 (avrdude then retries).
 // It ends on SIGTERM or SIGINT, when its parent dies, or after --timeout seconds (default 300).
 #include <fcntl.h>
 #include <poll.h>
@@ -40,6 +42,7 @@ struct Options {
     bool wrongSignature = false;
     bool silentTarget = false;
     long stopAfterBytes = -1;
+    long zeroSignatureReads = 0;
     long timeoutSeconds = 300;
 };
 
@@ -74,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.stateOut = *v;
         else if (arg == "--stop-after-bytes")
             options.stopAfterBytes = std::atol(v->c_str());
+        else if (arg == "--zero-signature-reads")
+            options.zeroSignatureReads = std::atol(v->c_str());
         else if (arg == "--timeout")
             options.timeoutSeconds = std::atol(v->c_str());
         else {
@@ -180,6 +185,7 @@ int main(int argc, char** argv) {
     avrsim::Stk500Board board(std::move(*state));
     board.setWrongSignature(options->wrongSignature);
     board.setTargetSilent(options->silentTarget);
+    board.setZeroSignatureReads(options->zeroSignatureReads);
     board.onSessionEnd([&] { SaveIfAsked(board.chip(), options->stateOut); });
     SaveIfAsked(board.chip(), options->stateOut);
     if (!PublishPort(terminal->path, options->portFile)) {

@@ -199,7 +199,12 @@ uint8_t Stk500Board::LockedRead(uint8_t held) const {
     return chip_.ReadingLocked() ? uint8_t{0xFF} : held;
 }
 
-uint8_t Stk500Board::SignatureByte(unsigned index) const {
+uint8_t Stk500Board::SignatureByte(unsigned index) {
+    // avrdude reads the three bytes in order; the last one ends a read.
+    if (zeroSignatureReads_ > 0) {
+        if (index == 2) --zeroSignatureReads_;
+        return 0x00;
+    }
     if (wrongSignature_ && index == 2) return static_cast<uint8_t>(~chip_.signature[2]);
     return chip_.signature[index];
 }

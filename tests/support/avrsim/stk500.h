@@ -21,6 +21,8 @@ public:
     void setWrongSignature(bool wrong) { wrongSignature_ = wrong; }
     // Answer the programming-mode request as a board whose chip does not respond.
     void setTargetSilent(bool silent) { targetSilent_ = silent; }
+    // Answer the first count signature reads with zeros, as a chip slow to wake answers.
+    void setZeroSignatureReads(long count) { zeroSignatureReads_ = count; }
     // Called whenever avrdude leaves programming mode, that is after every finished session.
     void onSessionEnd(std::function<void()> handler) { sessionEnd_ = std::move(handler); }
 
@@ -30,7 +32,7 @@ private:
     std::vector<uint8_t> Universal(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
     std::vector<uint8_t> ProgramPage();
     std::vector<uint8_t> ReadPage();
-    uint8_t SignatureByte(unsigned index) const;
+    uint8_t SignatureByte(unsigned index);
     uint8_t LockedRead(uint8_t held) const;
     uint8_t Parameter(uint8_t id) const;
 
@@ -39,6 +41,7 @@ private:
     uint32_t address_ = 0;  // as loaded: words for FLASH, bytes for EEPROM
     bool wrongSignature_ = false;
     bool targetSilent_ = false;
+    long zeroSignatureReads_ = 0;
     std::function<void()> sessionEnd_;
 };
 
