@@ -158,7 +158,11 @@ QString RunHint(const RunOutcome& outcome, const HintContext& context) {
     if (Has(output, "cannot open USB device") ||
         output.contains(QLatin1String("set up correct usb port permissions"), Qt::CaseInsensitive))
         return UsbPermissionHint(output, context);
-    if (Has(output, "cannot find USB device") || Has(output, "no device found"))
+    // usbasp, usbtiny and avrisp2 (libusb) each say it in their own words.
+    static const QRegularExpression noUsbDevice(
+        QStringLiteral("cannot find USB device|cannot find USBtiny device|no device found|"
+                       "did not find any[^\\n]* USB device"));
+    if (noUsbDevice.match(output).hasMatch())
         return QStringLiteral("未找到 USB 编程器：请检查 USB 连接和编程器型号");
     if (const QString serial = SerialHint(output, context); !serial.isEmpty()) return serial;
     if (const QString signature = SignatureHint(output, context); !signature.isEmpty())

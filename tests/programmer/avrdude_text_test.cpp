@@ -127,6 +127,8 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
         const char* hint;
     } cases[] = {
         {"usbasp_no_device", true, "未找到 USB 编程器：请检查 USB 连接和编程器型号"},
+        {"usbtiny_no_device", true, "未找到 USB 编程器：请检查 USB 连接和编程器型号"},
+        {"avrisp2_no_device", true, "未找到 USB 编程器：请检查 USB 连接和编程器型号"},
         {"usbasp_no_permission", true,
          "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules 加入规则 "
          "SUBSYSTEM==\"usb\", ATTR{idVendor}==\"16c0\", ATTR{idProduct}==\"05dc\", "
