@@ -55,22 +55,23 @@ QString SerialHint(const QString& output, const HintContext& context) {
     const QRegularExpressionMatch match = port.match(output);
     if (!match.hasMatch()) return {};
     const QString name = match.captured(1);
-    if (!context.onLinux) {
-        // avrdude.exe names the port in the device namespace (\\.\COM9) and gives the
-        // system's reason in the system's language, for a missing port and a port another
-        // program holds alike: show that reason instead of guessing which it was.
-        QString port = name;
-        if (port.startsWith(QLatin1String("\\\\.\\"))) port.remove(0, 4);
-        return QStringLiteral("无法打开串口 %1（%2）：请检查编程器端口和连接，并关闭占用它的程序")
-            .arg(port, match.captured(2).trimmed());
-    }
-    if (match.captured(2).contains(QLatin1String("Permission denied"))) {
+    const QString reason = match.captured(2).trimmed();
+    if (context.onLinux && reason == QLatin1String("Permission denied")) {
         return QStringLiteral(
                    "没有串口 %1 的权限：把用户加入 dialout 组"
                    "（sudo usermod -aG dialout $USER），然后重新登录")
             .arg(name);
     }
-    return QStringLiteral("串口 %1 不存在：请检查编程器端口和连接").arg(name);
+    if (context.onLinux && reason == QLatin1String("No such file or directory"))
+        return QStringLiteral("串口 %1 不存在：请检查编程器端口和连接").arg(name);
+    // Any other reason (a port another program holds, a device gone half-way) is the
+    // system's own: shown as it is. avrdude.exe names the port in the device namespace
+    // (\\.\COM9) and gives its reason in the system's language, for a missing port and a
+    // port another program holds alike.
+    QString shown = name;
+    if (shown.startsWith(QLatin1String("\\\\.\\"))) shown.remove(0, 4);
+    return QStringLiteral("无法打开串口 %1（%2）：请检查编程器端口和连接，并关闭占用它的程序")
+        .arg(shown, reason);
 }
 
 QString SignatureHint(const QString& output, const HintContext& context) {

@@ -135,6 +135,9 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
          "TAG+=\"uaccess\"，然后重新插上编程器"},
         {"usbasp_no_permission", false, "没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动"},
         {"serial_missing", true, "串口 /dev/ttyUSB9 不存在：请检查编程器端口和连接"},
+        {"serial_busy", true,
+         "无法打开串口 /dev/ttyUSB0（Device or resource busy）：请检查编程器端口和连接，"
+         "并关闭占用它的程序"},
         {"serial_missing_windows", false,
          "无法打开串口 COM9（File not found.）：请检查编程器端口和连接，并关闭占用它的程序"},
         {"serial_no_permission", true,
