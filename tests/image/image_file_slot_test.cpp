@@ -105,10 +105,22 @@ protected:
     QString failed(const QString& line) { return line + QStringLiteral("失败！\r\n"); }
     const SlotNames& names() { return GetParam(); }
     QString workingCopy() { return folder.file(names().workingCopy); }
+    // A slot of the test's own over the window's controls, its path box showing path; its
+    // ReadyForWrite is what the writes ask.
+    ImageFileSlot& slotShowing(const QString& path) {
+        slot = std::make_unique<ImageFileSlot>(std::string_view(names().label) == "FLASH"
+                                                   ? ImageFileSlot::Flash()
+                                                   : ImageFileSlot::Eeprom(),
+                                               *window, window->context());
+        pathBox()->insertItem(0, path);
+        pathBox()->setCurrentIndex(0);
+        return *slot;
+    }
 
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ImageFileSlot> slot;
 };
 
 TEST_P(ImageSlot, LoadButtonCopiesChecksAndShowsAGoodImage) {
@@ -285,11 +297,7 @@ TEST_P(ImageSlot, ReloadChecksTheSameFileAgainstTheNewChipSize) {
 // since does not hold the image either, and the write is refused with the check's message.
 TEST_P(ImageSlot, AWriteRefusesAnImageTooLargeForTheChipSelectedSinceTheLoad) {
     start();
-    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
-                                                                   : ImageFileSlot::Eeprom(),
-                       *window, window->context());
-    pathBox()->insertItem(0, image(QStringLiteral("good.hex")));
-    pathBox()->setCurrentIndex(0);
+    ImageFileSlot& slot = slotShowing(image(QStringLiteral("good.hex")));
     ASSERT_TRUE(slot.LoadFile());
     ASSERT_TRUE(slot.ReadyForWrite()) << "checked against 8192 bytes";
 
@@ -308,11 +316,7 @@ TEST_P(ImageSlot, AWriteRefusesAnImageTooLargeForTheChipSelectedSinceTheLoad) {
 TEST_P(ImageSlot, TheWorkingCopyItselfLoadedIsNotReloadedBeforeEachWrite) {
     folder.write(names().workingCopy, kGoodImage);
     start();
-    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
-                                                                   : ImageFileSlot::Eeprom(),
-                       *window, window->context());
-    pathBox()->insertItem(0, workingCopy());
-    pathBox()->setCurrentIndex(0);
+    ImageFileSlot& slot = slotShowing(workingCopy());
     ASSERT_TRUE(slot.LoadFile());
     const QString logAfterLoad = window->log().text();
     EXPECT_TRUE(slot.ReadyForWrite());
@@ -323,11 +327,7 @@ TEST_P(ImageSlot, TheWorkingCopyItselfLoadedIsNotReloadedBeforeEachWrite) {
 // replaces what the other copied, and that copy's next write must not program it.
 TEST_P(ImageSlot, AWorkingCopyReplacedSinceTheLoadIsMadeAgainBeforeTheWrite) {
     start();
-    ImageFileSlot slot(std::string_view(names().label) == "FLASH" ? ImageFileSlot::Flash()
-                                                                   : ImageFileSlot::Eeprom(),
-                       *window, window->context());
-    pathBox()->insertItem(0, image(QStringLiteral("good.hex")));
-    pathBox()->setCurrentIndex(0);
+    ImageFileSlot& slot = slotShowing(image(QStringLiteral("good.hex")));
     ASSERT_TRUE(slot.LoadFile());
     const QString logAfterLoad = window->log().text();
 
