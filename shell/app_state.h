@@ -16,7 +16,7 @@ enum class HexCheckResult : int {
 
 // What the last check of one image slot found.
 struct ImageStats {
-    qint32 used = 0;       // end of the last data record
+    qint32 used = 0;       // highest end of any data record
     quint64 checksum = 0;  // sum of all data bytes; shown by its last four hex digits
     HexCheckResult result = HexCheckResult::Acceptable;
 };
