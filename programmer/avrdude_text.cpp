@@ -34,8 +34,10 @@ QString Capture(const QString& output, const QRegularExpression& pattern) {
 QString UsbPermissionHint(const QString& output, const HintContext& context) {
     if (!context.onLinux)
         return QStringLiteral("没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动");
+    // usbasp names the ids as "vid=0x16c0 pid=0x5dc", usbtiny as "(0x1781/0xc9f)", avrisp2
+    // as "(0x03eb:0x2104)".
     static const QRegularExpression ids(
-        QStringLiteral("vid=0x([0-9a-fA-F]+) pid=0x([0-9a-fA-F]+)"));
+        QStringLiteral("(?:vid=0x|\\(0x)([0-9a-fA-F]{1,4})(?: pid=|[/:])0x([0-9a-fA-F]{1,4})\\b"));
     const QRegularExpressionMatch match = ids.match(output);
     QString rule = QStringLiteral("SUBSYSTEM==\"usb\"");
     if (match.hasMatch()) {
@@ -156,7 +158,9 @@ QString OutcomeLine(const RunOutcome& outcome) {
 QString RunHint(const RunOutcome& outcome, const HintContext& context) {
     if (outcome.succeeded() || !outcome.started()) return {};
     const QString& output = outcome.output;
-    if (Has(output, "cannot open USB device") ||
+    // Found and not opened: usbasp and usbtiny say "cannot open USB device", avrisp2 "cannot
+    // open device" before it says it found none.
+    if (Has(output, "cannot open USB device") || Has(output, "cannot open device: ") ||
         output.contains(QLatin1String("set up correct usb port permissions"), Qt::CaseInsensitive))
         return UsbPermissionHint(output, context);
     // usbasp, usbtiny and avrisp2 (libusb) each say it in their own words.

@@ -166,6 +166,37 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
     EXPECT_EQ(RunHint(Ended(RunEnd::NotStarted), context), QString());
 }
 
+// usbtiny and avrisp2 find the device and cannot open it: the line avrdude 7.1 prints then
+// (its format from the strings of the installed avrdude) before the not-found line it ends with.
+TEST(RunHint, AUsbtinyOrAvrisp2ThatCannotBeOpenedGetsTheRuleForItsOwnIds) {
+    const struct {
+        const char* transcript;
+        const char* notFoundLine;
+        const char* cannotOpenLine;
+        const char* vendor;
+        const char* product;
+    } cases[] = {
+        {"usbtiny_no_device", "avrdude usbtiny_open() error: cannot find USBtiny",
+         "avrdude usbtiny_open() error: cannot open USB device: Permission denied\n", "1781",
+         "0c9f"},
+        {"avrisp2_no_device", "avrdude: usbdev_open(): did not find any",
+         "avrdude usbdev_open() error: cannot open device: Permission denied\n", "03eb", "2104"},
+    };
+    for (const auto& c : cases) {
+        QString output = Transcript(c.transcript);
+        const qsizetype at = output.indexOf(QLatin1String(c.notFoundLine));
+        ASSERT_GE(at, 0) << c.transcript;
+        output.insert(at, QLatin1String(c.cannotOpenLine));
+        EXPECT_EQ(RunHint(Exited(1, output), {{}, true}),
+                  QStringLiteral(
+                      "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules "
+                      "加入规则 SUBSYSTEM==\"usb\", ATTR{idVendor}==\"%1\", "
+                      "ATTR{idProduct}==\"%2\", TAG+=\"uaccess\"，然后重新插上编程器")
+                      .arg(QLatin1String(c.vendor), QLatin1String(c.product)))
+            << c.transcript;
+    }
+}
+
 TEST(ProgressMarks, FollowsEachPhaseAndCountsAMarkSplitBetweenPiecesOnce) {
     const QString transcript = Transcript("auto_program_ok");
     // Whole, one character at a time and in pieces of seven: the same values in order.
