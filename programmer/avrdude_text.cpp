@@ -102,12 +102,17 @@ QString VerifyHint(const QString& output) {
 
 }  // namespace
 
-bool ShowsProgrammingModeFailure(const QString& output) {
-    for (const char* text : kProgrammingModeFailures)
-        if (Has(output, text)) return true;
+// A signature of all zeros or all ones that avrdude settled on: no chip answered.
+bool ShowsNoChipSignature(const QString& output) {
     static const QRegularExpression blank(kSettledSignature.arg(QStringLiteral("000000|ffffff")),
                                           QRegularExpression::CaseInsensitiveOption);
     return blank.match(output).hasMatch();
+}
+
+bool ShowsProgrammingModeFailure(const QString& output) {
+    for (const char* text : kProgrammingModeFailures)
+        if (Has(output, text)) return true;
+    return ShowsNoChipSignature(output);
 }
 
 QString BlankCheckImageName() { return QStringLiteral("avrpilot-blank-check.hex"); }
@@ -132,7 +137,8 @@ bool ShowsBlankCheckFailure(const QString& output) {
 }
 
 int RunLogNumber(const RunOutcome& outcome) {
-    if (outcome.succeeded()) return 1;
+    // With -F (chip detection) avrdude goes on after a signature of no chip and exits 0.
+    if (outcome.succeeded()) return ShowsNoChipSignature(outcome.output) ? 20 : 1;
     if (outcome.started() && ShowsProgrammingModeFailure(outcome.output)) return 20;
     if (outcome.end == RunEnd::Exited && ShowsBlankCheckFailure(outcome.output)) return 17;
     return 2;

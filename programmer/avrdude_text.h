@@ -26,7 +26,8 @@ QString BlankCheckImageName();
 bool ShowsBlankCheckFailure(const QString& output);
 
 // The log's message number for a finished run: 1 "完成！" only for a run that started, ended
-// by itself and exited with code 0; 20 when the chip did not enter programming mode; 17
+// by itself and exited with code 0, unless it settled on a signature of no chip (possible only
+// with -F); 20 when the chip did not enter programming mode; 17
 // "器件不空！" when the blank check found data; 2 for every other failure (non-zero exit,
 // crash, 取消, not started, refused).
 int RunLogNumber(const RunOutcome& outcome);

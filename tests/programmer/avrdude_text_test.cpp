@@ -59,6 +59,13 @@ TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessa
          20},
         {"exit 1, signature all zeros",
          Exited(1, Transcript("../read_files/signature_zeros/output")), 20},
+        // Chip detection passes -F, and avrdude then exits 0 on a signature of no chip.
+        {"exit 0 with -F, signature all zeros",
+         Exited(0, Transcript("../read_files/signature_zeros/output")), 20},
+        {"exit 0 with -F, signature all ones",
+         Exited(0, Transcript("../read_files/signature_ones/output")), 20},
+        {"exit 0 with -F, another chip's signature",
+         Exited(0, Transcript("../read_files/signature_m328p_as_m8/output")), 1},
         {"exit 1, signature of no part",
          Exited(1, Transcript("../read_files/signature_unknown/output")), 2},
         {"exit 1, a verify after a signature read zero once and then right",
