@@ -6,10 +6,6 @@
 
 namespace avrpilot {
 
-QString FileLocations::DataFile(const QString& name) const {
-    return dataFolder + QLatin1Char('/') + name;
-}
-
 bool FolderIsWritable(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))

@@ -10,9 +10,6 @@ namespace avrpilot {
 struct FileLocations {
     QString runFolder;   // no trailing separator
     QString dataFolder;  // no trailing separator
-
-    // A file of the data folder: "program.ini", "Falsh.hex", "EEPROM.hex", "avrdude.log".
-    QString DataFile(const QString& name) const;
 };
 
 // True when files can be made in the folder. A folder marked read-only counts as not writable

@@ -19,8 +19,6 @@ TEST(FileLocations, ARunFolderThatCanBeWrittenKeepsEveryFileAndMakesNoUserFolder
     const FileLocations locations = DecideFileLocations(run.path(), user);
     EXPECT_EQ(locations.runFolder, run.path());
     EXPECT_EQ(locations.dataFolder, run.path());
-    EXPECT_EQ(locations.DataFile(QStringLiteral("program.ini")),
-              run.file(QStringLiteral("program.ini")));
     EXPECT_FALSE(QFileInfo::exists(user));
 }
 
@@ -35,7 +33,6 @@ TEST(FileLocations, AReadOnlyRunFolderMovesTheFilesToTheUserFolderMadeOnFirstUse
     EXPECT_EQ(locations.runFolder, run.path());
     EXPECT_EQ(locations.dataFolder, user);
     EXPECT_TRUE(QFileInfo(user).isDir());
-    EXPECT_EQ(locations.DataFile(QStringLiteral("Falsh.hex")), user + QStringLiteral("/Falsh.hex"));
     // A second start finds the folder already there.
     EXPECT_EQ(DecideFileLocations(run.path(), user).dataFolder, user);
 }
