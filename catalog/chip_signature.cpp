@@ -34,6 +34,12 @@ std::vector<CatalogChip> ChipsWithSignature(const std::vector<CatalogChip>& chip
     return found;
 }
 
+QStringList ModelsOf(const std::vector<CatalogChip>& chips) {
+    QStringList models;
+    for (const CatalogChip& chip : chips) models << chip.model;
+    return models;
+}
+
 bool NoChipAnswered(const ChipSignature& signature) {
     return signature == ChipSignature{0x00, 0x00, 0x00} ||
            signature == ChipSignature{0xFF, 0xFF, 0xFF};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -24,6 +25,9 @@ QString ChipIdText(const ChipSignature& signature);
 // The chips whose 芯片ID names the signature, in catalogue order.
 std::vector<CatalogChip> ChipsWithSignature(const std::vector<CatalogChip>& chips,
                                             const ChipSignature& signature);
+
+// The models of the chips, in their order.
+QStringList ModelsOf(const std::vector<CatalogChip>& chips);
 
 // All zeros or all ones: what the programmer reads when no chip answers.
 bool NoChipAnswered(const ChipSignature& signature);

@@ -21,12 +21,6 @@ const QString kSignatureFile = QStringLiteral("signature");
 // No chip answered: message 20 says what to check, and a slower clock often makes it answer.
 const QString kSlowerSpeedHint = QStringLiteral("也可以选择较慢的速度后再试。");
 
-QString ModelList(const std::vector<CatalogChip>& chips) {
-    QStringList models;
-    for (const CatalogChip& chip : chips) models << chip.model;
-    return models.join(QStringLiteral("、"));
-}
-
 }  // namespace
 
 ChipDetection::ChipDetection(QWidget& window, AppContext& context, ProcessRunner& runner,
@@ -89,18 +83,17 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
             if (!Selected(chip)) continue;
             Tell(QStringLiteral(
                      "读出的芯片ID为 %1，属于 %2。\r\n当前选择的 %3 是其中之一，保持不变。")
-                     .arg(id, ModelList(found), chip.model),
+                     .arg(id, ModelsOf(found).join(QStringLiteral("、")), chip.model),
                  kStyleInformationOk);
             return;
         }
     }
     int chosen = 0;
     if (found.size() > 1) {
-        QStringList models;
-        for (const CatalogChip& chip : found) models << chip.model;
         chosen = context_.services.chooseItem(
             QStringLiteral("选择芯片"),
-            QStringLiteral("读出的芯片ID为 %1，器件库中有多个型号使用它：").arg(id), models, 0);
+            QStringLiteral("读出的芯片ID为 %1，器件库中有多个型号使用它：").arg(id),
+            ModelsOf(found), 0);
         if (chosen < 0 || chosen >= static_cast<int>(found.size())) return;
     }
     const CatalogChip& chip = found[static_cast<size_t>(chosen)];

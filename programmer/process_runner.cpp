@@ -243,14 +243,12 @@ void ProcessRunner::ReportRun(const QString& commandLine, const RunOutcome& outc
 QString ProcessRunner::HintFor(const RunOutcome& outcome) {
     HintContext hints;
     hints.chipsWithSignature = [this](const QString& signature) {
-        QStringList models;
         const std::optional<ChipSignature> wanted = SignatureFromChipId(signature);
         CatalogDb catalog(context_.state.runFolder, context_.services);
-        if (!wanted || !catalog.OpenCatalog()) return models;
-        if (const auto chips = catalog.ReadCatalogChips())
-            for (const CatalogChip& chip : ChipsWithSignature(*chips, *wanted))
-                models << chip.model;
-        return models;
+        if (!wanted || !catalog.OpenCatalog()) return QStringList();
+        const auto chips = catalog.ReadCatalogChips();
+        catalog.CloseCatalog();
+        return chips ? ModelsOf(ChipsWithSignature(*chips, *wanted)) : QStringList();
     };
 #ifdef Q_OS_LINUX
     hints.onLinux = true;
