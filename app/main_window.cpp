@@ -1,23 +1,47 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/main_window_layout.h"
+#include "app/output_window.h"
+#include "app/run_presenter.h"
 #include "catalog/catalog_db.h"
+#include "catalog/chip_signature.h"
+#include "run/run_record.h"
 #include "catalog/device_selector.h"
 #include "fuses/fuse_window.h"
 #include "image/image_file_slot.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
-#include "programmer/process_runner.h"
+#include "run/run_scheduler.h"
 #include "settings/file_locations.h"
 #include "shell/find_control.h"
 #include "shell/window_geometry.h"
 
 namespace avrpilot {
+
+namespace {
+
+// Locked while an operation runs, in this order; the selection lists, path lists and menus are
+// never locked.
+constexpr const char* kInterlockedControls[] = {
+    "载入FALSH按钮",    "写FALSH按钮",        "读FALSH按钮",      "校验FALSH按钮",
+    "重载FALSH按钮",    "复位MCU按钮",        "编辑按钮",         "载入EEPROM按钮",
+    "写EEPROM按钮",     "读EEPROM按钮",       "校验EEPROM按钮",   "重载EEPROM按钮",
+    "擦除按钮",         "自动编程按钮",       "校验按钮",         "读取按钮",
+    "退出按钮",         "重载文件选择框",     "擦除芯片选择框",   "检查片空选择框",
+    "编程Flash选择框",  "编程EEProm选择框",   "校验Flash选择框",  "校验EEProm选择框",
+    "加密选择框",       "校验芯片ID码选择框", "内部RC校准选择框", "配置熔丝选择框",
+    "设置序列号选择框", "轮询选择框",
+};
+
+}  // namespace
 
 MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder) : services_(services) {
     setWindowTitle(QStringLiteral("Qorvath写的编程软件 V1.0:"));
@@ -32,6 +56,36 @@ MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder) : se
 MainWindow::~MainWindow() {
     // The fuse window works on this window's controls and context.
     delete fuseWindow_.data();
+    // A run still going reports to the presenter, so the run core goes first.
+    runner_.reset();
+}
+
+void MainWindow::MakeRunCore() {
+    RunControls controls;
+    controls.commandLine = FindControl<QLineEdit>(*this, "命令行");
+    controls.progress = FindControl<QProgressBar>(*this, "进度条1");
+    for (const char* name : kInterlockedControls)
+        controls.interlocked.push_back(FindControl<QAbstractButton>(*this, name));
+    runPresenter_ = std::make_unique<RunPresenter>(std::move(controls), *log_, services_, state_);
+    RunEnvironment environment;
+    environment.values = [this] { return CommandValuesOf(state_); };
+    environment.recordPath = [this] { return RunRecordPath(settings_->SettingsPath()); };
+    environment.hints.chipsWithSignature = [this](const QString& signature) {
+        const std::optional<ChipSignature> wanted = SignatureFromChipId(signature);
+        CatalogDb catalog(state_.runFolder, services_);
+        if (!wanted || !catalog.OpenCatalog()) return QStringList();
+        const auto chips = catalog.ReadCatalogChips();
+        catalog.CloseCatalog();
+        return chips ? ModelsOf(ChipsWithSignature(*chips, *wanted)) : QStringList();
+    };
+#ifdef Q_OS_LINUX
+    environment.hints.onLinux = true;
+#else
+    environment.hints.onLinux = false;
+#endif
+    runner_ = std::make_unique<RunScheduler>(*runPresenter_, std::move(environment));
+    connect(&runPresenter_->outputWindow(), &OutputWindow::closed, runner_.get(),
+            [this] { runner_->Cancel(); });
 }
 
 void MainWindow::OnMainWindowCreated(const QString& runFolder) {
@@ -47,7 +101,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     eepromSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Eeprom(), *this, *context_);
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
-    runner_ = std::make_unique<ProcessRunner>(*this, *context_);
+    MakeRunCore();
     commands_ =
         std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_, *eepromSlot_);
     commands_->SetFuseBytesSource(
@@ -107,7 +161,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuse
     FuseWindowBytes bytes;
     bytes.lockHex = fuses->lockByteText();
     if (withFuseItems) {
-        const std::optional<QString> items = fuses->ConfirmedWriteItems();
+        const std::optional<CommandPart> items = fuses->ConfirmedWriteItems();
         if (!items) return std::nullopt;
         bytes.fuseItems = *items;
     }
@@ -122,6 +176,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, the output and fuse windows with it.
     event->accept();
+    if (runner_) runner_->Abandon();
     services_.endProgram();
 }
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "programmer/auto_program.h"
+#include "run/auto_program.h"
 #include "shell/app_context.h"
 
 namespace avrpilot {
@@ -15,7 +15,8 @@ class DeviceSelector;
 class FuseWindow;
 class ImageFileSlot;
 class OperationCommands;
-class ProcessRunner;
+class RunPresenter;
+class RunScheduler;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     AppState& state() { return state_; }
     const MessageLog& log() const { return *log_; }
     AppContext& context() { return *context_; }
-    ProcessRunner& runner() { return *runner_; }
+    RunScheduler& runner() { return *runner_; }
+    RunPresenter& runPresenter() { return *runPresenter_; }
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
 
 protected:
@@ -36,6 +38,7 @@ protected:
 private:
     void OnMainWindowCreated(const QString& runFolder);
     void ConnectHandlers();
+    void MakeRunCore();
     void OnFuseOptionClicked(bool ticked);
     // What the fuse window would write now: the open one's bytes, else those a fuse window
     // made for the selected chip restores (saved for it, else its factory values).
@@ -48,7 +51,8 @@ private:
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<ImageFileSlot> flashSlot_;
     std::unique_ptr<ImageFileSlot> eepromSlot_;
-    std::unique_ptr<ProcessRunner> runner_;
+    std::unique_ptr<RunPresenter> runPresenter_;
+    std::unique_ptr<RunScheduler> runner_;
     std::unique_ptr<OperationCommands> commands_;
     std::unique_ptr<CatalogDb> catalog_;
     std::unique_ptr<DeviceSelector> deviceSelector_;

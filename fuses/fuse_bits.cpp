@@ -1,7 +1,6 @@
 #include "fuses/fuse_bits.h"
 
 #include "image/radix_text.h"
-#include "programmer/command_line.h"
 
 namespace avrpilot {
 
@@ -80,8 +79,8 @@ QStringList WarningsForByte(const std::vector<FuseDefinitionRow>& rows, const QS
     return warnings;
 }
 
-QString FuseOperationPart(const std::vector<FuseByteText>& bytes) {
-    QString part;
+CommandPart FuseOperationPart(const std::vector<FuseByteText>& bytes) {
+    CommandPart part;
     for (const FuseByteText& byte : bytes) {
         const QString& memory = Facts(byte.byte).memory;
         if (!memory.isEmpty()) part += FuseWriteItem(memory, byte.valueText);

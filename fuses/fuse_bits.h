@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/catalog_db.h"
+#include "run/command_line.h"
 
 namespace avrpilot {
 
@@ -102,6 +103,6 @@ struct FuseByteText {
 
 // One write item per byte given, in the order given: " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m "
 // and so on; empty when none is given. The lock byte never becomes part of it.
-QString FuseOperationPart(const std::vector<FuseByteText>& bytes);
+CommandPart FuseOperationPart(const std::vector<FuseByteText>& bytes);
 
 }  // namespace avrpilot

@@ -1,7 +1,7 @@
 #include "fuses/fuse_read.h"
 
-#include "programmer/command_line.h"
-#include "programmer/read_files.h"
+#include "run/command_line.h"
+#include "run/read_files.h"
 
 namespace avrpilot {
 
@@ -10,8 +10,8 @@ QString ReadMemoryName(FuseByte byte) {
     return byte == FuseByte::Lock ? QStringLiteral("lock") : Facts(byte).memory;
 }
 
-QString FuseReadPart(const std::vector<FuseByte>& bytes, const ReadFolder& folder) {
-    QString part;
+CommandPart FuseReadPart(const std::vector<FuseByte>& bytes, const ReadFolder& folder) {
+    CommandPart part;
     for (FuseByte byte : bytes) {
         const QString memory = ReadMemoryName(byte);
         part += ReadMemoryItem(memory, folder.File(memory));

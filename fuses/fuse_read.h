@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuses/fuse_bits.h"
+#include "run/command_line.h"
 
 namespace avrpilot {
 
@@ -15,7 +16,7 @@ QString ReadMemoryName(FuseByte byte);
 
 // One read item per byte, in the order given, each into the file named after its memory in the
 // read folder.
-QString FuseReadPart(const std::vector<FuseByte>& bytes, const ReadFolder& folder);
+CommandPart FuseReadPart(const std::vector<FuseByte>& bytes, const ReadFolder& folder);
 
 // What the files of a fuse read held.
 struct FuseReadResult {

@@ -10,9 +10,9 @@
 #include "fuses/bit_label_clicks.h"
 #include "fuses/fuse_read.h"
 #include "fuses/fuse_window_layout.h"
-#include "programmer/command_line.h"
-#include "programmer/process_runner.h"
-#include "programmer/read_files.h"
+#include "run/command_line.h"
+#include "run/read_files.h"
+#include "run/run_scheduler.h"
 #include "shell/find_control.h"
 #include "shell/window_geometry.h"
 
@@ -39,7 +39,7 @@ QWidget& LaidOut(QWidget& window) {
 
 }  // namespace
 
-FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& runner)
+FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& runner)
     : context_(context),
       kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
       modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
@@ -186,13 +186,13 @@ void FuseWindow::WriteFuses() {
     auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
     commandBox->clear();
     if (RefuseForAnotherChip()) return;
-    const std::optional<QString> operationPart = ConfirmedWriteItems();
+    const std::optional<CommandPart> operationPart = ConfirmedWriteItems();
     if (!operationPart) return;
-    commandBox->setText(ComposeCommandLine(CommandValuesOf(context_.state), *operationPart));
+    commandBox->setText(ComposeCommand(CommandValuesOf(context_.state), *operationPart).text);
     runner_.RequestRun(*operationPart);
 }
 
-std::optional<QString> FuseWindow::ConfirmedWriteItems() {
+std::optional<CommandPart> FuseWindow::ConfirmedWriteItems() {
     std::vector<FuseByteText> bytes;
     for (FuseByte byte : kWriteOrder) {
         const QLineEdit& value = model_.valueBox(byte);
@@ -239,19 +239,23 @@ void FuseWindow::ReadFuses() {
     for (FuseByte byte : kApplyOrder) {
         if (byte == FuseByte::Lock || model_.valueBox(byte).isEnabled()) bytes.push_back(byte);
     }
+    auto result = std::make_shared<FuseReadResult>();
+    RunSequence sequence(FuseReadPart(bytes, *folder));
+    sequence.Then([bytes, folder, result] {
+        *result = ReadFuseFiles(bytes, *folder);
+        return QString();
+    });
     // The window may be closed before the run has ended.
     QPointer<FuseWindow> window(this);
-    runner_.RequestLockedRun(FuseReadPart(bytes, *folder), 18,
-                             [window, bytes, folder](const RunOutcome& outcome) {
-                                 if (window) window->OnFusesRead(outcome, bytes, *folder);
+    runner_.RequestLockedRun(std::move(sequence), 18,
+                             [window, result](const RunOutcome& outcome) {
+                                 if (window) window->OnFusesRead(outcome, *result);
                              });
 }
 
-void FuseWindow::OnFusesRead(const RunOutcome& outcome, const std::vector<FuseByte>& bytes,
-                             const ReadFolder& folder) {
+void FuseWindow::OnFusesRead(const RunOutcome& outcome, const FuseReadResult& result) {
     // A failed run has said so in the log and its output; the window keeps its bytes.
     if (!outcome.succeeded()) return;
-    const FuseReadResult result = ReadFuseFiles(bytes, folder);
     for (const FuseReadResult::Value& read : result.read)
         model_.ApplyChipByte(read.byte, read.value);
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);

@@ -5,7 +5,8 @@
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_byte_model.h"
-#include "programmer/run_outcome.h"
+#include "fuses/fuse_read.h"
+#include "run/run_outcome.h"
 #include "shell/app_context.h"
 
 class QCheckBox;
@@ -14,8 +15,8 @@ class QLineEdit;
 
 namespace avrpilot {
 
-class ProcessRunner;
 class ReadFolder;
+class RunScheduler;
 
 // 熔丝位设置: edits the low, high and extended fuse bytes and the lock byte of the chip selected
 // in the main window, saves them per chip model and has the fuse bytes written by avrdude. It
@@ -25,7 +26,7 @@ class FuseWindow : public QWidget {
 public:
     // mainWindow holds 器件种类组合框, 器件型号组合框 and 配置熔丝选择框; runner runs the
     // fuse write.
-    FuseWindow(AppContext& context, QWidget& mainWindow, ProcessRunner& runner);
+    FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& runner);
 
     FuseByteModel& model() { return model_; }
     const QString& fuseTableName() const { return fuseTableName_; }
@@ -42,14 +43,13 @@ public:
     // 读取按钮: one run that reads the fuse bytes the fuse table names and the lock byte into
     // a read folder; the boxes take them only after a run that succeeded.
     void ReadFuses();
-    void OnFusesRead(const RunOutcome& outcome, const std::vector<FuseByte>& bytes,
-                     const ReadFolder& folder);
+    void OnFusesRead(const RunOutcome& outcome, const FuseReadResult& result);
     // 擦除按钮: a chip erase, the one way to clear lock bits, after the user has been told what
     // it clears.
     void EraseChip();
     // The items 写入 writes now: the enabled fuse bytes, after the confirmation of lock-out
     // settings; nothing when the user cancelled it. Auto program's 配置熔丝 writes these too.
-    std::optional<QString> ConfirmedWriteItems();
+    std::optional<CommandPart> ConfirmedWriteItems();
     // The lock byte as the window holds it, for auto program's 加密.
     QString lockByteText() const;
     // The window's table, bytes and saved settings belong to the chip selected when it opened;
@@ -80,7 +80,7 @@ private:
     QCheckBox* fuseOption_;
     const QString openedKind_;
     const QString openedModel_;
-    ProcessRunner& runner_;
+    RunScheduler& runner_;
     CatalogDb catalog_;
     QString fuseTableName_;
     FuseByteModel model_;

@@ -5,10 +5,10 @@
 
 #include "catalog/catalog_db.h"
 #include "catalog/device_selector.h"
-#include "programmer/avrdude_text.h"
-#include "programmer/command_line.h"
-#include "programmer/process_runner.h"
-#include "programmer/read_files.h"
+#include "run/avrdude_text.h"
+#include "run/command_line.h"
+#include "run/read_files.h"
+#include "run/run_scheduler.h"
 #include "shell/find_control.h"
 #include "shell/message_log.h"
 
@@ -20,10 +20,11 @@ const QString kTitle = QStringLiteral("提示");
 const QString kSignatureFile = QStringLiteral("signature");
 // No chip answered: message 20 says what to check, and a slower clock often makes it answer.
 const QString kSlowerSpeedHint = QStringLiteral("也可以选择较慢的速度后再试。");
+const QString kNoSignatureText = QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。");
 
 }  // namespace
 
-ChipDetection::ChipDetection(QWidget& window, AppContext& context, ProcessRunner& runner,
+ChipDetection::ChipDetection(QWidget& window, AppContext& context, RunScheduler& runner,
                              CatalogDb& catalog, DeviceSelector& selector)
     : context_(context),
       runner_(runner),
@@ -41,24 +42,34 @@ void ChipDetection::OnDetectClicked() {
         context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
         return;
     }
-    runner_.RequestLockedRun(
-        SignatureReadPart(folder->File(kSignatureFile)), 0,
-        [this, folder](const RunOutcome& outcome) { OnSignatureRead(outcome, *folder); });
+    auto read = std::make_shared<std::optional<ChipSignature>>();
+    RunSequence sequence(SignatureReadPart(folder->File(kSignatureFile)));
+    sequence.Then([folder, read] {
+        const auto bytes = ReadHexBytesFile(folder->File(kSignatureFile), 3);
+        if (!bytes) return kNoSignatureText;
+        *read = ChipSignature{(*bytes)[0], (*bytes)[1], (*bytes)[2]};
+        return QString();
+    });
+    runner_.RequestLockedRun(std::move(sequence), 0,
+                             [this, folder, read](const RunOutcome& outcome) {
+                                 OnSignatureRead(outcome, *read);
+                             });
 }
 
-void ChipDetection::OnSignatureRead(const RunOutcome& outcome, const ReadFolder& folder) {
-    if (!outcome.succeeded()) {
-        // A failed run has said so in the log and its output and changes nothing; that no chip
-        // answered is what this read is asked about, so it is told here as well.
-        if (RunLogNumber(outcome) == 20) TellNoChipAnswered();
+void ChipDetection::OnSignatureRead(const RunOutcome& outcome,
+                                    const std::optional<ChipSignature>& read) {
+    // A failed run has said so in the log and its output and changes nothing; that no chip
+    // answered is what this read is asked about, so it is told here as well.
+    if (RunLogNumber(outcome) == 20) {
+        TellNoChipAnswered();
         return;
     }
-    const auto bytes = ReadHexBytesFile(folder.File(kSignatureFile), 3);
-    if (!bytes) {
-        Tell(QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。"), kStyleErrorOk);
+    if (outcome.end == RunEnd::StepFailed) {
+        Tell(kNoSignatureText, kStyleErrorOk);
         return;
     }
-    ActOnSignature({(*bytes)[0], (*bytes)[1], (*bytes)[2]});
+    if (!outcome.succeeded() || !read) return;
+    ActOnSignature(*read);
 }
 
 void ChipDetection::ActOnSignature(const ChipSignature& signature) {

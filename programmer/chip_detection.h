@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "catalog/chip_signature.h"
-#include "programmer/run_outcome.h"
+#include "run/run_outcome.h"
 #include "shell/app_context.h"
 
 class QComboBox;
@@ -14,19 +15,18 @@ namespace avrpilot {
 
 class CatalogDb;
 class DeviceSelector;
-class ProcessRunner;
-class ReadFolder;
+class RunScheduler;
 
 // 读取按钮 of the main window: reads the chip's signature, whatever chip is selected, and moves
 // the chip lists to the catalogue's chip that has it.
 class ChipDetection {
 public:
-    ChipDetection(QWidget& window, AppContext& context, ProcessRunner& runner, CatalogDb& catalog,
+    ChipDetection(QWidget& window, AppContext& context, RunScheduler& runner, CatalogDb& catalog,
                   DeviceSelector& selector);
 
     void OnDetectClicked();
-    // The run's end: the signature file is read only after a run that succeeded.
-    void OnSignatureRead(const RunOutcome& outcome, const ReadFolder& folder);
+    // The operation's end: the signature file was read only after a run that succeeded.
+    void OnSignatureRead(const RunOutcome& outcome, const std::optional<ChipSignature>& read);
     // What the signature read tells about the chip, and the lists moved when the catalogue
     // knows it.
     void ActOnSignature(const ChipSignature& signature);
@@ -37,7 +37,7 @@ private:
     void Tell(const QString& text, int style);
 
     AppContext& context_;
-    ProcessRunner& runner_;
+    RunScheduler& runner_;
     CatalogDb& catalog_;
     DeviceSelector& selector_;
     QComboBox* kindBox_;

@@ -9,10 +9,10 @@
 #include <QSaveFile>
 
 #include "image/image_file_slot.h"
-#include "programmer/avrdude_text.h"
-#include "programmer/command_line.h"
-#include "programmer/process_runner.h"
-#include "programmer/read_files.h"
+#include "run/avrdude_text.h"
+#include "run/command_line.h"
+#include "run/read_files.h"
+#include "run/run_scheduler.h"
 #include "shell/find_control.h"
 
 namespace avrpilot {
@@ -29,9 +29,9 @@ struct OperationCommands::Memory {
     int readLogNumber;
     int verifyLogNumber;
     int writeLogNumber;
-    QString (*writePart)(const QString& runFolder);
-    QString (*readPart)(const QString& path);
-    QString (*verifyPart)(const QString& path);
+    CommandPart (*writePart)(const QString& workingCopy);
+    CommandPart (*readPart)(const QString& path);
+    CommandPart (*verifyPart)(const QString& path);
     QString notLoadedText;
 };
 
@@ -46,7 +46,7 @@ QString FolderOf(const QString& path) {
 
 }  // namespace
 
-OperationCommands::OperationCommands(QWidget& window, AppContext& context, ProcessRunner& runner,
+OperationCommands::OperationCommands(QWidget& window, AppContext& context, RunScheduler& runner,
                                      ImageFileSlot& flashSlot, ImageFileSlot& eepromSlot)
     : context_(context),
       runner_(runner),
@@ -124,29 +124,21 @@ OperationCommands::Memory OperationCommands::EepromMemory() {
             .notLoadedText = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
 }
 
-bool OperationCommands::PathIsUsable(const QString& path) {
-    if (!PathChangesArguments(path)) return true;
-    context_.services.messageBox(QuotedPathRefusalText(path), kStyleErrorOk,
-                                 QStringLiteral("文件出错"));
-    return false;
-}
-
 void OperationCommands::Write(const Memory& memory) {
     const QString workingCopy = memory.slot.WorkingCopyPath();
     // The chip gets the file the slot shows, checked: not an older copy, not a failed one.
-    if (!PathIsUsable(workingCopy) || !memory.slot.ReadyForWrite()) return;
+    if (!memory.slot.ReadyForWrite()) return;
     runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber);
 }
 
 void OperationCommands::Verify(const Memory& memory) {
-    const QString path = memory.pathBox->currentText();
-    if (!PathIsUsable(path)) return;
-    runner_.RequestLockedRun(memory.verifyPart(path), memory.verifyLogNumber);
+    runner_.RequestLockedRun(memory.verifyPart(memory.pathBox->currentText()),
+                             memory.verifyLogNumber);
 }
 
 void OperationCommands::Read(const Memory& memory) {
     const QString target = ChooseReadTarget(memory);
-    if (target.isEmpty() || !PathIsUsable(target)) return;
+    if (target.isEmpty()) return;
     if (memory.readAddsHistoryEntry) {
         memory.pathBox->insertItem(0, target);
         memory.pathBox->setCurrentIndex(0);
@@ -189,9 +181,7 @@ std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory)
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
         return std::nullopt;
     }
-    const QString workingCopy = memory.slot.WorkingCopyPath();
-    if (!PathIsUsable(workingCopy)) return std::nullopt;
-    return workingCopy;
+    return memory.slot.WorkingCopyPath();
 }
 
 AutoProgramSteps OperationCommands::TickedSteps() const {
@@ -250,7 +240,7 @@ bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgram
 }
 
 void OperationCommands::OnAutoProgramClicked() {
-    runner_.commandLine().clear();
+    runner_.ClearCommandText();
     const AutoProgramSteps steps = TickedSteps();
     AutoProgramInputs inputs;
     if (NeedsFlashImage(steps)) {
@@ -277,7 +267,7 @@ void OperationCommands::OnAutoProgramClicked() {
     if (!TakeFuseBytes(steps, inputs)) return;
     // The blank image stays until avrdude has ended.
     RunCompletion done = [blankFolder](const RunOutcome&) {};
-    const QString part = AutoProgramPart(steps, inputs);
+    const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
         context_.log.LogMessage(21);
@@ -293,13 +283,11 @@ void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
 }
 
 void OperationCommands::OnVerifyAllClicked() {
-    QString operationPart;
+    CommandPart operationPart;
     for (const Memory& memory : {FlashMemory(), EepromMemory()}) {
         // A used size of exactly "0" means no image of this memory is loaded.
         if (memory.usedBox->text() == QStringLiteral("0")) continue;
-        const QString path = memory.pathBox->currentText();
-        if (!PathIsUsable(path)) return;
-        operationPart += memory.verifyPart(path);
+        operationPart += memory.verifyPart(memory.pathBox->currentText());
     }
     if (operationPart.isEmpty()) {
         context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);

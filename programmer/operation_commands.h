@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "programmer/auto_program.h"
+#include "run/auto_program.h"
 #include "shell/app_context.h"
 
 class QCheckBox;
@@ -15,14 +15,14 @@ class QWidget;
 namespace avrpilot {
 
 class ImageFileSlot;
-class ProcessRunner;
+class RunScheduler;
 class ReadFolder;
 
 // The click handlers of the operation buttons and of 编程EEProm选择框: each turns one request
 // into an operation part and hands it to the process runner; none waits for avrdude.
 class OperationCommands {
 public:
-    OperationCommands(QWidget& window, AppContext& context, ProcessRunner& runner,
+    OperationCommands(QWidget& window, AppContext& context, RunScheduler& runner,
                       ImageFileSlot& flashSlot, ImageFileSlot& eepromSlot);
 
     void OnWriteFlashClicked();
@@ -51,8 +51,6 @@ private:
     void Write(const Memory& memory);
     void Read(const Memory& memory);
     void Verify(const Memory& memory);
-    // Shows the refusal and returns false when the path would change avrdude's arguments.
-    bool PathIsUsable(const QString& path);
     // The save dialog of a read; empty when the user did not confirm a file.
     QString ChooseReadTarget(const Memory& memory);
     // The working copy that auto program writes and verifies; nothing, after its message,
@@ -66,7 +64,7 @@ private:
     bool TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs);
 
     AppContext& context_;
-    ProcessRunner& runner_;
+    RunScheduler& runner_;
     ImageFileSlot& flashSlot_;
     ImageFileSlot& eepromSlot_;
     QComboBox* flashPathBox_;

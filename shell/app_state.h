@@ -33,9 +33,6 @@ struct AppState {
     QString portName;        // avrdude's -P argument
     QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
     QString speedText;       // text of the speed list, the option's value
-    // Both written only through ProcessRunner's operations, which start its run timer.
-    qint32 pendingLogNumber = 0;
-    bool runRequested = false;
     ImageStats flashStats;
     ImageStats eepromStats;
 };

@@ -17,8 +17,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "programmer/output_window.h"
-#include "programmer/process_runner.h"
+#include "app/output_window.h"
+#include "app/run_presenter.h"
+#include "run/run_scheduler.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
@@ -26,7 +27,7 @@
 namespace {
 
 using avrpilot::MainWindow;
-using avrpilot::ProcessRunner;
+using avrpilot::RunScheduler;
 
 constexpr qsizetype kOutputBytes = 10 * 1024 * 1024;
 constexpr qsizetype kLargeOutputBytes = 50 * 1024 * 1024;
@@ -109,17 +110,17 @@ void OutputIntoTheWindow(benchmark::State& state) {
     const QByteArray output = TenMebibytesOfLines();
     program.folder.write(QStringLiteral("tools/fake-output"), output);
     program.folder.write(QStringLiteral("tools/fake-chunk"), QByteArray::number(kBurstBytes));
-    ProcessRunner& runner = program.window->runner();
-    QPlainTextEdit& box = runner.outputWindow().outputBox();
+    RunScheduler& runner = program.window->runner();
+    QPlainTextEdit& box = program.window->runPresenter().outputWindow().outputBox();
     // Long runs would otherwise close the window, and so empty it, at their end.
-    runner.outputWindow().SetCloseInterval(600000);
+    program.window->runPresenter().outputWindow().SetCloseInterval(600000);
     PaintClock paints(*box.viewport());
     qint64 received = 0;
-    QObject::connect(&runner, &ProcessRunner::outputReceived,
+    QObject::connect(&runner, &RunScheduler::outputReceived,
                      [&](const QString& text) { received += text.size(); });
     bool finished = false;
-    QObject::connect(&runner, &ProcessRunner::runStarted, [&] { paints.Start(); });
-    QObject::connect(&runner, &ProcessRunner::runFinished, [&] {
+    QObject::connect(&runner, &RunScheduler::runStarted, [&] { paints.Start(); });
+    QObject::connect(&runner, &RunScheduler::runFinished, [&] {
         paints.Stop();
         finished = true;
     });
@@ -128,7 +129,7 @@ void OutputIntoTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         received = 0;
         finished = false;
-        runner.RequestRun(QString());
+        runner.RequestRun(avrpilot::ResetPart());
         if (!QTest::qWaitFor([&] { return finished; }, 600000)) {
             state.SkipWithError("the run did not end");
             return;
@@ -180,10 +181,10 @@ void FiftyMebibytesPeakMemory(benchmark::State& state) {
     Program program;
     program.folder.write(QStringLiteral("tools/fake-output"), LinesOfOutput(kLargeOutputBytes));
     program.folder.write(QStringLiteral("tools/fake-chunk"), QByteArray::number(kBurstBytes));
-    ProcessRunner& runner = program.window->runner();
-    runner.outputWindow().SetCloseInterval(600000);
+    RunScheduler& runner = program.window->runner();
+    program.window->runPresenter().outputWindow().SetCloseInterval(600000);
     bool finished = false;
-    QObject::connect(&runner, &ProcessRunner::runFinished, [&] { finished = true; });
+    QObject::connect(&runner, &RunScheduler::runFinished, [&] { finished = true; });
     const qint64 before = ProcStatus("VmRSS");
     // Resets the peak to the present size (Linux 4.0 and later).
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -191,7 +192,7 @@ void FiftyMebibytesPeakMemory(benchmark::State& state) {
     clear.close();
     for (auto _ : state) {
         finished = false;
-        runner.RequestRun(QString());
+        runner.RequestRun(avrpilot::ResetPart());
         if (!QTest::qWaitFor([&] { return finished; }, 600000)) {
             state.SkipWithError("the run did not end");
             return;

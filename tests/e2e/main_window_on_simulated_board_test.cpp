@@ -320,7 +320,7 @@ TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
             QStringLiteral("ATmega8"));
     load("载入FALSH按钮", firmware("blink", "m8", "hex"));
     std::vector<pid_t> hanging;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived, &output(), [&] {
+    QObject::connect(&runner(), &RunScheduler::outputReceived, &output(), [&] {
         if (!hanging.empty() || !shownOutput().contains(QLatin1String("not responding"))) return;
         hanging = AvrdudeChildren();
         control<QPushButton>(output(), QStringLiteral("按钮2"))->click();

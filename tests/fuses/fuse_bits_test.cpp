@@ -187,13 +187,15 @@ TEST(FuseWriteWarnings, BundledTablesWarnOfEveryLockOutValueAndOfNothingElse) {
 TEST(FuseOperationPart, WritesTheGivenFuseBytesEachAsOneItemAndNeverTheLockByte) {
     EXPECT_EQ(FuseOperationPart({{FuseByte::Ext, QStringLiteral("FF")},
                                  {FuseByte::High, QStringLiteral("D9")},
-                                 {FuseByte::Low, QStringLiteral("62")}}),
+                                 {FuseByte::Low, QStringLiteral("62")}})
+                  .text,
               QStringLiteral(" -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m  -U lfuse:w:0x62:m "));
     EXPECT_EQ(FuseOperationPart({{FuseByte::High, QStringLiteral("d9")},
                                  {FuseByte::Lock, QStringLiteral("3C")},
-                                 {FuseByte::Low, QStringLiteral("")}}),
+                                 {FuseByte::Low, QStringLiteral("")}})
+                  .text,
               QStringLiteral(" -U hfuse:w:0xd9:m  -U lfuse:w:0x:m "));
-    EXPECT_EQ(FuseOperationPart({}), QString());
+    EXPECT_TRUE(FuseOperationPart({}).isEmpty());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "programmer/process_runner.h"
+#include "app/run_presenter.h"
+#include "run/run_scheduler.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
 
@@ -93,7 +94,7 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         EXPECT_EQ(value(FuseByte::Ext), QString::fromUtf8(c.ext));
         EXPECT_EQ(w.model().valueBox(FuseByte::Ext).isEnabled(), c.extEnabled);
 
-        QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+        QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
         click("写入按钮");
         EXPECT_EQ(mainCommandLine(), QString::fromUtf8(c.write));
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
@@ -170,7 +171,7 @@ TEST_F(BundledFuseWindow, ClickingTheAtmega328pTo128KhzWarnsOf16KhzAndNamesASpee
     ASSERT_EQ(services.messages.size(), 3u);
     EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("LOW 0x63")));
     EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("16 kHz")));
-    EXPECT_FALSE(mainWindow().state().runRequested);
+    EXPECT_FALSE(mainWindow().runner().runRequested());
 }
 
 TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) {
@@ -207,12 +208,12 @@ TEST_F(BundledFuseWindow, AWriteOfATypedByteThatDisablesTheResetPinAsksFirst) {
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("RSTDISBL")))
         << services.messages[0].text.toStdString();
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("HIGH 0x00")));
-    EXPECT_FALSE(mainWindow().state().runRequested);
+    EXPECT_FALSE(mainWindow().runner().runRequested());
     EXPECT_EQ(mainCommandLine(), before);
 
     services.answerNextBox(kAnswerOk);
     click("写入按钮");
-    EXPECT_TRUE(mainWindow().state().runRequested);
+    EXPECT_TRUE(mainWindow().runner().runRequested());
     EXPECT_EQ(mainCommandLine(), QStringLiteral(" -U hfuse:w:0x00:m  -U lfuse:w:0xE1:m "));
 }
 

@@ -12,7 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "programmer/process_runner.h"
+#include "app/run_presenter.h"
+#include "run/run_scheduler.h"
 #include "settings/settings_file.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
@@ -294,10 +295,10 @@ TEST_F(FuseWindowTest, AWindowOpenedForOneChipNeverWritesReadsOrSavesItsBytesFor
         EXPECT_TRUE(services.messages.back().text.contains(QStringLiteral("ATmega8 ")) &&
                     services.messages.back().text.contains(QStringLiteral("ATmega88")))
             << button;
-        EXPECT_FALSE(mainWindow().state().runRequested) << button;
+        EXPECT_FALSE(mainWindow().runner().runRequested()) << button;
     }
     EXPECT_EQ(services.messages.size(), 3u);
-    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+    QTest::qWait(3 * RunScheduler::kRunTimerMs);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
     // The bytes shown are the ATmega8's and are saved as the ATmega8's.
     click("确定按钮");
@@ -306,7 +307,7 @@ TEST_F(FuseWindowTest, AWindowOpenedForOneChipNeverWritesReadsOrSavesItsBytesFor
     openFuseWindow();
     EXPECT_EQ(value(FuseByte::High), QStringLiteral("DF"));
     click("写入按钮");
-    EXPECT_TRUE(mainWindow().state().runRequested);
+    EXPECT_TRUE(mainWindow().runner().runRequested());
 }
 
 TEST_F(FuseWindowTest, TickingTheOptionAgainRaisesTheOpenWindowAndUntickingLeavesItOpen) {
@@ -328,8 +329,8 @@ TEST_F(FuseWindowTest, WriteSendsTheNamedFuseBytesHighBeforeLowAndNeverTheLockBy
     click("写入按钮");
     const QString part = QStringLiteral(" -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m ");
     EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), part);
-    EXPECT_TRUE(mainWindow().state().runRequested);
-    EXPECT_EQ(mainWindow().state().pendingLogNumber, 0);
+    EXPECT_TRUE(mainWindow().runner().runRequested());
+    EXPECT_EQ(mainWindow().runner().pendingLogNumber(), 0);
     EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(),
               QStringLiteral("\"") + folder.path() +
                   QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part);
@@ -339,7 +340,7 @@ TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheFuseBytesToAvrdude) {
     installAtmega8Catalog();
     folder.installFakeAvrdude();
     openFuseWindow();
-    QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+    QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
     click("写入按钮");
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);  // the run starts with the next tick
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
@@ -367,7 +368,7 @@ TEST_F(FuseWindowTest, WithNoByteNamedTheWriteIsTheCommandPrefixAlone) {
     click("写入按钮");
     EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), QString());
     EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text().endsWith(u" -v "));
-    EXPECT_TRUE(mainWindow().state().runRequested);
+    EXPECT_TRUE(mainWindow().runner().runRequested());
 }
 
 TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
@@ -417,10 +418,10 @@ protected:
     }
     // Clicks the button and waits for the tick after the run, which logs it and hands it back.
     bool clickAndRun(const char* button) {
-        QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+        QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
         click(button);
         return QTest::qWaitFor(
-            [&] { return finished.count() > 0 && mainWindow().state().pendingLogNumber == 0; },
+            [&] { return finished.count() > 0 && mainWindow().runner().pendingLogNumber() == 0; },
             10000);
     }
     QStringList values() {
@@ -517,11 +518,11 @@ TEST_F(FuseWindowChipTest, AWindowClosedDuringTheReadIsLeftAlone) {
     chipHolds("lfuse", "0xe4\n");
     folder.write(QStringLiteral("tools/fake-delay-ms"), "200");
     folder.write(QStringLiteral("tools/fake-output"), "reading\n");
-    QSignalSpy finished(&mainWindow().runner(), &ProcessRunner::runFinished);
+    QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
     click("读取按钮");
     click("取消按钮");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return finished.count() > 0 && mainWindow().state().pendingLogNumber == 0; }, 10000));
+        [&] { return finished.count() > 0 && mainWindow().runner().pendingLogNumber() == 0; }, 10000));
     EXPECT_EQ(shownFuseWindow(), nullptr);
 }
 
@@ -550,7 +551,7 @@ TEST_F(FuseWindowChipTest, EraseSaysWhatItClearsAndRunsOnlyAfterOk) {
         EXPECT_EQ(box.style, kStyleWarningOkCancel) << c.label;
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.textHolds)))
             << c.label << ": " << box.text.toStdString();
-        EXPECT_EQ(mainWindow().state().runRequested, c.runs) << c.label;
+        EXPECT_EQ(mainWindow().runner().runRequested(), c.runs) << c.label;
         if (!c.runs) continue;
         ASSERT_TRUE(QTest::qWaitFor([&] { return folder.fakeAvrdudeRuns() == runs + 1; }, 10000));
         EXPECT_EQ(folder.fakeAvrdudeArguments().mid(7), QStringList{"-e"}) << c.label;

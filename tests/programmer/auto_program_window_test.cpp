@@ -2,6 +2,8 @@
 // bytes and the boxes that come before a run.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +14,9 @@
 #include <QPushButton>
 
 #include "fuses/fuse_window.h"
-#include "programmer/auto_program.h"
-#include "programmer/avrdude_text.h"
-#include "programmer/command_line.h"
+#include "run/auto_program.h"
+#include "run/avrdude_text.h"
+#include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
@@ -95,10 +97,13 @@ TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheL
     services.answerNextBox(kAnswerOk);
     QByteArray blankSeen;
     QObject::connect(
-        &runner(), &ProcessRunner::runStarted, &runner(), [&](const QString& commandLine) {
-            for (const QString& argument : SplitCommandLine(commandLine).arguments) {
-                QFile blank(argument.mid(QStringLiteral("flash:v:").size()).chopped(2));
-                if (argument.contains(BlankCheckImageName()) && blank.open(QIODevice::ReadOnly))
+        &runner(), &RunScheduler::runStarted, &runner(), [&](const QString& commandLine) {
+            // The line shows each path in double quotes.
+            const QRegularExpression item(QStringLiteral("flash:v:\"([^\"]*)\":a"));
+            for (const auto& match : item.globalMatch(commandLine)) {
+                QFile blank(match.captured(1));
+                if (match.captured(1).contains(BlankCheckImageName()) &&
+                    blank.open(QIODevice::ReadOnly))
                     blankSeen = blank.readAll();
             }
         });
@@ -247,7 +252,7 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
         EXPECT_EQ(services.messages.back().text, c.message) << c.label;
         EXPECT_EQ(services.messages.back().title, c.title) << c.label;
         EXPECT_EQ(services.messages.size(), c.answers.empty() ? 1u : c.answers.size()) << c.label;
-        EXPECT_FALSE(window->state().runRequested) << c.label;
+        EXPECT_FALSE(window->runner().runRequested()) << c.label;
         EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
         EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
         EXPECT_EQ(folder.fakeAvrdudeRuns(), 0) << c.label;

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "programmer/command_line.h"
+#include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
@@ -57,7 +57,7 @@ TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {
     const QString eeprom = folder.file(QStringLiteral("EEPROM.hex"));
     const struct {
         const char* label;
-        QString part;
+        CommandPart part;
     } cases[] = {
         {"write flash", WriteFlashPart(copy)},
         {"read flash", ReadFlashPart(path)},

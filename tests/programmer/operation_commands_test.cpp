@@ -140,7 +140,7 @@ TEST_F(OperationCommandsTest, VerifyAllChecksEveryLoadedImageFlashFirstAndNeedsO
     EXPECT_EQ(services.messageTexts(),
               QStringList{QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")});
     EXPECT_EQ(services.messages.back().style, kStyleErrorOk);
-    EXPECT_FALSE(window->state().runRequested);
+    EXPECT_FALSE(window->runner().runRequested());
     EXPECT_TRUE(lockedControls().isEmpty());
 
     load("载入EEPROM按钮", "e.eep");
@@ -192,7 +192,7 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
             const int runsBefore = folder.fakeAvrdudeRuns();
             services.messages.clear();
             button(m.writeButton)->click();
-            if (window->state().runRequested) {
+            if (window->runner().runRequested()) {
                 EXPECT_TRUE(runToTheEnd());
             }
             EXPECT_TRUE(lockedControls().isEmpty());
@@ -253,7 +253,7 @@ TEST_F(OperationCommandsTest, AnImageThatFailedItsCheckIsNeverWritten) {
         button(m.writeButton)->click();
         EXPECT_EQ(services.messageTexts(), QStringList{badSum});
         EXPECT_EQ(services.messages.at(0).style, 16);
-        EXPECT_FALSE(window->state().runRequested);
+        EXPECT_FALSE(window->runner().runRequested());
         EXPECT_TRUE(lockedControls().isEmpty());
         QTest::qWait(50);
         EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
@@ -314,40 +314,37 @@ TEST_F(OperationCommandsTest, ACancelledReadDialogLogsLocksAndRunsNothing) {
         services.cancelDialog();
         button(read)->click();
         EXPECT_TRUE(lockedControls().isEmpty()) << read;
-        EXPECT_FALSE(window->state().runRequested) << read;
-        EXPECT_EQ(window->state().pendingLogNumber, 0) << read;
+        EXPECT_FALSE(window->runner().runRequested()) << read;
+        EXPECT_EQ(window->runner().pendingLogNumber(), 0) << read;
         EXPECT_EQ(window->log().text(), logBefore) << read;
         EXPECT_EQ(pathBox("FALSH文件路径组合框")->count(), 10) << read;
     }
 }
 
-TEST_F(OperationCommandsTest, APathWithADoubleQuoteIsRefusedAndNothingRuns) {
+TEST_F(OperationCommandsTest, APathWithADoubleQuoteReachesAvrdudeAsOneArgument) {
     start();
     const QString tricky = folder.file(QStringLiteral("a\" -U flash:w:/etc/passwd:a \".hex"));
     const struct {
         const char* label;
         const char* button;
         bool choosesFile;
+        const char* item;
     } cases[] = {
-        {"verify flash", "校验FALSH按钮", false},
-        {"read flash", "读FALSH按钮", true},
-        {"read eeprom", "读EEPROM按钮", true},
+        {"verify flash", "校验FALSH按钮", false, "flash:v:%1:a"},
+        {"read flash", "读FALSH按钮", true, "flash:r:%1:i"},
+        {"read eeprom", "读EEPROM按钮", true, "eeprom:r:%1:i"},
     };
     pathBox("FALSH文件路径组合框")->setEditText(tricky);
-    services.tolerateBox(QStringLiteral("文件出错"),
-                         QStringLiteral("文件路径中含有双引号，操作终止！\r\n") + tricky);
     for (const auto& c : cases) {
-        services.messages.clear();
         if (c.choosesFile) services.chooseFile(tricky);
         button(c.button)->click();
-        ASSERT_EQ(services.messages.size(), 1u) << c.label;
-        EXPECT_EQ(services.messages[0].style, 16) << c.label;
-        EXPECT_TRUE(services.messages[0].text.contains(tricky)) << c.label;
-        EXPECT_FALSE(window->state().runRequested) << c.label;
-        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        const QStringList arguments = folder.fakeAvrdudeArguments();
+        EXPECT_EQ(arguments.mid(arguments.indexOf(QStringLiteral("-U"))),
+                  (QStringList{QStringLiteral("-U"), QString::fromUtf8(c.item).arg(tricky)}))
+            << c.label;
     }
-    EXPECT_EQ(pathBox("FALSH文件路径组合框")->count(), 10);
-    EXPECT_NE(pathBox("EEPROM文件路径组合框")->currentText(), tricky);
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage) {
@@ -439,7 +436,7 @@ TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage
             EXPECT_EQ(services.messages.at(0).title, c.title) << c.label;
             EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
             EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
-            EXPECT_FALSE(window->state().runRequested) << c.label;
+            EXPECT_FALSE(window->runner().runRequested()) << c.label;
             EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
             continue;
         }

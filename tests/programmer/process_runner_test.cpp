@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "programmer/command_line.h"
+#include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
@@ -66,9 +66,9 @@ TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchan
     steer("fake-output", text);
     steer("fake-chunk", "5000");
     QStringList pieces;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+    QObject::connect(&runner(), &RunScheduler::outputReceived,
                      [&](const QString& piece) { pieces << piece; });
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
 
     EXPECT_GE(pieces.size(), 5);
@@ -88,7 +88,7 @@ TEST_F(ProcessRunnerTest, StandardErrorAndMultiByteCharactersSplitBetweenReadsAr
     steer("fake-stderr", "错误：芯片未响应\n");
     steer("fake-chunk", "1");
     steer("fake-delay-ms", "2");
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(shownOutput(),
               QStringLiteral("写入完成\n错误：芯片未响应\navrdude 已结束（退出码 0）\n"));
@@ -97,7 +97,7 @@ TEST_F(ProcessRunnerTest, StandardErrorAndMultiByteCharactersSplitBetweenReadsAr
 TEST_F(ProcessRunnerTest, AChildThatWritesNothingEndsWithItsOutcomeAloneAndDone) {
     start();
     output().outputBox().setPlainText(QStringLiteral("left from before"));
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_EQ(shownOutput(), QStringLiteral("avrdude 已结束（退出码 0）\n"));
@@ -112,7 +112,7 @@ TEST_F(ProcessRunnerTest, EverythingWrittenJustBeforeTheChildEndsIsShown) {
     text += "avrdude done.  Thank you.\n";
     steer("fake-output", text);
     steer("fake-exit", "1");
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(shownOutput(),
               QString::fromUtf8(text) + QStringLiteral("avrdude 失败（退出码 1）\n"));
@@ -126,9 +126,9 @@ TEST_F(ProcessRunnerTest, AFloodOfOutputLeavesItsLastLinesInTheBoxUnderTheLineSa
     text += "avrdude done.  Thank you.\n";
     steer("fake-output", text);
     qsizetype received = 0;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+    QObject::connect(&runner(), &RunScheduler::outputReceived,
                      [&](const QString& piece) { received += piece.size(); });
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
 
     EXPECT_EQ(received, text.size());
@@ -151,9 +151,9 @@ TEST_F(ProcessRunnerTest, ARunLongerThanTheOutputWindowsTimeClosesItAsSoonAsItIs
     steer("fake-chunk", "4");
     steer("fake-delay-ms", "20");
     bool openAtTheLastOutput = false;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+    QObject::connect(&runner(), &RunScheduler::outputReceived,
                      [&] { openAtTheLastOutput = output().isVisible(); });
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_TRUE(openAtTheLastOutput);
     EXPECT_FALSE(output().isVisible());
@@ -169,9 +169,8 @@ TEST_F(ProcessRunnerTest, AMissingAvrdudeShowsThatTheProcessCouldNotBeCreatedAnd
     EXPECT_TRUE(lockedControls().isEmpty());
 }
 
-TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteRefusesEveryRunAndStartsNothing) {
-    // The program path itself would split into further arguments, so not even erase may run.
-    const QString quoted = folder.file(QStringLiteral("run\"folder"));
+TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteAndABlankRunsAvrdudeFromIt) {
+    const QString quoted = folder.file(QStringLiteral("run \"folder\""));
     for (const char* file : {"data/catalog.db", "tools/avrdude"}) {
         QDir().mkpath(QFileInfo(quoted + u'/' + QString::fromUtf8(file)).absolutePath());
         ASSERT_TRUE(QFile::copy(folder.file(QString::fromUtf8(file)),
@@ -179,22 +178,17 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteRefusesEveryRunAndStartsNoth
     }
     QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    services.tolerateBox(
-        QStringLiteral("文件出错"),
-        QStringLiteral("文件路径中含有双引号，操作终止！\r\n") + AvrdudeProgramPath(quoted));
     window = std::make_unique<MainWindow>(services, quoted);
-    runner().RequestLockedRun(ErasePart(), 9);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return window->log().text().endsWith(QStringLiteral("校验FALSH文件......失败！\r\n"));
-        },
-        5000))
-        << window->log().text().toStdString();
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
-    EXPECT_TRUE(services.messages[0].text.contains(AvrdudeProgramPath(quoted)));
-    EXPECT_FALSE(QFileInfo::exists(quoted + QStringLiteral("/tools/fake-runs.txt")));
-    EXPECT_TRUE(lockedControls().isEmpty());
+    window->state().chipCode = QStringLiteral("m8");
+    runner().RequestLockedRun(WriteFlashPart(quoted + QStringLiteral("/Falsh.hex")), 9);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(QFileInfo::exists(quoted + QStringLiteral("/tools/fake-runs.txt")));
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......完成！\r\n")));
+    // 命令行 shows the paths quoted as it always has.
+    EXPECT_TRUE(commandLineText().startsWith(QStringLiteral("\"%1/tools/avrdude\" -p m8").arg(quoted)));
+    EXPECT_TRUE(commandLineText().endsWith(
+        QStringLiteral(" -U flash:w:\"%1/Falsh.hex\":a ").arg(quoted)));
 }
 
 TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) {
@@ -219,7 +213,7 @@ TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) 
         window->state().flashStats.used = c.flashUsed;
         window->state().eepromStats.used = c.eepromUsed;
         const int runsBefore = folder.fakeAvrdudeRuns();
-        runner().RequestRun(QString());
+        runner().RequestRun(ResetPart());
         ASSERT_TRUE(runToTheEnd()) << c.label;
         EXPECT_EQ(services.messageTexts(), c.warnings) << c.label;
         for (const auto& m : services.messages) {
@@ -236,12 +230,12 @@ TEST_F(ProcessRunnerTest, ALockedRunKeepsEveryControlDisabledFromTheRequestToThe
     steer("fake-chunk", "8");
     steer("fake-delay-ms", "30");
     QStringList lockedDuringRun;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+    QObject::connect(&runner(), &RunScheduler::outputReceived,
                      [&](const QString&) { lockedDuringRun = lockedControls(); });
     QStringList lockedAtEnd;
-    QObject::connect(&runner(), &ProcessRunner::runFinished,
+    QObject::connect(&runner(), &RunScheduler::runFinished,
                      [&] { lockedAtEnd = lockedControls(); });
-    runner().RequestLockedRun(QString(), 7);
+    runner().RequestLockedRun(ResetPart(), 7);
     EXPECT_EQ(lockedControls(), allInterlocked());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(lockedDuringRun, allInterlocked());
@@ -259,41 +253,53 @@ TEST_F(ProcessRunnerTest, AClickBetweenTheEndOfTheChildAndTheNextTickFindsTheCon
     QStringList lockedAtClick{QStringLiteral("not clicked")};
     // Queued from the end of the child, so the click comes after the run step has returned and
     // before the tick that logs "完成！".
-    QObject::connect(&runner(), &ProcessRunner::runFinished, window.get(), [&] {
+    QObject::connect(&runner(), &RunScheduler::runFinished, window.get(), [&] {
         QTimer::singleShot(0, window.get(), [&] {
             lockedAtClick = lockedControls();
             QTest::mouseClick(verify, Qt::LeftButton);
         });
     });
-    runner().RequestLockedRun(QString(), 8);
+    runner().RequestLockedRun(ResetPart(), 8);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lockedControls().isEmpty(); }, 10000));
-    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+    QTest::qWait(3 * RunScheduler::kRunTimerMs);
 
     EXPECT_EQ(lockedAtClick, allInterlocked());
-    EXPECT_FALSE(window->state().runRequested);
+    EXPECT_FALSE(window->runner().runRequested());
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......完成！\r\n")))
         << window->log().text().toStdString();
 }
 
-TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunShowsEverythingTheChildWrote) {
+TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunEndsAvrdudeAndShowsEverythingItWrote) {
     start();
-    // Far more than the pieces one step shows, then the child waits for ever.
+    // Far more than one step reads, then the child waits for ever; the box keeps all of it.
     QByteArray text;
-    for (int line = 0; line < 2000; ++line) text += "avrdude: waiting for the target\n";
+    for (int line = 0; text.size() < 2400 * 1024; ++line)
+        text += "avrdude: waiting for the target " + QByteArray::number(line) + "\n";
     steer("fake-output", text);
     steer("fake-hang", "");
+    qsizetype receivedAtTheEnd = -1;
+    qsizetype received = 0;
+    QObject::connect(&runner(), &RunScheduler::outputReceived, window.get(),
+                     [&](const QString& piece) { received += piece.size(); });
     QObject::connect(
-        &runner(), &ProcessRunner::outputReceived, window.get(), [] { QCoreApplication::exit(); },
+        &runner(), &RunScheduler::outputReceived, window.get(),
+        [&] {
+            receivedAtTheEnd = received;
+            window->close();
+        },
         Qt::SingleShotConnection);
-    runner().RequestRun(QString());
-    const bool ended = runToTheEnd();
-    // Let later event loops run again, as a new exec() of the application would.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
-    QCoreApplication::exec();
-    ASSERT_TRUE(ended);
-
-    EXPECT_EQ(shownOutput(), QString::fromUtf8(text) + QStringLiteral("已取消\n"));
+    runner().RequestRun(ResetPart());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.programEnded(); }, 10000));
+    EXPECT_FALSE(runner().running());
+    // What the child wrote before it was ended and was still unread is shown, then that the
+    // run was cancelled.
+    const QString cancelled = QStringLiteral("已取消\n");
+    const QString shown = shownOutput();
+    ASSERT_TRUE(shown.endsWith(cancelled));
+    const QString output = shown.chopped(cancelled.size());
+    EXPECT_TRUE(QString::fromUtf8(text).startsWith(output));
+    EXPECT_GT(output.size(), receivedAtTheEnd);
     const pid_t pid = fakePid();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";
@@ -344,14 +350,14 @@ TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTh
         if (c.steer == kCancelled) {
             steer("fake-hang", "");
             QObject::connect(
-                &runner(), &ProcessRunner::outputReceived, &output(),
+                &runner(), &RunScheduler::outputReceived, &output(),
                 [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
                 Qt::SingleShotConnection);
         }
         if (c.steer == kNoAvrdude) QFile::remove(folder.file(QStringLiteral("tools/avrdude")));
         std::vector<RunOutcome> handed;
         QString logWhenHanded;
-        runner().RequestLockedRun(QString(), 8, [&](const RunOutcome& outcome) {
+        runner().RequestLockedRun(ResetPart(), 8, [&](const RunOutcome& outcome) {
             handed.push_back(outcome);
             logWhenHanded = window->log().text();
         });
@@ -386,10 +392,10 @@ TEST_F(ProcessRunnerTest, AGoodRunShowsItsOutcomeAndItsWindowClosesAfterItsTime)
     output().SetCloseInterval(1000);
     steer("fake-output", "avrdude done.  Thank you.\n");
     QString shownAtTheEnd;
-    QObject::connect(&runner(), &ProcessRunner::runFinished, &output(), [&] {
+    QObject::connect(&runner(), &RunScheduler::runFinished, &output(), [&] {
         QTimer::singleShot(0, &output(), [&] { shownAtTheEnd = shownOutput(); });
     });
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_TRUE(output().isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000));
@@ -402,16 +408,16 @@ TEST_F(ProcessRunnerTest, TheNextRunReusesTheWindowAFailedRunLeftOpen) {
     output().SetCloseInterval(50);
     steer("fake-output", "first\n");
     steer("fake-exit", "1");
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     QTest::qWait(100);
     ASSERT_TRUE(output().isVisible());
     steer("fake-output", "second\n");
     steer("fake-exit", "0");
     QString shownAtTheEnd;
-    QObject::connect(&runner(), &ProcessRunner::runFinished, &output(),
+    QObject::connect(&runner(), &RunScheduler::runFinished, &output(),
                      [&] { shownAtTheEnd = shownOutput(); });
-    runner().RequestRun(QString());
+    runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(shownAtTheEnd, QStringLiteral("second\n"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000));
@@ -448,7 +454,7 @@ TEST_F(ProcessRunnerTest, ARequestReplacedBeforeItsTickIsHandedARefusedOutcome) 
     runner().RequestRun(ErasePart(), [&](const RunOutcome& o) { first.push_back(o.end); });
     runner().RequestRun(ErasePart(), [&](const RunOutcome& o) { second.push_back(o.end); });
     ASSERT_TRUE(runToTheEnd());
-    QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+    QTest::qWait(3 * RunScheduler::kRunTimerMs);
     EXPECT_EQ(first, std::vector<RunEnd>{RunEnd::Refused});
     EXPECT_EQ(second, std::vector<RunEnd>{RunEnd::Exited});
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
@@ -471,7 +477,7 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
         auto* bar = control<QProgressBar>(*window, QStringLiteral("进度条1"));
         QList<int> seen;
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { seen << value; });
-        runner().RequestRun(QString());
+        runner().RequestRun(ResetPart());
         ASSERT_TRUE(runToTheEnd()) << c.label;
         ASSERT_FALSE(seen.isEmpty()) << c.label;
         EXPECT_EQ(seen.takeLast(), c.last) << c.label;
@@ -498,30 +504,28 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
 TEST_F(ProcessRunnerTest, TheRunTimerTicksOnlyWhileThereIsWork) {
     const struct {
         const char* label;
-        std::function<void(ProcessRunner&)> request;
+        std::function<void(RunScheduler&)> request;
     } ways[] = {
-        {"a run", [](ProcessRunner& r) { r.RequestRun(ErasePart()); }},
-        {"a locked run", [](ProcessRunner& r) { r.RequestLockedRun(QString(), 8); }},
-        {"locking the buttons", [](ProcessRunner& r) { r.DisableOperationButtons(); }},
-        {"locking the option boxes", [](ProcessRunner& r) { r.DisableOptionBoxes(); }},
+        {"a run", [](RunScheduler& r) { r.RequestRun(ErasePart()); }},
+        {"a locked run", [](RunScheduler& r) { r.RequestLockedRun(ResetPart(), 8); }},
     };
     for (const auto& way : ways) {
         start();
-        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+        QTest::qWait(3 * RunScheduler::kRunTimerMs);
         EXPECT_FALSE(runner().runTimerActive()) << way.label << ": ticking after start-up";
         way.request(runner());
         EXPECT_TRUE(runner().runTimerActive()) << way.label;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return !runner().runTimerActive() && !window->state().runRequested &&
+                return !runner().runTimerActive() && !window->runner().runRequested() &&
                        lockedControls().isEmpty();
             },
             10000))
             << way.label;
-        QTest::qWait(3 * ProcessRunner::kRunTimerMs);
+        QTest::qWait(3 * RunScheduler::kRunTimerMs);
         EXPECT_FALSE(runner().runTimerActive()) << way.label << ": ticking when idle again";
     }
-    // Whatever was requested ran, and the lock alone was released by a tick of its own.
+    // Whatever was requested ran.
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
 }
 
@@ -529,7 +533,7 @@ TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
     start();
     steer("fake-output", "erasing\n");
     QStringList lockedDuringRun{QStringLiteral("not seen")};
-    QObject::connect(&runner(), &ProcessRunner::outputReceived,
+    QObject::connect(&runner(), &RunScheduler::outputReceived,
                      [&](const QString&) { lockedDuringRun = lockedControls(); });
     runner().RequestRun(ErasePart());
     EXPECT_TRUE(lockedControls().isEmpty());
@@ -546,10 +550,10 @@ TEST_F(ProcessRunnerTest, UserInputToTheMainWindowDuringARunIsNotActedOn) {
     steer("fake-delay-ms", "40");
     auto* exitButton = control<QPushButton>(*window, QStringLiteral("退出按钮"));
     int requestsDuringRun = 0;
-    QObject::connect(&runner(), &ProcessRunner::outputReceived, [&](const QString&) {
+    QObject::connect(&runner(), &RunScheduler::outputReceived, [&](const QString&) {
         QTest::mouseClick(exitButton, Qt::LeftButton);
         QTest::keyClick(window.get(), Qt::Key_Space);
-        if (window->state().runRequested) ++requestsDuringRun;
+        if (window->runner().runRequested()) ++requestsDuringRun;
     });
     runner().RequestRun(ErasePart());
     ASSERT_TRUE(runToTheEnd());
@@ -574,7 +578,7 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFails) {
         steer("fake-hang", "");
         if (c.ignoresTerminate) steer("fake-ignore-term", "");
         QObject::connect(
-            &runner(), &ProcessRunner::outputReceived, &output(),
+            &runner(), &RunScheduler::outputReceived, &output(),
             [&] { control<QPushButton>(output(), QStringLiteral("按钮2"))->click(); },
             Qt::SingleShotConnection);
         runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 7);

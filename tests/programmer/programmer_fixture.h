@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "programmer/output_window.h"
-#include "programmer/process_runner.h"
+#include "app/output_window.h"
+#include "app/run_presenter.h"
+#include "run/run_scheduler.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
@@ -51,8 +52,8 @@ protected:
         return *window;
     }
 
-    ProcessRunner& runner() { return window->runner(); }
-    OutputWindow& output() { return runner().outputWindow(); }
+    RunScheduler& runner() { return window->runner(); }
+    OutputWindow& output() { return window->runPresenter().outputWindow(); }
     QString shownOutput() { return output().outputBox().toPlainText(); }
     QString commandLineText() {
         return control<QLineEdit>(*window, QStringLiteral("命令行"))->text();
@@ -64,10 +65,9 @@ protected:
 
     // Waits for the requested run and the tick after it, which logs "完成！" and unlocks.
     bool runToTheEnd(int timeoutMs = 10000) {
-        QSignalSpy finished(&runner(), &ProcessRunner::runFinished);
+        QSignalSpy finished(&runner(), &RunScheduler::runFinished);
         return QTest::qWaitFor(
-            [&] { return finished.count() > 0 && window->state().pendingLogNumber == 0; },
-            timeoutMs);
+            [&] { return finished.count() > 0 && runner().pendingLogNumber() == 0; }, timeoutMs);
     }
 
     QStringList lockedControls() {

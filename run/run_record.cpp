@@ -1,4 +1,4 @@
-#include "programmer/run_record.h"
+#include "run/run_record.h"
 
 #include <QDir>
 #include <QFile>

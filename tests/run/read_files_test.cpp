@@ -1,4 +1,4 @@
-#include "programmer/read_files.h"
+#include "run/read_files.h"
 
 #include <gtest/gtest.h>
 
@@ -91,17 +91,6 @@ TEST(ReadFolder, IsTheUsersAloneAndGoesWithEverythingInIt) {
         EXPECT_NE(ReadFolder().File(QStringLiteral("lfuse")), file) << "a folder per read";
     }
     EXPECT_FALSE(QFileInfo::exists(path));
-}
-
-TEST(ReadFolder, AFolderWhosePathWouldChangeTheArgumentsIsRefused) {
-    test::RunFolder base;
-    const QString quoted = base.file(QStringLiteral("a\"b"));
-    ASSERT_TRUE(QDir().mkpath(quoted));
-    const QString saved = qEnvironmentVariable("TMPDIR");
-    qputenv("TMPDIR", quoted.toLocal8Bit());
-    const QString problem = ReadFolder().Problem();
-    qputenv("TMPDIR", saved.toLocal8Bit());
-    EXPECT_TRUE(problem.contains(QStringLiteral("双引号"))) << problem.toStdString();
 }
 
 }  // namespace

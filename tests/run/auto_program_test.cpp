@@ -1,4 +1,4 @@
-#include "programmer/auto_program.h"
+#include "run/auto_program.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@ namespace {
 
 const AutoProgramInputs kInputs{
     QStringLiteral("/r/Falsh.hex"), QStringLiteral("/r/EEPROM.hex"), QStringLiteral("/t/blank.hex"),
-    QStringLiteral(" -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m "), QStringLiteral("FC")};
+    FuseWriteItem(QStringLiteral("hfuse"), QStringLiteral("D9")) +
+        FuseWriteItem(QStringLiteral("lfuse"), QStringLiteral("E1")),
+    QStringLiteral("FC")};
 
 TEST(AutoProgram, EachBoxAddsItsItemInTheOrderOfTheSequence) {
     const QString e = QStringLiteral(" -e ");
@@ -49,7 +51,7 @@ TEST(AutoProgram, EachBoxAddsItsItemInTheOrderOfTheSequence) {
         {"nothing", {}, QString()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AutoProgramPart(c.steps, kInputs), c.expected) << c.label;
+        EXPECT_EQ(AutoProgramPart(c.steps, kInputs).text, c.expected) << c.label;
         EXPECT_EQ(AnyStepChosen(c.steps), !c.expected.isEmpty()) << c.label;
     }
 }

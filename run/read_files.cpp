@@ -1,10 +1,10 @@
-#include "programmer/read_files.h"
+#include "run/read_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <cctype>
 
-#include "programmer/command_line.h"
+#include "run/command_line.h"
 
 namespace avrpilot {
 
@@ -54,9 +54,6 @@ QString ReadFolder::Problem() const {
     if (!dir_.isValid())
         return QStringLiteral("无法创建读取芯片用的临时文件夹，操作终止！\r\n") +
                QDir::toNativeSeparators(QDir::tempPath());
-    // The read files' paths go into the command line like every other path.
-    const QString path = QDir::toNativeSeparators(dir_.path());
-    if (PathChangesArguments(path)) return QuotedPathRefusalText(path);
     return {};
 }
 

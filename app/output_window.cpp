@@ -1,4 +1,4 @@
-#include "programmer/output_window.h"
+#include "app/output_window.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

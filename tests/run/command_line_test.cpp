@@ -1,4 +1,4 @@
-#include "programmer/command_line.h"
+#include "run/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ const CommandValues kValues{QStringLiteral("/home/u/A B"),
 const QString kPrefix = QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v ");
 
 TEST(CommandLine, WriteFlashQuotesBothPathsWithTwoSpacesBeforeTheItemAndOneAtTheEnd) {
-    EXPECT_EQ(ComposeCommandLine(kValues, WriteFlashPart(kValues.runFolder + "/Falsh.hex")),
+    EXPECT_EQ(ComposeCommand(kValues, WriteFlashPart(kValues.runFolder + "/Falsh.hex")).text,
               QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U "
                              "flash:w:\"/home/u/A B/Falsh.hex\":a "));
 }
@@ -23,7 +23,7 @@ TEST(CommandLine, EveryOperationPartHasItsExactText) {
     const QString p = QStringLiteral("/媒体/图 像/a.hex");
     const struct {
         const char* label;
-        QString part;
+        CommandPart part;
         QString expected;
     } cases[] = {
         {"write flash", WriteFlashPart(kValues.runFolder + "/Falsh.hex"),
@@ -46,11 +46,11 @@ TEST(CommandLine, EveryOperationPartHasItsExactText) {
          QStringLiteral(" -F -U signature:r:\"/tmp/r/signature\":h ")},
         {"reset", ResetPart(), QString()},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.part, c.expected) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(c.part.text, c.expected) << c.label;
 }
 
 TEST(CommandLine, EraseLeavesFourSpacesBetweenVerboseAndTheSwitchAndNamesTheProgramOnce) {
-    const QString line = ComposeCommandLine(kValues, ErasePart());
+    const QString line = ComposeCommand(kValues, ErasePart()).text;
     EXPECT_EQ(line, kPrefix + QStringLiteral("   -e"));
     EXPECT_TRUE(line.contains(QStringLiteral("-v    -e")));
     EXPECT_EQ(line.count(QStringLiteral("tools/avrdude")), 1);
@@ -74,7 +74,7 @@ TEST(CommandLine, TheSpeedOptionFollowsTheProgrammerOnlyWithBothItsNameAndAValue
         CommandValues values = kValues;
         values.speedOption = c.option;
         values.speedText = c.speed;
-        EXPECT_EQ(CommandPrefix(values),
+        EXPECT_EQ(CommandPrefix(values).text,
                   QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb") +
                       QString::fromUtf8(c.programmerAndSpeed))
             << c.label;
@@ -84,29 +84,49 @@ TEST(CommandLine, TheSpeedOptionFollowsTheProgrammerOnlyWithBothItsNameAndAValue
 TEST(CommandLine, EmptyValuesAreInsertedAsTheyAre) {
     const CommandValues empty{
         QStringLiteral("/r"), QString(), QString(), QString(), QString(), QString()};
-    EXPECT_EQ(ComposeCommandLine(empty, QString()),
+    EXPECT_EQ(ComposeCommand(empty, {}).text,
               QStringLiteral("\"/r/tools/avrdude\" -p  -P  -c  -v "));
 }
 
-TEST(CommandLine, SplittingKeepsQuotedPathsWithSpacesAndChineseAsOneArgument) {
+TEST(CommandLine, EachValueAndPathIsOneArgumentWhateverItHolds) {
     const CommandValues values{
-        QStringLiteral("/tmp/运行 目录"), QStringLiteral("m328p"), QStringLiteral("usb"),
-        QStringLiteral("usbasp"),         QStringLiteral("-B"),    QStringLiteral("93.75kHz")};
-    const ChildCommand command = SplitCommandLine(ComposeCommandLine(
+        QStringLiteral("/tmp/运行 \"目录\""), QStringLiteral("m328p"), QStringLiteral("usb"),
+        QStringLiteral("usbasp"),              QStringLiteral("-B"),    QStringLiteral("93.75kHz")};
+    const AvrdudeCommand command = ComposeCommand(
         values, AutoEraseItem() + WriteFlashPart(values.runFolder + "/Falsh.hex") +
-                    WriteEepromPart(values.runFolder + "/EEPROM.hex")));
-    EXPECT_EQ(command.program, QStringLiteral("/tmp/运行 目录/tools/avrdude"));
+                    VerifyFlashPart(QStringLiteral("/tmp/a\" -U flash:w:/etc/x:a \".hex")));
+    EXPECT_EQ(command.program, QStringLiteral("/tmp/运行 \"目录\"/tools/avrdude"));
     EXPECT_EQ(command.arguments,
               (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-B", "93.75kHz", "-v", "-e",
-                           "-U", QStringLiteral("flash:w:/tmp/运行 目录/Falsh.hex:a"), "-U",
-                           QStringLiteral("eeprom:w:/tmp/运行 目录/EEPROM.hex:a")}));
+                           "-U", QStringLiteral("flash:w:/tmp/运行 \"目录\"/Falsh.hex:a"), "-U",
+                           QStringLiteral("flash:v:/tmp/a\" -U flash:w:/etc/x:a \".hex:a")}));
+    // The line shown quotes each path as it always has; it is never read back.
+    EXPECT_TRUE(command.text.startsWith(QStringLiteral("\"/tmp/运行 \"目录\"/tools/avrdude\" -p m328p")));
 }
 
-TEST(CommandLine, OnlyAPathWithADoubleQuoteWouldChangeTheArguments) {
-    EXPECT_TRUE(PathChangesArguments(QStringLiteral("/tmp/a\" -U flash:w:/etc/x:a \".hex")));
-    EXPECT_FALSE(PathChangesArguments(QStringLiteral("/tmp/it's a 文件 (1).hex")));
-    EXPECT_TRUE(QuotedPathRefusalText(QStringLiteral("/tmp/a\"b"))
-                    .endsWith(QStringLiteral("\r\n/tmp/a\"b")));
+TEST(CommandLine, ACatalogueValueThatWouldActAsAnOptionOrSplitIsRefusedByName) {
+    const struct {
+        const char* label;
+        CommandValues values;
+        const char* named;  // empty: accepted
+    } cases[] = {
+        {"the usual values", kValues, ""},
+        {"a Windows port with a blank", {"/r", "m8", "COM 3", "usbasp", "-B", "1"}, ""},
+        {"no chip code", {"/r", "", "usb", "usbasp", "", ""}, "芯片代号"},
+        {"a chip code that is an option", {"/r", "-F", "usb", "usbasp", "", ""}, "芯片代号"},
+        {"a quote in the chip code", {"/r", "m8\"", "usb", "usbasp", "", ""}, "芯片代号"},
+        {"a blank in the programmer", {"/r", "m8", "usb", "usbasp -U x", "", ""}, "编程器型号"},
+        {"a port that adds an option", {"/r", "m8", "-U", "usbasp", "", ""}, "端口"},
+        {"a line break in the port", {"/r", "m8", "usb\n-C x", "usbasp", "", ""}, "端口"},
+        {"a speed with a blank", {"/r", "m8", "usb", "usbasp", "-B", "1 -e"}, "编程器速度"},
+    };
+    for (const auto& c : cases) {
+        const QString problem = CommandValuesProblem(c.values);
+        if (*c.named == 0)
+            EXPECT_TRUE(problem.isEmpty()) << c.label << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.named))) << c.label;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "programmer/avrdude_text.h"
+#include "run/avrdude_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -156,7 +156,10 @@ QString OutcomeLine(const RunOutcome& outcome) {
         case RunEnd::NotStarted:
             return QStringLiteral("avrdude 无法启动");
         case RunEnd::Refused:
-            return QStringLiteral("未运行：路径中含有双引号");
+            return outcome.problem.isEmpty() ? QStringLiteral("未运行")
+                                             : QStringLiteral("未运行：") + outcome.problem;
+        case RunEnd::StepFailed:
+            return outcome.problem;
     }
     return {};
 }

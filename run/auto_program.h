@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "run/command_line.h"
+
 namespace avrpilot {
 
 // The boxes of 分组框3 that take part in auto program, read at the moment of the click.
@@ -26,7 +28,7 @@ struct AutoProgramInputs {
     QString flashImage;
     QString eepromImage;
     QString blankImage;
-    QString fuseItems;
+    CommandPart fuseItems;
     QString lockHex;
 };
 
@@ -41,7 +43,7 @@ bool BlankCheckComesFirst(const AutoProgramSteps& steps);
 // write is among them, which would make a blank check without erase always pass: then the
 // part also turns that automatic erase off (-D), which is safe because a FLASH that passed the
 // check is blank.
-QString AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
+CommandPart AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
 
 // The lock byte auto program writes: the saved byte as it is when it already sets one of the
 // data sheets' lock modes (LB1 programmed: no more writing, with LB2 no more reading either),
@@ -57,7 +59,7 @@ QString LockConfirmationText(const QString& lockHex);
 // What the fuse window would write now, for 配置熔丝 and 加密: its fuse items, after its
 // write-time confirmation when fuses are asked for, and the text of its lock byte.
 struct FuseWindowBytes {
-    QString fuseItems;
+    CommandPart fuseItems;
     QString lockHex;
 };
 // Nothing when the user cancelled the confirmation or the window could not be made.

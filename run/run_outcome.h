@@ -12,6 +12,7 @@ enum class RunEnd {
     Cancelled,   // ended by 取消 (or the program ending during the run)
     NotStarted,  // avrdude could not be started
     Refused,     // the run was refused before anything was started
+    StepFailed,  // avrdude succeeded, but the program's own step after it did not
 };
 
 // What became of one requested run: handed to the tick that logs it and to the requester.
@@ -19,9 +20,11 @@ struct RunOutcome {
     RunEnd end = RunEnd::NotStarted;
     int exitCode = -1;  // meaningful for Exited only
     QString output;     // avrdude's output, standard error merged, as shown
+    QString problem;    // Refused and StepFailed: what was wrong, in the user's words
 
     bool started() const {
-        return end == RunEnd::Exited || end == RunEnd::Crashed || end == RunEnd::Cancelled;
+        return end == RunEnd::Exited || end == RunEnd::Crashed || end == RunEnd::Cancelled ||
+               end == RunEnd::StepFailed;
     }
     // avrdude started, ended by itself and exited with code 0.
     bool succeeded() const { return end == RunEnd::Exited && exitCode == 0; }

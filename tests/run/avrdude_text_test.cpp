@@ -1,4 +1,4 @@
-#include "programmer/avrdude_text.h"
+#include "run/avrdude_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "programmer/run_outcome.h"
+#include "run/run_outcome.h"
 
 namespace avrpilot {
 

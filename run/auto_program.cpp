@@ -1,6 +1,6 @@
-#include "programmer/auto_program.h"
+#include "run/auto_program.h"
 
-#include "programmer/command_line.h"
+#include "run/command_line.h"
 
 namespace avrpilot {
 
@@ -34,8 +34,8 @@ bool NeedsFlashImage(const AutoProgramSteps& s) { return s.writeFlash || s.verif
 bool NeedsEepromImage(const AutoProgramSteps& s) { return s.writeEeprom || s.verifyEeprom; }
 bool BlankCheckComesFirst(const AutoProgramSteps& s) { return s.blankCheck && !s.erase; }
 
-QString AutoProgramPart(const AutoProgramSteps& s, const AutoProgramInputs& in) {
-    QString part;
+CommandPart AutoProgramPart(const AutoProgramSteps& s, const AutoProgramInputs& in) {
+    CommandPart part;
     if (s.erase) part += AutoEraseItem();
     if (BlankCheckComesFirst(s) && s.writeFlash) part += NoAutoEraseItem();
     if (s.blankCheck) part += VerifyFlashPart(in.blankImage);

@@ -1,0 +1,136 @@
+#include "run/command_line.h"
+
+#include <QDir>
+
+namespace avrpilot {
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+
+QString Quoted(const QString& text) { return kQuote + text + kQuote; }
+
+QString InRunFolder(const QString& runFolder, const QString& name) {
+    return QDir::toNativeSeparators(runFolder + QLatin1Char('/') + name);
+}
+
+// " -U memory:op:"path":f " in 命令行; "-U", "memory:op:path:f" for avrdude.
+CommandPart MemoryItem(const QString& memoryAndOperation, const QString& path, QChar format) {
+    const QString suffix = QLatin1Char(':') + format;
+    return {{QStringLiteral("-U"), memoryAndOperation + path + suffix},
+            QStringLiteral(" -U ") + memoryAndOperation + Quoted(path) + suffix +
+                QLatin1Char(' ')};
+}
+
+// " -x value" in 命令行, "-x", "value" for avrdude.
+CommandPart Option(const QString& option, const QString& value) {
+    return {{option, value}, QLatin1Char(' ') + option + QLatin1Char(' ') + value};
+}
+
+QString FieldProblem(const QString& field, const QString& value, bool mayBeEmpty) {
+    if (value.isEmpty()) {
+        if (mayBeEmpty) return {};
+        return QStringLiteral("%1为空，操作终止！").arg(field);
+    }
+    static const QString kNoPlace = QStringLiteral(" \t\r\n\"'");
+    const bool misplaced =
+        std::any_of(value.begin(), value.end(), [](QChar c) { return kNoPlace.contains(c); });
+    if (!value.startsWith(u'-') && !misplaced) return {};
+    return QStringLiteral("%1“%2”不能用作 avrdude 的参数，操作终止！\r\n请检查器件库中的这一项。")
+        .arg(field, value);
+}
+
+}  // namespace
+
+QString AvrdudeProgramPath(const QString& runFolder) {
+#ifdef Q_OS_WIN
+    return InRunFolder(runFolder, QStringLiteral("tools/avrdude.exe"));
+#else
+    return InRunFolder(runFolder, QStringLiteral("tools/avrdude"));
+#endif
+}
+
+CommandValues CommandValuesOf(const AppState& state) {
+    return {state.runFolder,      state.chipCode,    state.portName,
+            state.programmerName, state.speedOption, state.speedText};
+}
+
+CommandPart CommandPrefix(const CommandValues& values) {
+    CommandPart prefix{{}, Quoted(AvrdudeProgramPath(values.runFolder))};
+    prefix += Option(QStringLiteral("-p"), values.chipCode);
+    prefix += Option(QStringLiteral("-P"), values.portName);
+    prefix += Option(QStringLiteral("-c"), values.programmerName);
+    // An option without its value would take the next argument as the speed; with no speed
+    // shown avrdude keeps its own default instead.
+    if (!values.speedOption.isEmpty() && !values.speedText.isEmpty())
+        prefix += Option(values.speedOption, values.speedText);
+    return prefix + CommandPart{{QStringLiteral("-v")}, QStringLiteral(" -v ")};
+}
+
+AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& operationPart) {
+    const CommandPart whole = CommandPrefix(values) + operationPart;
+    return {AvrdudeProgramPath(values.runFolder), whole.arguments, whole.text};
+}
+
+QString CommandValuesProblem(const CommandValues& values) {
+    // The port may hold blanks (a Windows port name, a path); it only may not pass for an
+    // option or break the line.
+    QString problem = FieldProblem(QStringLiteral("芯片代号"), values.chipCode, false);
+    if (problem.isEmpty())
+        problem = FieldProblem(QStringLiteral("编程器型号"), values.programmerName, false);
+    if (problem.isEmpty() && !values.speedOption.isEmpty())
+        problem = FieldProblem(QStringLiteral("编程器速度"), values.speedText, true);
+    if (problem.isEmpty() &&
+        (values.portName.startsWith(u'-') || values.portName.contains(u'\n') ||
+         values.portName.contains(u'\r')))
+        problem = QStringLiteral("端口“%1”不能用作 avrdude 的参数，操作终止！").arg(values.portName);
+    return problem;
+}
+
+CommandPart WriteFlashPart(const QString& workingCopy) {
+    return MemoryItem(QStringLiteral("flash:w:"), QDir::toNativeSeparators(workingCopy), u'a');
+}
+
+CommandPart ReadFlashPart(const QString& path) {
+    return MemoryItem(QStringLiteral("flash:r:"), path, u'i');
+}
+
+CommandPart VerifyFlashPart(const QString& path) {
+    return MemoryItem(QStringLiteral("flash:v:"), path, u'a');
+}
+
+CommandPart WriteEepromPart(const QString& workingCopy) {
+    return MemoryItem(QStringLiteral("eeprom:w:"), QDir::toNativeSeparators(workingCopy), u'a');
+}
+
+CommandPart ReadEepromPart(const QString& path) {
+    return MemoryItem(QStringLiteral("eeprom:r:"), path, u'i');
+}
+
+CommandPart VerifyEepromPart(const QString& path) {
+    return MemoryItem(QStringLiteral("eeprom:v:"), path, u'a');
+}
+
+CommandPart ErasePart() { return {{QStringLiteral("-e")}, QStringLiteral("   -e")}; }
+
+CommandPart AutoEraseItem() { return {{QStringLiteral("-e")}, QStringLiteral(" -e ")}; }
+
+CommandPart NoAutoEraseItem() { return {{QStringLiteral("-D")}, QStringLiteral(" -D ")}; }
+
+CommandPart FuseWriteItem(const QString& memory, const QString& hexText) {
+    const QString item = memory + QStringLiteral(":w:0x") + hexText + QStringLiteral(":m");
+    return {{QStringLiteral("-U"), item}, QStringLiteral(" -U ") + item + QLatin1Char(' ')};
+}
+
+CommandPart ReadMemoryItem(const QString& memory, const QString& path) {
+    return MemoryItem(memory + QStringLiteral(":r:"), QDir::toNativeSeparators(path), u'h');
+}
+
+CommandPart SignatureReadPart(const QString& path) {
+    return CommandPart{{QStringLiteral("-F")}, QStringLiteral(" -F")} +
+           ReadMemoryItem(QStringLiteral("signature"), path);
+}
+
+CommandPart ResetPart() { return {}; }
+
+}  // namespace avrpilot

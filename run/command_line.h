@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "shell/app_state.h"
+
+namespace avrpilot {
+
+// What the front half of every avrdude command is made of; read at composition time.
+struct CommandValues {
+    QString runFolder;
+    QString chipCode;
+    QString portName;
+    QString programmerName;
+    QString speedOption;  // "-B", "-b" or empty: the speed list takes no part
+    QString speedText;
+};
+
+// The values as the selection has left them in the application state.
+CommandValues CommandValuesOf(const AppState& state);
+
+// Some avrdude arguments together with the text 命令行 shows for them. The arguments are what
+// avrdude receives; the text is derived for the user and never parsed back, so a path may
+// hold any character, a double quote included.
+struct CommandPart {
+    QStringList arguments;
+    QString text;
+
+    bool isEmpty() const { return arguments.isEmpty() && text.isEmpty(); }
+    CommandPart& operator+=(const CommandPart& other) {
+        arguments += other.arguments;
+        text += other.text;
+        return *this;
+    }
+    friend CommandPart operator+(CommandPart a, const CommandPart& b) { return a += b; }
+    friend bool operator==(const CommandPart&, const CommandPart&) = default;
+};
+
+// One avrdude run: the program, its argument list and the line 命令行 shows.
+struct AvrdudeCommand {
+    QString program;
+    QStringList arguments;
+    QString text;
+};
+
+// The avrdude executable, as the user sees it in 命令行.
+QString AvrdudeProgramPath(const QString& runFolder);
+
+// The quoted program path, then " -p ", " -P ", " -c " with their values, the speed option and
+// its value when both are there, and " -v ": each value one argument of its own.
+CommandPart CommandPrefix(const CommandValues& values);
+
+// The whole command: CommandPrefix followed by the operation part exactly as it stands.
+AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& operationPart);
+
+// Empty when every catalogue value can stand as the one argument it becomes; otherwise the
+// message that names the field. A value that starts with "-" would be read by avrdude as an
+// option, and a blank, quote or line break has no place in a chip code, programmer or speed.
+QString CommandValuesProblem(const CommandValues& values);
+
+// The operation parts; each item's text begins with a space and the -U items end with one.
+// Writes program the slot's working copy, reads and verifies use the path the user chose.
+CommandPart WriteFlashPart(const QString& workingCopy);
+CommandPart ReadFlashPart(const QString& path);
+CommandPart VerifyFlashPart(const QString& path);
+CommandPart WriteEepromPart(const QString& workingCopy);
+CommandPart ReadEepromPart(const QString& path);
+CommandPart VerifyEepromPart(const QString& path);
+CommandPart ErasePart();
+CommandPart AutoEraseItem();
+// Turns off the erase avrdude does on its own before a FLASH write.
+CommandPart NoAutoEraseItem();
+// One fuse byte written from an immediate value: memory "efuse", "hfuse" or "lfuse" and the
+// byte's hexadecimal text.
+CommandPart FuseWriteItem(const QString& memory, const QString& hexText);
+// One memory read into a file in avrdude's hexadecimal text form ("0x62", "0x1e,0x95,0xf"),
+// the only form the program takes values read from the chip from.
+CommandPart ReadMemoryItem(const QString& memory, const QString& path);
+// The signature alone, with -F: avrdude stops at a signature that differs from the selected
+// part, and that is the chip this read is there to find.
+CommandPart SignatureReadPart(const QString& path);
+// No memory item: avrdude enters and leaves programming mode, which resets the target.
+CommandPart ResetPart();
+
+}  // namespace avrpilot

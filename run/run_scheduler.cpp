@@ -1,0 +1,218 @@
+#include "run/run_scheduler.h"
+
+#include <QDateTime>
+
+#include "run/avrdude_run.h"
+#include "run/run_record.h"
+
+namespace avrpilot {
+
+namespace {
+
+// Output is handed on to listeners in pieces of at most this many characters.
+constexpr qsizetype kPieceChars = 1023;
+
+RunOutcome RefusedOutcome(const QString& problem = {}) {
+    RunOutcome outcome;
+    outcome.end = RunEnd::Refused;
+    outcome.problem = problem;
+    return outcome;
+}
+
+// Whether the sequence goes on after this run: only a run the log would call "完成！".
+bool RunLetsSequenceGoOn(const RunOutcome& outcome) { return RunLogNumber(outcome) == 1; }
+
+}  // namespace
+
+// The operation taken from a request: its steps, the step it is at, and its running avrdude.
+struct RunScheduler::Operation {
+    RunSequence sequence;
+    RunCompletion done;
+    size_t next = 0;
+    bool started = false;  // the output window has been opened for it
+    bool abandoned = false;
+    AvrdudeRun* run = nullptr;  // deleted later: it may be inside one of its own signals
+    ProgressMarks marks;
+    RunOutcome last;  // of the last run that ended
+};
+
+RunScheduler::RunScheduler(RunView& view, RunEnvironment environment, QObject* parent)
+    : QObject(parent), view_(view), environment_(std::move(environment)) {
+    runTimer_.setInterval(kRunTimerMs);
+    connect(&runTimer_, &QTimer::timeout, this, &RunScheduler::OnRunTimer);
+}
+
+RunScheduler::~RunScheduler() { Abandon(); }
+
+bool RunScheduler::running() const { return operation_ && operation_->run; }
+
+void RunScheduler::RequestRun(RunSequence sequence, RunCompletion done) {
+    if (request_ && request_->done)
+        endedRuns_.emplace_back(std::move(request_->done), RefusedOutcome());
+    view_.ShowCommandText(sequence.RequestText());
+    request_ = Request{std::move(sequence), std::move(done)};
+    WakeRunTimer();
+}
+
+void RunScheduler::RequestLockedRun(RunSequence sequence, int logNumber, RunCompletion done) {
+    pendingLogNumber_ = logNumber;
+    view_.SetControlsLocked(true);
+    interlockEngaged_ = true;
+    RequestRun(std::move(sequence), std::move(done));
+}
+
+void RunScheduler::Cancel() {
+    if (running()) operation_->run->Cancel();
+}
+
+void RunScheduler::Abandon() {
+    if (!running()) return;
+    operation_->abandoned = true;
+    operation_->run->Abandon();
+}
+
+bool RunScheduler::HasWork() const {
+    return request_ || pendingLogNumber_ != 0 || interlockEngaged_ || !endedRuns_.empty();
+}
+
+// The timer ticks only while a tick has something to do, so the idle program never wakes.
+void RunScheduler::WakeRunTimer() {
+    if (!runTimer_.isActive() && !operation_ && HasWork()) runTimer_.start();
+}
+
+void RunScheduler::OnRunTimer() {
+    if (pendingLogNumber_ != 0) view_.LogMessage(pendingLogNumber_);
+    pendingLogNumber_ = 0;
+    HandOverOutcomes();
+    if (request_) {
+        TakeRequest();
+    } else if (interlockEngaged_) {
+        // The controls are touched only when something has locked them.
+        view_.SetControlsLocked(false);
+        interlockEngaged_ = false;
+    }
+    if (!HasWork() || operation_) runTimer_.stop();
+}
+
+// Each requester learns how its operation ended once the log shows it; a requester may request
+// its next run from here, and this tick takes it.
+void RunScheduler::HandOverOutcomes() {
+    for (auto& [done, outcome] : std::exchange(endedRuns_, {}))
+        if (done) done(outcome);
+}
+
+void RunScheduler::TakeRequest() {
+    Request request = std::move(*request_);
+    request_.reset();
+    operation_ = std::make_unique<Operation>();
+    operation_->sequence = std::move(request.sequence);
+    operation_->done = std::move(request.done);
+    operation_->last.end = RunEnd::Exited;
+    operation_->last.exitCode = 0;
+    // The operation is one step: no tick may start a second one while it runs.
+    runTimer_.stop();
+    NextStep();
+}
+
+void RunScheduler::NextStep() {
+    const std::vector<RunSequence::Step>& steps = operation_->sequence.steps();
+    while (operation_->next < steps.size()) {
+        const RunSequence::Step& step = steps[operation_->next++];
+        if (step.work) {
+            const QString problem = step.work();
+            if (problem.isEmpty()) continue;
+            RunOutcome failed = operation_->last;
+            failed.end = RunEnd::StepFailed;
+            failed.problem = problem;
+            view_.ShowRunEnd(problem, {}, false);
+            EndOperation(std::move(failed));
+            return;
+        }
+        StartRun(step.part ? *step.part : step.makePart());
+        return;
+    }
+    EndOperation(operation_->last);
+}
+
+void RunScheduler::StartRun(const CommandPart& part) {
+    const CommandValues values = environment_.values();
+    if (const QString problem = CommandValuesProblem(values); !problem.isEmpty()) {
+        view_.ShowRefusal(problem);
+        EndOperation(RefusedOutcome(problem));
+        return;
+    }
+    if (!operation_->started) {
+        view_.WarnBeforeRun();
+        view_.OperationStarting();
+        // From the first run to the operation's end, the steps between runs included.
+        view_.SetRunActive(true);
+        operation_->started = true;
+    }
+    view_.SetProgress(0);
+    operation_->marks = ProgressMarks();
+    const AvrdudeCommand command = ComposeCommand(values, part);
+    view_.ShowCommandText(command.text);
+    emit runStarted(command.text);
+
+    auto* run = new AvrdudeRun(this);
+    operation_->run = run;
+    connect(run, &AvrdudeRun::output, this, &RunScheduler::OnRunOutput);
+    connect(run, &AvrdudeRun::finished, this, [this, text = command.text](const RunOutcome& o) {
+        OnRunFinished(o, text);
+    });
+    run->Start(command);
+}
+
+void RunScheduler::OnRunOutput(const QString& text) {
+    view_.ShowOutput(text);
+    // Once a piece: the bar repaints itself at once on every change of its value.
+    if (operation_->marks.Feed(text)) view_.SetProgress(operation_->marks.percent());
+    EmitInPieces(text);
+}
+
+void RunScheduler::OnRunFinished(const RunOutcome& outcome, const QString& commandText) {
+    operation_->run->deleteLater();
+    operation_->run = nullptr;
+    if (outcome.end == RunEnd::NotStarted) view_.ShowOutput(QStringLiteral("创建进程失败"));
+    emit runFinished();
+    ReportRun(commandText, outcome);
+    operation_->last = outcome;
+    if (!RunLetsSequenceGoOn(outcome) || operation_->abandoned) {
+        EndOperation(outcome);
+        return;
+    }
+    NextStep();
+}
+
+void RunScheduler::EndOperation(RunOutcome outcome) {
+    if (operation_->started) view_.SetRunActive(false);
+    pendingLogNumber_ = RunLogNumber(outcome);
+    endedRuns_.emplace_back(std::move(operation_->done), std::move(outcome));
+    operation_.reset();
+    WakeRunTimer();
+}
+
+void RunScheduler::ReportRun(const QString& commandText, const RunOutcome& outcome) {
+    const QString line = OutcomeLine(outcome);
+    const QString hint = RunHint(outcome, environment_.hints);
+    view_.ShowRunEnd(line, hint, outcome.succeeded());
+    view_.SetProgress(outcome.succeeded() ? 100 : 0);
+    const QString output =
+        outcome.end == RunEnd::NotStarted ? QStringLiteral("创建进程失败") : outcome.output;
+    if (environment_.recordPath)
+        AppendRunRecord(environment_.recordPath(),
+                        FormatRunRecord({QDateTime::currentDateTime(), commandText, output, line,
+                                         hint}));
+}
+
+void RunScheduler::EmitInPieces(const QString& text) {
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPieceChars, text.size() - at);
+        // A piece never ends inside a character that takes two UTF-16 units.
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()) --n;
+        emit outputReceived(text.mid(at, n));
+        at += n;
+    }
+}
+
+}  // namespace avrpilot

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "run/avrdude_text.h"
+#include "run/command_line.h"
+#include "run/run_outcome.h"
+#include "run/run_sequence.h"
+
+namespace avrpilot {
+
+class AvrdudeRun;
+
+// What the user sees of the runs: the main window's 命令行, 进度条1, log and locked controls, and
+// the output window. The run core tells it; it never decides anything.
+class RunView {
+public:
+    virtual ~RunView() = default;
+
+    virtual void ShowCommandText(const QString& text) = 0;
+    // The operation buttons and the option boxes.
+    virtual void SetControlsLocked(bool locked) = 0;
+    virtual void LogMessage(int number) = 0;
+    // The warnings that precede every run (an image larger than the chip).
+    virtual void WarnBeforeRun() = 0;
+    // A run refused before anything started, with what was wrong.
+    virtual void ShowRefusal(const QString& problem) = 0;
+    // An operation's first run is about to start: the output window opens empty.
+    virtual void OperationStarting() = 0;
+    // While avrdude runs, input outside the output window is held back.
+    virtual void SetRunActive(bool active) = 0;
+    virtual void ShowOutput(const QString& text) = 0;
+    virtual void SetProgress(int percent) = 0;
+    // A run's own closing line and hint under its output; a failed run keeps the window open.
+    virtual void ShowRunEnd(const QString& line, const QString& hint, bool succeeded) = 0;
+};
+
+// Where the run core takes what it does not own.
+struct RunEnvironment {
+    std::function<CommandValues()> values;  // read when each run's command is made
+    std::function<QString()> recordPath;    // avrdude.log
+    HintContext hints;
+};
+
+// Runs avrdude for the operations: an operation is requested, the 10 ms run timer takes it on
+// its next tick and runs its steps, each run's output streamed to the view, and the tick after
+// the operation logs its message ("完成！" only when every step succeeded), unlocks the controls
+// and hands the outcome to the completion its requester passed.
+class RunScheduler : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRunTimerMs = 10;
+
+    RunScheduler(RunView& view, RunEnvironment environment, QObject* parent = nullptr);
+    ~RunScheduler() override;
+
+    // Shows the request's first part in 命令行 and lets the next tick run it, leaving the
+    // controls and the log alone (erase, fuse write). A request that replaces one not yet
+    // taken hands the earlier completion a refused outcome.
+    void RequestRun(RunSequence sequence, RunCompletion done = {});
+    // The same, after leaving the start message for the next tick and locking the controls.
+    void RequestLockedRun(RunSequence sequence, int logNumber, RunCompletion done = {});
+
+    // Empties 命令行 (an operation that may be refused before it requests a run).
+    void ClearCommandText() { view_.ShowCommandText({}); }
+
+    // 取消 or the output window closed: ends the running avrdude; the operation is cancelled.
+    void Cancel();
+    // The program ends: the running avrdude is killed at once, its outcome still reported.
+    void Abandon();
+
+    bool running() const;
+    // Whether the run timer is ticking: only while a request, a pending message, a locked
+    // control or an ended operation's outcome waits for a tick.
+    bool runTimerActive() const { return runTimer_.isActive(); }
+    bool runRequested() const { return request_.has_value(); }
+    int pendingLogNumber() const { return pendingLogNumber_; }
+    // Nothing requested, running or waiting for a tick.
+    bool idle() const { return !HasWork() && !operation_; }
+
+signals:
+    void runStarted(const QString& commandLine);
+    // Output in pieces of at most 1023 characters, however much one step reads.
+    void outputReceived(const QString& text);
+    // Each avrdude run (or attempt to start one) of an operation has ended.
+    void runFinished();
+
+private:
+    struct Request {
+        RunSequence sequence;
+        RunCompletion done;
+    };
+    struct Operation;
+
+    void OnRunTimer();
+    void HandOverOutcomes();
+    void TakeRequest();
+    void NextStep();
+    void StartRun(const CommandPart& part);
+    void OnRunOutput(const QString& text);
+    void OnRunFinished(const RunOutcome& outcome, const QString& commandText);
+    void EndOperation(RunOutcome outcome);
+    void ReportRun(const QString& commandText, const RunOutcome& outcome);
+    void EmitInPieces(const QString& text);
+    bool HasWork() const;
+    void WakeRunTimer();
+
+    RunView& view_;
+    RunEnvironment environment_;
+    QTimer runTimer_;
+    std::optional<Request> request_;
+    std::unique_ptr<Operation> operation_;
+    int pendingLogNumber_ = 0;
+    bool interlockEngaged_ = false;
+    // Completions of operations that ended and wait for the tick after them.
+    std::vector<std::pair<RunCompletion, RunOutcome>> endedRuns_;
+};
+
+}  // namespace avrpilot

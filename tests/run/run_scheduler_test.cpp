@@ -1,0 +1,151 @@
+#include "run/run_scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/support/run_folder.h"
+
+namespace avrpilot {
+namespace {
+
+// Records what the run core tells the user, in order, as short lines.
+class RecordingView : public RunView {
+public:
+    void ShowCommandText(const QString& text) override { commandText = text; }
+    void SetControlsLocked(bool locked) override { events << (locked ? "lock" : "unlock"); }
+    void LogMessage(int number) override { events << QStringLiteral("log %1").arg(number); }
+    void WarnBeforeRun() override { events << "warn"; }
+    void ShowRefusal(const QString& problem) override { events << "refused: " + problem; }
+    void OperationStarting() override { events << "open"; }
+    void SetRunActive(bool active) override { events << (active ? "active" : "inactive"); }
+    void ShowOutput(const QString& text) override { output += text; }
+    void SetProgress(int) override {}
+    void ShowRunEnd(const QString& line, const QString&, bool) override { events << line; }
+
+    QStringList events;
+    QString commandText;
+    QString output;
+};
+
+class RunSchedulerTest : public ::testing::Test {
+protected:
+    RunSchedulerTest() {
+        folder.installFakeAvrdude();
+        values = {folder.path(), QStringLiteral("m8"), QStringLiteral("usb"),
+                  QStringLiteral("usbasp"), QString(), QString()};
+        RunEnvironment environment;
+        environment.values = [this] { return values; };
+        environment.recordPath = [this] { return folder.file(QStringLiteral("avrdude.log")); };
+        scheduler = std::make_unique<RunScheduler>(view, std::move(environment));
+    }
+
+    // Requests a locked operation and waits for its completion.
+    std::optional<RunOutcome> runLocked(RunSequence sequence, int logNumber) {
+        std::optional<RunOutcome> outcome;
+        scheduler->RequestLockedRun(std::move(sequence), logNumber,
+                                    [&](const RunOutcome& o) { outcome = o; });
+        if (!QTest::qWaitFor([&] { return outcome && scheduler->idle(); }, 10000)) return {};
+        return outcome;
+    }
+
+    test::RunFolder folder;
+    CommandValues values;
+    RecordingView view;
+    std::unique_ptr<RunScheduler> scheduler;
+};
+
+TEST_F(RunSchedulerTest, ARunGetsItsValuesAsOneArgumentEachAndLogsOnceOnTheTickAfterIt) {
+    values.portName = QStringLiteral("/dev/serial/by-id/usb-FTDI adapter\"1\"");
+    const auto outcome = runLocked(ErasePart(), 5);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->succeeded());
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", "m8", "-P", values.portName, "-c", "usbasp", "-v", "-e"}));
+    EXPECT_EQ(view.events, (QStringList{"lock", "log 5", "warn", "open", "active",
+                                        "avrdude 已结束（退出码 0）", "inactive", "log 1",
+                                        "unlock"}));
+    EXPECT_TRUE(view.commandText.endsWith(QStringLiteral(" -v    -e")));
+}
+
+TEST_F(RunSchedulerTest, ASequenceThatFailsInItsSecondRunRunsNothingAfterItAndEndsOnce) {
+    int stepsAfterTheFailure = 0;
+    RunSequence sequence;
+    sequence.Run(ReadFlashPart(folder.file(QStringLiteral("first.hex"))))
+        .Then([&] {
+            // The second run fails.
+            folder.write(QStringLiteral("tools/fake-exit"), "1");
+            return QString();
+        })
+        .Run(ErasePart())
+        .Then([&] {
+            ++stepsAfterTheFailure;
+            return QString();
+        })
+        .Run(ResetPart());
+    const auto outcome = runLocked(std::move(sequence), 21);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->end, RunEnd::Exited);
+    EXPECT_EQ(outcome->exitCode, 1);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
+    EXPECT_EQ(stepsAfterTheFailure, 0);
+    EXPECT_EQ(view.events.filter(QStringLiteral("log ")), (QStringList{"log 21", "log 2"}));
+    EXPECT_EQ(view.events.count(QStringLiteral("open")), 1);
+    EXPECT_EQ(view.events.count(QStringLiteral("inactive")), 1);
+    // The run record keeps both runs, each with its own outcome.
+    const QString record = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+    EXPECT_EQ(record.count(QStringLiteral("avrdude 已结束（退出码 0）")), 1);
+    EXPECT_EQ(record.count(QStringLiteral("avrdude 失败（退出码 1）")), 1);
+}
+
+TEST_F(RunSchedulerTest, AStepOfTheProgramThatFailsEndsTheOperationWithWhatWentWrong) {
+    RunSequence sequence;
+    sequence.Run(ResetPart()).Then([] { return QStringLiteral("读出的文件已损坏"); }).Run(ErasePart());
+    const auto outcome = runLocked(std::move(sequence), 18);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->end, RunEnd::StepFailed);
+    EXPECT_EQ(outcome->problem, QStringLiteral("读出的文件已损坏"));
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_TRUE(view.events.contains(QStringLiteral("读出的文件已损坏")));
+    EXPECT_TRUE(view.events.contains(QStringLiteral("log 2")));
+}
+
+TEST_F(RunSchedulerTest, ARunMadeWhenItStartsSeesWhatTheStepsBeforeItFound) {
+    QString found;
+    RunSequence sequence;
+    sequence.Then([&] {
+                found = QStringLiteral("lfuse");
+                return QString();
+            })
+        .RunMade([&] { return ReadMemoryItem(found, folder.file(found)); });
+    ASSERT_TRUE(runLocked(std::move(sequence), 18));
+    EXPECT_TRUE(folder.fakeAvrdudeArguments().contains(
+        QStringLiteral("lfuse:r:%1:h").arg(folder.file(QStringLiteral("lfuse")))));
+}
+
+TEST_F(RunSchedulerTest, ACatalogueValueThatWouldBecomeAnOptionRefusesTheRunAndStartsNothing) {
+    values.chipCode = QStringLiteral("-F");
+    const auto outcome = runLocked(ErasePart(), 5);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->end, RunEnd::Refused);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
+    ASSERT_EQ(view.events.filter(QStringLiteral("refused: ")).size(), 1);
+    EXPECT_FALSE(view.events.contains(QStringLiteral("open")));
+    EXPECT_EQ(view.events.last(), QStringLiteral("unlock"));
+}
+
+TEST_F(RunSchedulerTest, CancelEndsTheRunningChildAndTheOperationAsCancelled) {
+    folder.write(QStringLiteral("tools/fake-hang"), "");
+    std::optional<RunOutcome> outcome;
+    QSignalSpy started(scheduler.get(), &RunScheduler::runStarted);
+    scheduler->RequestRun(ErasePart(), [&](const RunOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->running(); }, 5000));
+    scheduler->Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+    EXPECT_EQ(outcome->end, RunEnd::Cancelled);
+    EXPECT_TRUE(view.events.contains(QStringLiteral("已取消")));
+}
+
+}  // namespace
+}  // namespace avrpilot
