@@ -421,7 +421,7 @@ protected:
         QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
         click(button);
         return QTest::qWaitFor(
-            [&] { return finished.count() > 0 && mainWindow().runner().pendingLogNumber() == 0; },
+            [&] { return finished.count() > 0 && mainWindow().runner().idle(); },
             10000);
     }
     QStringList values() {
@@ -522,7 +522,7 @@ TEST_F(FuseWindowChipTest, AWindowClosedDuringTheReadIsLeftAlone) {
     click("读取按钮");
     click("取消按钮");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return finished.count() > 0 && mainWindow().runner().pendingLogNumber() == 0; }, 10000));
+        [&] { return finished.count() > 0 && mainWindow().runner().idle(); }, 10000));
     EXPECT_EQ(shownFuseWindow(), nullptr);
 }
 

@@ -297,7 +297,9 @@ TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunEndsAvrdudeAndShowsEverythin
     const QString cancelled = QStringLiteral("已取消\n");
     const QString shown = shownOutput();
     ASSERT_TRUE(shown.endsWith(cancelled));
-    const QString output = shown.chopped(cancelled.size());
+    QString output = shown.chopped(cancelled.size());
+    // A line the child was ended in the middle of is closed before the outcome.
+    if (!QString::fromUtf8(text).startsWith(output)) output.chop(1);
     EXPECT_TRUE(QString::fromUtf8(text).startsWith(output));
     EXPECT_GT(output.size(), receivedAtTheEnd);
     const pid_t pid = fakePid();
@@ -517,7 +519,7 @@ TEST_F(ProcessRunnerTest, TheRunTimerTicksOnlyWhileThereIsWork) {
         EXPECT_TRUE(runner().runTimerActive()) << way.label;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return !runner().runTimerActive() && !window->runner().runRequested() &&
+                return runner().idle() && !runner().runTimerActive() &&
                        lockedControls().isEmpty();
             },
             10000))

@@ -67,7 +67,7 @@ protected:
     bool runToTheEnd(int timeoutMs = 10000) {
         QSignalSpy finished(&runner(), &RunScheduler::runFinished);
         return QTest::qWaitFor(
-            [&] { return finished.count() > 0 && runner().pendingLogNumber() == 0; }, timeoutMs);
+            [&] { return finished.count() > 0 && runner().idle(); }, timeoutMs);
     }
 
     QStringList lockedControls() {
