@@ -3,7 +3,7 @@
 # production code connects to the signals that code-driven changes raise too.
 cd "$1" || exit 2
 hits=$(grep -rnE 'currentIndexChanged|currentTextChanged|::toggled|stateChanged|SIGNAL\(|SLOT\(' \
-       shell app catalog image programmer fuses --include='*.cpp' --include='*.h')
+       shell app catalog image run programmer fuses --include='*.cpp' --include='*.h')
 if [ -n "$hits" ]; then
     echo "connections to signals that code-driven changes raise:"
     echo "$hits"

@@ -3,7 +3,7 @@
 # app/ would make the layers circular. Tests and benchmarks drive the main window and may.
 cd "$1" || exit 2
 hits=$(grep -rnE '#[[:space:]]*include[[:space:]]*"app/' \
-       shell settings catalog image programmer fuses data --include='*.cpp' --include='*.h')
+       shell settings catalog image run programmer fuses data --include='*.cpp' --include='*.h')
 if [ -n "$hits" ]; then
     echo "includes of app/ from below it:"
     echo "$hits"
