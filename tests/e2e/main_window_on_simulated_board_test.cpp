@@ -78,7 +78,12 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         QFile::remove(tool);
         EXPECT_TRUE(QFile::link(Avrdude(), tool));
 
-        window = std::make_unique<MainWindow>(services, folder.path());
+        return openWindowOn(folder.path(), chipModel);
+    }
+
+    // A main window on the run folder, with the board's chip and stk500v1 picked.
+    MainWindow& openWindowOn(const QString& runFolder, const QString& chipModel) {
+        window = std::make_unique<MainWindow>(services, runFolder);
         window->show();
         pick("器件种类组合框", QStringLiteral("ATmega"));
         pick("器件厂家组合框", QStringLiteral("ATMEL"));
@@ -163,6 +168,30 @@ TEST_F(MainWindowOnSimulatedBoard, AutoProgramWithEraseFlashAndEepromLeavesExact
     EXPECT_EQ(chip->flash, image.flash);
     EXPECT_EQ(chip->eeprom, image.eeprom);
     EXPECT_TRUE(lockedControls().isEmpty());
+}
+
+TEST_F(MainWindowOnSimulatedBoard, ARunFolderAndAnImageWhosePathsHoldAQuoteAndABlankWriteAndVerify) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega328P"));
+    const QString quoted = dir.filePath(QStringLiteral("run \"A\" folder"));
+    ASSERT_TRUE(QDir().mkpath(quoted + QStringLiteral("/data")));
+    ASSERT_TRUE(QDir().mkpath(quoted + QStringLiteral("/tools")));
+    ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("data/catalog.db")),
+                            quoted + QStringLiteral("/data/catalog.db")));
+    ASSERT_TRUE(QFile::link(Avrdude(), quoted + QStringLiteral("/tools/avrdude")));
+    openWindowOn(quoted, QStringLiteral("ATmega328P"));
+    const QString image = dir.filePath(QStringLiteral("my \"blink\" image.hex"));
+    ASSERT_TRUE(QFile::copy(firmware("blink", "m328p", "hex"), image));
+    load("载入FALSH按钮", image);
+
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n"))) << window->log().text().toStdString();
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
+    ASSERT_TRUE(clickAndWait("校验FALSH按钮"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......完成！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().contains(QStringLiteral("bytes of flash verified")));
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
 }
 
 TEST_F(MainWindowOnSimulatedBoard, WriteFlashProgramsTheImageRebuiltSinceItWasLoaded) {
