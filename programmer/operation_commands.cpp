@@ -20,7 +20,7 @@ namespace avrpilot {
 // What tells the FLASH operations from the EEPROM operations.
 struct OperationCommands::Memory {
     QComboBox* pathBox;
-    QLineEdit* usedBox;
+    const ImageStats& stats;
     ImageFileSlot& slot;
     QString dialogTitle;
     QStringList dialogFilters;
@@ -54,8 +54,6 @@ OperationCommands::OperationCommands(QWidget& window, AppContext& context, RunSc
       eepromSlot_(eepromSlot),
       flashPathBox_(FindControl<QComboBox>(window, QStringLiteral("FALSH文件路径组合框"))),
       eepromPathBox_(FindControl<QComboBox>(window, QStringLiteral("EEPROM文件路径组合框"))),
-      flashUsed_(FindControl<QLineEdit>(window, QStringLiteral("FALSH已用空间"))),
-      eepromUsed_(FindControl<QLineEdit>(window, QStringLiteral("EEPROM已用空间"))),
       reloadOption_(FindControl<QCheckBox>(window, QStringLiteral("重载文件选择框"))),
       eraseOption_(FindControl<QCheckBox>(window, QStringLiteral("擦除芯片选择框"))),
       programFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("编程Flash选择框"))),
@@ -91,7 +89,7 @@ void OperationCommands::ConnectHandlers(QWidget& window) {
 OperationCommands::Memory OperationCommands::FlashMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Flash();
     return {.pathBox = flashPathBox_,
-            .usedBox = flashUsed_,
+            .stats = context_.state.flashStats,
             .slot = flashSlot_,
             .dialogTitle = slot.dialogTitle,
             .dialogFilters = slot.dialogFilters,
@@ -109,7 +107,7 @@ OperationCommands::Memory OperationCommands::FlashMemory() {
 OperationCommands::Memory OperationCommands::EepromMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Eeprom();
     return {.pathBox = eepromPathBox_,
-            .usedBox = eepromUsed_,
+            .stats = context_.state.eepromStats,
             .slot = eepromSlot_,
             .dialogTitle = slot.dialogTitle,
             .dialogFilters = slot.dialogFilters,
@@ -176,8 +174,8 @@ std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory)
     // A failed load has shown its message; the copy it leaves is not to be programmed.
     if (reloadOption_->isChecked() && !memory.slot.ReloadFile()) return std::nullopt;
     if (!memory.slot.ReadyForWrite()) return std::nullopt;
-    // A used size of exactly "0" means no image of this memory is loaded.
-    if (memory.usedBox->text() == QStringLiteral("0")) {
+    // A used size of 0 means no image of this memory is loaded.
+    if (memory.stats.used == 0) {
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
         return std::nullopt;
     }
@@ -285,8 +283,8 @@ void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
 void OperationCommands::OnVerifyAllClicked() {
     CommandPart operationPart;
     for (const Memory& memory : {FlashMemory(), EepromMemory()}) {
-        // A used size of exactly "0" means no image of this memory is loaded.
-        if (memory.usedBox->text() == QStringLiteral("0")) continue;
+        // A used size of 0 means no image of this memory is loaded.
+        if (memory.stats.used == 0) continue;
         operationPart += memory.verifyPart(memory.pathBox->currentText());
     }
     if (operationPart.isEmpty()) {

@@ -69,8 +69,6 @@ private:
     ImageFileSlot& eepromSlot_;
     QComboBox* flashPathBox_;
     QComboBox* eepromPathBox_;
-    QLineEdit* flashUsed_;
-    QLineEdit* eepromUsed_;
     QCheckBox* reloadOption_;
     QCheckBox* eraseOption_;
     QCheckBox* programFlashOption_;
