@@ -121,8 +121,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     // A catalogue that cannot be opened has ended the program.
     if (services_.programEnded()) return;
 
-    log_->LogMessage(3);
-    log_->LogMessage(1);
+    log_->LogMessage(kLogProgramStarted);
+    log_->LogMessage(kLogDone);
 }
 
 void MainWindow::ConnectHandlers() {

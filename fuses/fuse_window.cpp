@@ -247,7 +247,7 @@ void FuseWindow::ReadFuses() {
     });
     // The window may be closed before the run has ended.
     QPointer<FuseWindow> window(this);
-    runner_.RequestLockedRun(std::move(sequence), 18,
+    runner_.RequestLockedRun(std::move(sequence), kLogReadingFuses,
                              [window, result](const RunOutcome& outcome) {
                                  if (window) window->OnFusesRead(outcome, *result);
                              });

@@ -24,8 +24,6 @@ const QString kFileErrorTitle = QStringLiteral("文件出错");
 const QString kLoadErrorTitle = QStringLiteral("载入文件出错");
 const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kHistorySize = 10;
-constexpr int kLogDone = 1;
-constexpr int kLogFailed = 2;
 // File systems that keep modification times in whole seconds (FAT in two) give a file
 // rewritten this soon after an earlier write the same time; a copy made then is compared by
 // content.
@@ -72,8 +70,8 @@ ImageFileSlot::Config ImageFileSlot::Flash() {
         .dialogFilters = {QStringLiteral("hex文件(*.hex)"), QStringLiteral("a90文件(*.a90)"),
                           QStringLiteral("bin文件(*.bin)")},
         .workingCopy = QStringLiteral("Falsh.hex"),
-        .openLogNumber = 6,
-        .reloadLogNumber = 10,
+        .openLogNumber = kLogOpeningFlash,
+        .reloadLogNumber = kLogReloadingFlash,
         .missingFileText = QStringLiteral("FALSH文件不存在!"),
         .copyFailedText = QStringLiteral("打开FALSH文件时，文件不能成功复制到!"),
         .checkFailedText = QStringLiteral("FALSH文件出错!"),
@@ -98,8 +96,8 @@ ImageFileSlot::Config ImageFileSlot::Eeprom() {
                           QStringLiteral("bin文件(*.bin)")},
         // One name on every platform: the operations program this same file.
         .workingCopy = QStringLiteral("EEPROM.hex"),
-        .openLogNumber = 11,
-        .reloadLogNumber = 15,
+        .openLogNumber = kLogOpeningEeprom,
+        .reloadLogNumber = kLogReloadingEeprom,
         .missingFileText = QStringLiteral("EEPROM文件不存在!"),
         .copyFailedText = QStringLiteral("打开EEPROM文件时，文件不能成功复制到!"),
         .checkFailedText = QStringLiteral("EEPROM文件出错!"),

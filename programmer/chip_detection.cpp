@@ -18,7 +18,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("提示");
 const QString kSignatureFile = QStringLiteral("signature");
-// No chip answered: message 20 says what to check, and a slower clock often makes it answer.
+// No chip answered: the programming-mode message says what to check, and a slower clock often makes it answer.
 const QString kSlowerSpeedHint = QStringLiteral("也可以选择较慢的速度后再试。");
 const QString kNoSignatureText = QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。");
 
@@ -50,7 +50,7 @@ void ChipDetection::OnDetectClicked() {
         *read = ChipSignature{(*bytes)[0], (*bytes)[1], (*bytes)[2]};
         return QString();
     });
-    runner_.RequestLockedRun(std::move(sequence), 0,
+    runner_.RequestLockedRun(std::move(sequence), kLogNothing,
                              [this, folder, read](const RunOutcome& outcome) {
                                  OnSignatureRead(outcome, *read);
                              });
@@ -60,7 +60,7 @@ void ChipDetection::OnSignatureRead(const RunOutcome& outcome,
                                     const std::optional<ChipSignature>& read) {
     // A failed run has said so in the log and its output and changes nothing; that no chip
     // answered is what this read is asked about, so it is told here as well.
-    if (RunLogNumber(outcome) == 20) {
+    if (RunLogNumber(outcome) == kLogProgrammingModeFailed) {
         TellNoChipAnswered();
         return;
     }
@@ -125,7 +125,7 @@ bool ChipDetection::Selected(const CatalogChip& chip) const {
 }
 
 void ChipDetection::TellNoChipAnswered() {
-    Tell(MessageText(20) + kSlowerSpeedHint, kStyleErrorOk);
+    Tell(MessageText(kLogProgrammingModeFailed) + kSlowerSpeedHint, kStyleErrorOk);
 }
 
 void ChipDetection::Tell(const QString& text, int style) {

@@ -95,9 +95,9 @@ OperationCommands::Memory OperationCommands::FlashMemory() {
             .dialogFilters = slot.dialogFilters,
             .defaultSuffix = QStringLiteral("hex"),
             .readAddsHistoryEntry = true,
-            .readLogNumber = 8,
-            .verifyLogNumber = 9,
-            .writeLogNumber = 7,
+            .readLogNumber = kLogReadingFlash,
+            .verifyLogNumber = kLogVerifyingFlash,
+            .writeLogNumber = kLogWritingFlash,
             .writePart = &WriteFlashPart,
             .readPart = &ReadFlashPart,
             .verifyPart = &VerifyFlashPart,
@@ -113,9 +113,9 @@ OperationCommands::Memory OperationCommands::EepromMemory() {
             .dialogFilters = slot.dialogFilters,
             .defaultSuffix = QStringLiteral("eep"),
             .readAddsHistoryEntry = false,
-            .readLogNumber = 13,
-            .verifyLogNumber = 14,
-            .writeLogNumber = 12,
+            .readLogNumber = kLogReadingEeprom,
+            .verifyLogNumber = kLogVerifyingEeprom,
+            .writeLogNumber = kLogWritingEeprom,
             .writePart = &WriteEepromPart,
             .readPart = &ReadEepromPart,
             .verifyPart = &VerifyEepromPart,
@@ -268,11 +268,11 @@ void OperationCommands::OnAutoProgramClicked() {
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
-        context_.log.LogMessage(21);
-        runner_.RequestLockedRun(part, 16, std::move(done));
+        context_.log.LogMessage(kLogAutoProgram);
+        runner_.RequestLockedRun(part, kLogBlankCheck, std::move(done));
         return;
     }
-    runner_.RequestLockedRun(part, 21, std::move(done));
+    runner_.RequestLockedRun(part, kLogAutoProgram, std::move(done));
 }
 
 void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
@@ -291,10 +291,10 @@ void OperationCommands::OnVerifyAllClicked() {
         context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);
         return;
     }
-    runner_.RequestLockedRun(operationPart, 9);
+    runner_.RequestLockedRun(operationPart, kLogVerifyingFlash);
 }
 
 // avrdude enters and leaves programming mode, and the target comes out of reset.
-void OperationCommands::OnResetClicked() { runner_.RequestLockedRun(ResetPart(), 4); }
+void OperationCommands::OnResetClicked() { runner_.RequestLockedRun(ResetPart(), kLogTargetReset); }
 
 }  // namespace avrpilot

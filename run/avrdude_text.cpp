@@ -138,10 +138,12 @@ bool ShowsBlankCheckFailure(const QString& output) {
 
 int RunLogNumber(const RunOutcome& outcome) {
     // With -F (chip detection) avrdude goes on after a signature of no chip and exits 0.
-    if (outcome.succeeded()) return ShowsNoChipSignature(outcome.output) ? 20 : 1;
-    if (outcome.started() && ShowsProgrammingModeFailure(outcome.output)) return 20;
-    if (outcome.end == RunEnd::Exited && ShowsBlankCheckFailure(outcome.output)) return 17;
-    return 2;
+    if (outcome.succeeded()) return ShowsNoChipSignature(outcome.output) ? kLogProgrammingModeFailed : kLogDone;
+    if (outcome.started() && ShowsProgrammingModeFailure(outcome.output))
+        return kLogProgrammingModeFailed;
+    if (outcome.end == RunEnd::Exited && ShowsBlankCheckFailure(outcome.output))
+        return kLogNotBlank;
+    return kLogFailed;
 }
 
 QString OutcomeLine(const RunOutcome& outcome) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "run/run_outcome.h"
+#include "shell/log_number.h"
 
 namespace avrpilot {
 

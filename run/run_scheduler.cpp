@@ -20,7 +20,7 @@ RunOutcome RefusedOutcome(const QString& problem = {}) {
 }
 
 // Whether the sequence goes on after this run: only a run the log would call "完成！".
-bool RunLetsSequenceGoOn(const RunOutcome& outcome) { return RunLogNumber(outcome) == 1; }
+bool RunLetsSequenceGoOn(const RunOutcome& outcome) { return RunLogNumber(outcome) == kLogDone; }
 
 }  // namespace
 

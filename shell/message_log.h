@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shell/log_number.h"
+
 class QPlainTextEdit;
 
 namespace avrpilot {
