@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "shell/program_appearance.h"
+#include "shell/program_version.h"
 #include "shell/qt_runtime_services.h"
 #include "shell/qt_translations.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the user's folder (~/.local/share/avrpilot) whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("avrpilot"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(avrpilot::kProgramVersion));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.avrpilot.avrpilot"));
     avrpilot::InstallQtChineseTranslations(app);

@@ -12,7 +12,7 @@ packages=(
   python3-intelhex srecord
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
   desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lintian python3-debian
 )
 
 missing=()

@@ -57,6 +57,8 @@ chroot "$root" sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install 
 
 echo "== what the package depends on is there"
 chroot "$root" test -x /usr/bin/avrdude
+# The run folder's link to it, relative, resolves inside the installed system.
+chroot "$root" test -x /usr/lib/avrpilot/tools/avrdude
 chroot "$root" sh -c 'ls /usr/lib/*/qt6/plugins/sqldrivers/libqsqlite.so'
 chroot "$root" test -f /usr/share/qt6/translations/qtbase_zh_CN.qm
 chroot "$root" sh -c 'fc-list | grep -q "Noto Sans Mono CJK SC"'
@@ -75,9 +77,10 @@ ini="$root/home/tester/.local/share/avrpilot/program.ini"
 [ ! -e "$root/usr/lib/avrpilot/program.ini" ] || { echo "program.ini in the run folder"; exit 1; }
 echo "program.ini: $(iconv -f GBK -t UTF-8 "$ini" | tr -d '\r' | tr '\n' ' ')"
 
-echo "== desktop entry, icon, AppStream metainfo and udev rule"
+echo "== desktop entry, icon, AppStream metainfo, udev rule, copyright, changelog, manual page"
 for f in usr/share/icons/hicolor/scalable/apps/avrpilot.svg usr/share/icons/hicolor/48x48/apps/avrpilot.png \
-         usr/lib/udev/rules.d/70-avrpilot-programmers.rules; do
+         usr/lib/udev/rules.d/70-avrpilot-programmers.rules usr/share/doc/avrpilot/copyright \
+         usr/share/doc/avrpilot/changelog.Debian.gz usr/share/man/man1/avrpilot.1.gz; do
   [ -f "$root/$f" ] || { echo "missing /$f"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"

@@ -205,9 +205,10 @@ while [ $changed = 1 ]; do
   done < <(find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 done
 find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-# The licences of what the folder ships built from others' sources (all of them Debian source
-# packages, named with their versions in licenses/SOURCES.txt).
+# The program's own licence, and those of what the folder ships built from others' sources (all
+# of them Debian source packages, named with their versions in licenses/SOURCES.txt).
 mkdir -p "$DIST/licenses"
+cp "$SRC/LICENSE" "$DIST/licenses/avrpilot-LICENSE.txt"
 cp "$(ls -d "$CACHE"/src/avrdudes-avrdude-*/)COPYING" "$DIST/licenses/avrdude-COPYING.txt"
 cp "$(ls -d "$CACHE"/src/libusb-1.0-1.0.*/)COPYING" "$DIST/licenses/libusb-COPYING.txt"
 cp /usr/share/doc/libqt6core6/copyright "$DIST/licenses/Qt-copyright.txt"
