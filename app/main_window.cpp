@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QCloseEvent>
@@ -60,6 +61,42 @@ MainWindow::~MainWindow() {
     runner_.reset();
 }
 
+void MainWindow::MakeOperationCommands() {
+    const auto box = [this](const char* name) { return FindControl<QCheckBox>(*this, name); };
+    OperationControls controls;
+    controls.flashPathBox = FindControl<QComboBox>(*this, "FALSH文件路径组合框");
+    controls.eepromPathBox = FindControl<QComboBox>(*this, "EEPROM文件路径组合框");
+    controls.reload = box("重载文件选择框");
+    controls.erase = box("擦除芯片选择框");
+    controls.programFlash = box("编程Flash选择框");
+    controls.programEeprom = box("编程EEProm选择框");
+    controls.polling = box("轮询选择框");
+    controls.blankCheck = box("检查片空选择框");
+    controls.verifyFlash = box("校验Flash选择框");
+    controls.verifyEeprom = box("校验EEProm选择框");
+    controls.fuses = box("配置熔丝选择框");
+    controls.lock = box("加密选择框");
+    commands_ = std::make_unique<OperationCommands>(controls, *context_, *runner_, *flashSlot_,
+                                                    *eepromSlot_);
+    OperationCommands& commands = *commands_;
+    const auto onClick = [this, &commands](const char* name, void (OperationCommands::*handler)()) {
+        connect(FindControl<QPushButton>(*this, name), &QPushButton::clicked, this,
+                [&commands, handler] { (commands.*handler)(); });
+    };
+    onClick("写FALSH按钮", &OperationCommands::OnWriteFlashClicked);
+    onClick("读FALSH按钮", &OperationCommands::OnReadFlashClicked);
+    onClick("校验FALSH按钮", &OperationCommands::OnVerifyFlashClicked);
+    onClick("写EEPROM按钮", &OperationCommands::OnWriteEepromClicked);
+    onClick("读EEPROM按钮", &OperationCommands::OnReadEepromClicked);
+    onClick("校验EEPROM按钮", &OperationCommands::OnVerifyEepromClicked);
+    onClick("擦除按钮", &OperationCommands::OnEraseClicked);
+    onClick("自动编程按钮", &OperationCommands::OnAutoProgramClicked);
+    onClick("校验按钮", &OperationCommands::OnVerifyAllClicked);
+    onClick("复位MCU按钮", &OperationCommands::OnResetClicked);
+    connect(controls.programEeprom, &QCheckBox::clicked, this,
+            [&commands](bool checked) { commands.OnProgramEepromOptionClicked(checked); });
+}
+
 void MainWindow::MakeRunCore() {
     RunControls controls;
     controls.commandLine = FindControl<QLineEdit>(*this, "命令行");
@@ -102,8 +139,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
     MakeRunCore();
-    commands_ =
-        std::make_unique<OperationCommands>(*this, *context_, *runner_, *flashSlot_, *eepromSlot_);
+    MakeOperationCommands();
     commands_->SetFuseBytesSource(
         [this](bool withFuseItems) { return FuseBytesForAutoProgram(withFuseItems); });
 
@@ -116,7 +152,9 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
         eepromSlot_->ShowStats();
     });
     chipDetection_ =
-        std::make_unique<ChipDetection>(*this, *context_, *runner_, *catalog_, *deviceSelector_);
+        std::make_unique<ChipDetection>(*context_, *runner_, *catalog_, *deviceSelector_);
+    connect(FindControl<QPushButton>(*this, "读取按钮"), &QPushButton::clicked, this,
+            [this] { chipDetection_->OnDetectClicked(); });
     deviceSelector_->RestoreSelection();
     // A catalogue that cannot be opened has ended the program.
     if (services_.programEnded()) return;

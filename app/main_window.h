@@ -39,6 +39,7 @@ private:
     void OnMainWindowCreated(const QString& runFolder);
     void ConnectHandlers();
     void MakeRunCore();
+    void MakeOperationCommands();
     void OnFuseOptionClicked(bool ticked);
     // What the fuse window would write now: the open one's bytes, else those a fuse window
     // made for the selected chip restores (saved for it, else its factory values).

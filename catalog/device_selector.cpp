@@ -191,6 +191,10 @@ bool DeviceSelector::PickChip(const CatalogChip& chip) {
            pick(chipModelBox_, chip.model, Qt::MatchExactly, &DeviceSelector::OnChipModelSelected);
 }
 
+bool DeviceSelector::IsSelected(const CatalogChip& chip) const {
+    return chipKindBox_.currentText() == chip.kind && chipModelBox_.currentText() == chip.model;
+}
+
 bool DeviceSelector::Unchanged(const QString& section, const QString& key, int position) const {
     // The stored text keeps its fraction: a stored 2.7 is no position.
     return context_.settings.ReadSettingNumber(section, key) == position;

@@ -41,6 +41,8 @@ public:
     // (the lists then stay where the last pick that could be made left them) or the program is
     // ending.
     bool PickChip(const CatalogChip& chip);
+    // Whether the chip lists show the chip now.
+    bool IsSelected(const CatalogChip& chip) const;
 
     void OnChipKindSelected(int position);
     void OnManufacturerSelected(int position);

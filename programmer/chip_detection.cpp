@@ -1,7 +1,5 @@
 #include "programmer/chip_detection.h"
 
-#include <QComboBox>
-#include <QPushButton>
 
 #include "catalog/catalog_db.h"
 #include "catalog/device_selector.h"
@@ -9,7 +7,6 @@
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
-#include "shell/find_control.h"
 #include "shell/message_log.h"
 
 namespace avrpilot {
@@ -24,17 +21,9 @@ const QString kNoSignatureText = QStringLiteral("avrdude 没有给出芯片ID，
 
 }  // namespace
 
-ChipDetection::ChipDetection(QWidget& window, AppContext& context, RunScheduler& runner,
-                             CatalogDb& catalog, DeviceSelector& selector)
-    : context_(context),
-      runner_(runner),
-      catalog_(catalog),
-      selector_(selector),
-      kindBox_(FindControl<QComboBox>(window, QStringLiteral("器件种类组合框"))),
-      modelBox_(FindControl<QComboBox>(window, QStringLiteral("器件型号组合框"))) {
-    QObject::connect(FindControl<QPushButton>(window, QStringLiteral("读取按钮")),
-                     &QPushButton::clicked, &runner_, [this] { OnDetectClicked(); });
-}
+ChipDetection::ChipDetection(AppContext& context, RunScheduler& runner, CatalogDb& catalog,
+                             DeviceSelector& selector)
+    : context_(context), runner_(runner), catalog_(catalog), selector_(selector) {}
 
 void ChipDetection::OnDetectClicked() {
     auto folder = std::make_shared<ReadFolder>();
@@ -91,7 +80,7 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
     }
     if (found.size() > 1) {
         for (const CatalogChip& chip : found) {
-            if (!Selected(chip)) continue;
+            if (!selector_.IsSelected(chip)) continue;
             Tell(QStringLiteral(
                      "读出的芯片ID为 %1，属于 %2。\r\n当前选择的 %3 是其中之一，保持不变。")
                      .arg(id, ModelsOf(found).join(QStringLiteral("、")), chip.model),
@@ -118,10 +107,6 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
     if (found.size() == 1)
         Tell(QStringLiteral("检测到芯片：%1\r\n芯片ID：%2").arg(chip.model, id),
              kStyleInformationOk);
-}
-
-bool ChipDetection::Selected(const CatalogChip& chip) const {
-    return kindBox_->currentText() == chip.kind && modelBox_->currentText() == chip.model;
 }
 
 void ChipDetection::TellNoChipAnswered() {

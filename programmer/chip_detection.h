@@ -17,11 +17,11 @@ class CatalogDb;
 class DeviceSelector;
 class RunScheduler;
 
-// 读取按钮 of the main window: reads the chip's signature, whatever chip is selected, and moves
+// 读取按钮 of the main window (which connects it): reads the chip's signature, whatever chip is selected, and moves
 // the chip lists to the catalogue's chip that has it.
 class ChipDetection {
 public:
-    ChipDetection(QWidget& window, AppContext& context, RunScheduler& runner, CatalogDb& catalog,
+    ChipDetection(AppContext& context, RunScheduler& runner, CatalogDb& catalog,
                   DeviceSelector& selector);
 
     void OnDetectClicked();
@@ -32,7 +32,6 @@ public:
     void ActOnSignature(const ChipSignature& signature);
 
 private:
-    bool Selected(const CatalogChip& chip) const;
     void TellNoChipAnswered();
     void Tell(const QString& text, int style);
 
@@ -40,8 +39,6 @@ private:
     RunScheduler& runner_;
     CatalogDb& catalog_;
     DeviceSelector& selector_;
-    QComboBox* kindBox_;
-    QComboBox* modelBox_;
 };
 
 }  // namespace avrpilot

@@ -13,7 +13,6 @@
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
-#include "shell/find_control.h"
 
 namespace avrpilot {
 
@@ -46,45 +45,25 @@ QString FolderOf(const QString& path) {
 
 }  // namespace
 
-OperationCommands::OperationCommands(QWidget& window, AppContext& context, RunScheduler& runner,
-                                     ImageFileSlot& flashSlot, ImageFileSlot& eepromSlot)
+OperationCommands::OperationCommands(const OperationControls& controls, AppContext& context,
+                                     RunScheduler& runner, ImageFileSlot& flashSlot,
+                                     ImageFileSlot& eepromSlot)
     : context_(context),
       runner_(runner),
       flashSlot_(flashSlot),
       eepromSlot_(eepromSlot),
-      flashPathBox_(FindControl<QComboBox>(window, QStringLiteral("FALSH文件路径组合框"))),
-      eepromPathBox_(FindControl<QComboBox>(window, QStringLiteral("EEPROM文件路径组合框"))),
-      reloadOption_(FindControl<QCheckBox>(window, QStringLiteral("重载文件选择框"))),
-      eraseOption_(FindControl<QCheckBox>(window, QStringLiteral("擦除芯片选择框"))),
-      programFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("编程Flash选择框"))),
-      programEepromOption_(FindControl<QCheckBox>(window, QStringLiteral("编程EEProm选择框"))),
-      pollingOption_(FindControl<QCheckBox>(window, QStringLiteral("轮询选择框"))),
-      blankCheckOption_(FindControl<QCheckBox>(window, QStringLiteral("检查片空选择框"))),
-      verifyFlashOption_(FindControl<QCheckBox>(window, QStringLiteral("校验Flash选择框"))),
-      verifyEepromOption_(FindControl<QCheckBox>(window, QStringLiteral("校验EEProm选择框"))),
-      fuseOption_(FindControl<QCheckBox>(window, QStringLiteral("配置熔丝选择框"))),
-      lockOption_(FindControl<QCheckBox>(window, QStringLiteral("加密选择框"))) {
-    ConnectHandlers(window);
-}
-
-void OperationCommands::ConnectHandlers(QWidget& window) {
-    const auto onClick = [&](const char* name, void (OperationCommands::*handler)()) {
-        QObject::connect(FindControl<QPushButton>(window, QString::fromUtf8(name)),
-                         &QPushButton::clicked, &runner_, [this, handler] { (this->*handler)(); });
-    };
-    onClick("写FALSH按钮", &OperationCommands::OnWriteFlashClicked);
-    onClick("读FALSH按钮", &OperationCommands::OnReadFlashClicked);
-    onClick("校验FALSH按钮", &OperationCommands::OnVerifyFlashClicked);
-    onClick("写EEPROM按钮", &OperationCommands::OnWriteEepromClicked);
-    onClick("读EEPROM按钮", &OperationCommands::OnReadEepromClicked);
-    onClick("校验EEPROM按钮", &OperationCommands::OnVerifyEepromClicked);
-    onClick("擦除按钮", &OperationCommands::OnEraseClicked);
-    onClick("自动编程按钮", &OperationCommands::OnAutoProgramClicked);
-    onClick("校验按钮", &OperationCommands::OnVerifyAllClicked);
-    onClick("复位MCU按钮", &OperationCommands::OnResetClicked);
-    QObject::connect(programEepromOption_, &QCheckBox::clicked, &runner_,
-                     [this](bool checked) { OnProgramEepromOptionClicked(checked); });
-}
+      flashPathBox_(controls.flashPathBox),
+      eepromPathBox_(controls.eepromPathBox),
+      reloadOption_(controls.reload),
+      eraseOption_(controls.erase),
+      programFlashOption_(controls.programFlash),
+      programEepromOption_(controls.programEeprom),
+      pollingOption_(controls.polling),
+      blankCheckOption_(controls.blankCheck),
+      verifyFlashOption_(controls.verifyFlash),
+      verifyEepromOption_(controls.verifyEeprom),
+      fuseOption_(controls.fuses),
+      lockOption_(controls.lock) {}
 
 OperationCommands::Memory OperationCommands::FlashMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Flash();

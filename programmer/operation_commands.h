@@ -9,8 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QWidget;
 
 namespace avrpilot {
 
@@ -18,11 +16,28 @@ class ImageFileSlot;
 class RunScheduler;
 class ReadFolder;
 
+// The main window's controls the operations read: the two path boxes and the option boxes.
+struct OperationControls {
+    QComboBox* flashPathBox = nullptr;
+    QComboBox* eepromPathBox = nullptr;
+    QCheckBox* reload = nullptr;  // 重载文件
+    QCheckBox* erase = nullptr;
+    QCheckBox* programFlash = nullptr;
+    QCheckBox* programEeprom = nullptr;
+    QCheckBox* polling = nullptr;
+    QCheckBox* blankCheck = nullptr;
+    QCheckBox* verifyFlash = nullptr;
+    QCheckBox* verifyEeprom = nullptr;
+    QCheckBox* fuses = nullptr;
+    QCheckBox* lock = nullptr;
+};
+
 // The click handlers of the operation buttons and of 编程EEProm选择框: each turns one request
-// into an operation part and hands it to the process runner; none waits for avrdude.
+// into an operation part and hands it to the run core; none waits for avrdude. The main window
+// connects its buttons to them.
 class OperationCommands {
 public:
-    OperationCommands(QWidget& window, AppContext& context, RunScheduler& runner,
+    OperationCommands(const OperationControls& controls, AppContext& context, RunScheduler& runner,
                       ImageFileSlot& flashSlot, ImageFileSlot& eepromSlot);
 
     void OnWriteFlashClicked();
@@ -47,7 +62,6 @@ private:
     struct Memory;
     Memory FlashMemory();
     Memory EepromMemory();
-    void ConnectHandlers(QWidget& window);
     void Write(const Memory& memory);
     void Read(const Memory& memory);
     void Verify(const Memory& memory);
