@@ -73,15 +73,43 @@ bool MemoryImage::setByte(qint64 address, quint8 value) {
 qint64 MemoryImage::usedSize() const {
     const char* flags = mask_.constData();
     qint64 end = mask_.size();
+    // Eight flags at a time over the unset tail, which is most of a small program's memory.
+    while (end >= 8) {
+        quint64 word;
+        std::memcpy(&word, flags + end - 8, sizeof word);
+        if (word != 0) break;
+        end -= 8;
+    }
     while (end > 0 && flags[end - 1] == kUnset) --end;
     return end;
 }
 
 quint64 MemoryImage::checksum() const {
-    const auto* data = reinterpret_cast<const quint8*>(bytes_.constData());
-    const auto* flags = reinterpret_cast<const quint8*>(mask_.constData());
+    const char* data = bytes_.constData();
+    const char* flags = mask_.constData();
+    const qint64 size = bytes_.size();
+    // Eight bytes at a time: a set flag (1) times 0xFF keeps its byte, an unset one clears it;
+    // the kept bytes add up in four 16-bit lanes, which 128 words of at most 510 each cannot
+    // overflow.
+    constexpr quint64 kEvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr qint64 kWordsPerFold = 128;
     quint64 sum = 0;
-    for (qint64 i = 0; i < bytes_.size(); ++i) sum += quint64(data[i] * flags[i]);
+    qint64 i = 0;
+    while (i + 8 <= size) {
+        const qint64 stop = std::min(size, i + 8 * kWordsPerFold);
+        quint64 lanes = 0;
+        for (; i + 8 <= stop; i += 8) {
+            quint64 values;
+            quint64 set;
+            std::memcpy(&values, data + i, sizeof values);
+            std::memcpy(&set, flags + i, sizeof set);
+            const quint64 kept = values & (set * 0xFF);
+            lanes += (kept & kEvenBytes) + ((kept >> 8) & kEvenBytes);
+        }
+        sum += (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) +
+               (lanes >> 48);
+    }
+    for (; i < size; ++i) sum += flags[i] == kSet ? quint8(data[i]) : 0u;
     return sum;
 }
 

@@ -60,6 +60,14 @@ TEST(MemoryImage, MeasuresUsedSizeAndChecksumOverTheSetBytesAlone) {
     EXPECT_EQ(image.usedSize(), 41);
     EXPECT_EQ(image.checksum(), 0x01u + 0x02u + 0xFFu);
     EXPECT_EQ(image.setCount(), 3);
+    // Sizes that end inside an eight-byte word, and sums past 16 bits.
+    for (qint64 size : {1, 13, 4099, 262144}) {
+        MemoryImage full(size);
+        full.fill({0, size}, 0xFF);
+        full.setByte(size - 1, 0x01);
+        EXPECT_EQ(full.checksum(), quint64(size - 1) * 0xFF + 1) << size;
+        EXPECT_EQ(full.usedSize(), size) << size;
+    }
 }
 
 TEST(MemoryImage, FindsAPatternForwardAndWrapsAtTheEnd) {
