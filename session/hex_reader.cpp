@@ -170,8 +170,8 @@ HexReadResult ReadIntelHexFile(const QString& path, qint64 memorySize) {
         QByteArrayView line(buffer.data(), got);
         if (line.back() == '\n') {
             line.chop(1);
-        } else if (!file.atEnd()) {
-            // No line end within the buffer: far longer than any record.
+        } else if (got == qint64(buffer.size()) - 1) {
+            // No line end within a full buffer: far longer than any record.
             parser.failLine(HexReadError::LengthWrong);
             break;
         }

@@ -153,6 +153,14 @@ TEST_F(ReadIntelHexFileTest, ReportsAFileThatCannotBeOpened) {
     EXPECT_FALSE(result.message().isEmpty());
 }
 
+TEST_F(ReadIntelHexFileTest, RefusesAPathThatIsNoFileOfRecords) {
+    EXPECT_FALSE(ReadIntelHexFile(dir_.path(), 16).ok()) << "a folder";
+    // An endless stream without a line end ends at the first overlong line.
+    const HexReadResult endless = ReadIntelHexFile(QStringLiteral("/dev/zero"), 16);
+    EXPECT_EQ(endless.error, HexReadError::LengthWrong);
+    EXPECT_EQ(endless.line, 1);
+}
+
 // avr-objcopy's own output for a program above 64 KiB, with segment (02) records, and the
 // same image written again by python3-intelhex with linear (04) records: the image holds what
 // the HEX check and python's reader measure in them.

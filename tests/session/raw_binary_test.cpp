@@ -46,6 +46,11 @@ TEST(RawBinary, SavesAndReadsBackTheSameImage) {
     EXPECT_FALSE(SaveBinaryFile(path, image, ByteRange{1000, 25}).isEmpty());
     EXPECT_FALSE(ReadBinaryFile(path, 1023).ok()) << "larger than the memory";
     EXPECT_FALSE(ReadBinaryFile(dir.filePath(QStringLiteral("none.bin")), 1024).ok());
+    EXPECT_FALSE(ReadBinaryFile(dir.path(), 1024).ok()) << "a folder";
+    // A device that never ends is read no further than one byte past the memory.
+    const BinaryReadResult endless = ReadBinaryFile(QStringLiteral("/dev/zero"), 1024);
+    EXPECT_FALSE(endless.ok());
+    EXPECT_TRUE(endless.error.contains(QStringLiteral("1025"))) << endless.error.toStdString();
 }
 
 }  // namespace
