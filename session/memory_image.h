@@ -76,6 +76,7 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     const QByteArray& setMask() const { return mask_; }
 
+    // Equal values and set flags; the modified mark is no part of what an image holds.
     friend bool operator==(const MemoryImage& a, const MemoryImage& b) {
         return a.bytes_ == b.bytes_ && a.mask_ == b.mask_;
     }
