@@ -3,6 +3,7 @@
 #include <QFile>
 #include <array>
 #include <cstring>
+#include <map>
 
 namespace avrpilot {
 
@@ -82,7 +83,8 @@ private:
         const qint64 offset = bytes[1] * 256 + bytes[2];
         const quint8* data = bytes.data() + 4;
         switch (bytes[3]) {
-            case 0: return readData(offset, data, dataLength);
+            case 0:
+                return readData(offset, data, dataLength);
             case 1:
                 if (dataLength != 0) return fail(HexReadError::BadRecord);
                 ended_ = true;
@@ -93,8 +95,10 @@ private:
                 base_ = qint64(data[0] * 256 + data[1]) << (bytes[3] == 2 ? 4 : 16);
                 return true;
             case 3:
-            case 5: return dataLength == 4 || fail(HexReadError::BadRecord);
-            default: return fail(HexReadError::UnknownType);
+            case 5:
+                return dataLength == 4 || fail(HexReadError::BadRecord);
+            default:
+                return fail(HexReadError::UnknownType);
         }
     }
 
@@ -105,8 +109,7 @@ private:
         MemoryImage& image = result_.image;
         const qint64 address = base_ + offset;
         if (!image.contains({address, length})) return fail(HexReadError::BeyondMemory);
-        if (length > 0 &&
-            std::memchr(image.setMask().constData() + address, 1, size_t(length))) {
+        if (length > 0 && std::memchr(image.setMask().constData() + address, 1, size_t(length))) {
             return fail(HexReadError::Overlap);
         }
         for (int i = 0; i < length; ++i) image.setByte(address + i, data[i]);
@@ -122,26 +125,25 @@ private:
 }  // namespace
 
 QString HexReadResult::message() const {
-    QString what;
-    switch (error) {
-        case HexReadError::None: return {};
-        case HexReadError::CannotOpen: return QStringLiteral("文件不能打开");
-        case HexReadError::EmptyLine: what = QStringLiteral("空行"); break;
-        case HexReadError::NoColon: what = QStringLiteral("记录不以冒号开头"); break;
-        case HexReadError::BadDigit: what = QStringLiteral("有不是十六进制数字的字符"); break;
-        case HexReadError::LengthWrong: what = QStringLiteral("记录的长度与字节数不符"); break;
-        case HexReadError::ChecksumWrong: what = QStringLiteral("校验和不正确"); break;
-        case HexReadError::UnknownType: what = QStringLiteral("记录类型未知"); break;
-        case HexReadError::BadRecord: what = QStringLiteral("记录的长度与类型不符"); break;
-        case HexReadError::CrossesBoundary:
-            what = QStringLiteral("数据记录跨越了 64 KiB 边界");
-            break;
-        case HexReadError::BeyondMemory: what = QStringLiteral("数据超出了芯片的存储空间"); break;
-        case HexReadError::Overlap: what = QStringLiteral("数据与前面的记录重叠"); break;
-        case HexReadError::AfterEnd: what = QStringLiteral("文件结束记录之后还有记录"); break;
-        case HexReadError::NoEndRecord: what = QStringLiteral("找不到文件结束标志"); break;
-    }
-    return QStringLiteral("第 %1 行：").arg(line) + what;
+    static const std::map<HexReadError, const char*> kFaults = {
+        {HexReadError::EmptyLine, "空行"},
+        {HexReadError::NoColon, "记录不以冒号开头"},
+        {HexReadError::BadDigit, "有不是十六进制数字的字符"},
+        {HexReadError::LengthWrong, "记录的长度与字节数不符"},
+        {HexReadError::ChecksumWrong, "校验和不正确"},
+        {HexReadError::UnknownType, "记录类型未知"},
+        {HexReadError::BadRecord, "记录的长度与类型不符"},
+        {HexReadError::CrossesBoundary, "数据记录跨越了 64 KiB 边界"},
+        {HexReadError::BeyondMemory, "数据超出了芯片的存储空间"},
+        {HexReadError::Overlap, "数据与前面的记录重叠"},
+        {HexReadError::AfterEnd, "文件结束记录之后还有记录"},
+        {HexReadError::NoEndRecord, "找不到文件结束标志"},
+    };
+    if (error == HexReadError::None) return {};
+    if (error == HexReadError::CannotOpen) return QStringLiteral("文件不能打开");
+    const auto fault = kFaults.find(error);
+    return QStringLiteral("第 %1 行：").arg(line) +
+           QString::fromUtf8(fault != kFaults.end() ? fault->second : "");
 }
 
 HexReadResult ReadIntelHex(QByteArrayView text, qint64 memorySize) {

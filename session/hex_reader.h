@@ -11,17 +11,17 @@ namespace avrpilot {
 enum class HexReadError {
     None,
     CannotOpen,
-    EmptyLine,         // an empty line before the end record
-    NoColon,           // a record that does not start with ':'
-    BadDigit,          // a character that is no hexadecimal digit
-    LengthWrong,       // an odd number of digits, or a length that is not its byte count's
+    EmptyLine,    // an empty line before the end record
+    NoColon,      // a record that does not start with ':'
+    BadDigit,     // a character that is no hexadecimal digit
+    LengthWrong,  // an odd number of digits, or a length that is not its byte count's
     ChecksumWrong,
-    UnknownType,       // a record type other than 00 to 05
-    BadRecord,         // an end, address or start record of the wrong length
-    CrossesBoundary,   // a data record running past the end of its 64 KiB window
-    BeyondMemory,      // data beyond the chip's memory
-    Overlap,           // data on a byte an earlier record already set
-    AfterEnd,          // a record after the end record
+    UnknownType,      // a record type other than 00 to 05
+    BadRecord,        // an end, address or start record of the wrong length
+    CrossesBoundary,  // a data record running past the end of its 64 KiB window
+    BeyondMemory,     // data beyond the chip's memory
+    Overlap,          // data on a byte an earlier record already set
+    AfterEnd,         // a record after the end record
     NoEndRecord,
 };
 

@@ -51,13 +51,11 @@ bool ImageBuffer::setBytes(qint64 address, QByteArrayView data) {
 }
 
 bool ImageBuffer::replaceAt(qint64 address, QByteArrayView pattern, QByteArrayView replacement) {
-    return edit({address, pattern.size()}, [&](MemoryImage& image) {
-        return image.replaceAt(address, pattern, replacement);
-    });
+    return edit({address, pattern.size()},
+                [&](MemoryImage& image) { return image.replaceAt(address, pattern, replacement); });
 }
 
-qint64 ImageBuffer::replaceNext(QByteArrayView pattern, QByteArrayView replacement,
-                                qint64 from) {
+qint64 ImageBuffer::replaceNext(QByteArrayView pattern, QByteArrayView replacement, qint64 from) {
     const bool wasModified = image_.isModified();
     const qint64 at = image_.replaceNext(pattern, replacement, from);
     if (at >= 0) emit bytesChanged({at, pattern.size()});
@@ -66,9 +64,8 @@ qint64 ImageBuffer::replaceNext(QByteArrayView pattern, QByteArrayView replaceme
 }
 
 qint64 ImageBuffer::replaceAll(QByteArrayView pattern, QByteArrayView replacement) {
-    return edit({0, image_.memorySize()}, [&](MemoryImage& image) {
-        return image.replaceAll(pattern, replacement);
-    });
+    return edit({0, image_.memorySize()},
+                [&](MemoryImage& image) { return image.replaceAll(pattern, replacement); });
 }
 
 bool ImageBuffer::fill(ByteRange range, quint8 value) {

@@ -37,8 +37,7 @@ ImageTableModel::ImageTableModel(ImageBuffer* buffer, QObject* parent)
     if (!buffer) return;
     addressDigits_ = AddressDigits(memorySize());
     connect(buffer, &ImageBuffer::bytesChanged, this, &ImageTableModel::onBytesChanged);
-    connect(buffer, &ImageBuffer::imageAboutToBeReset, this,
-            &ImageTableModel::beginResetModel);
+    connect(buffer, &ImageBuffer::imageAboutToBeReset, this, &ImageTableModel::beginResetModel);
     connect(buffer, &ImageBuffer::imageReset, this, [this] {
         addressDigits_ = AddressDigits(memorySize());
         endResetModel();
@@ -49,9 +48,7 @@ ImageTableModel::ImageTableModel(ImageBuffer* buffer, QObject* parent)
     });
 }
 
-qint64 ImageTableModel::memorySize() const {
-    return buffer_ ? buffer_->image().memorySize() : 0;
-}
+qint64 ImageTableModel::memorySize() const { return buffer_ ? buffer_->image().memorySize() : 0; }
 
 int ImageTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -126,9 +123,13 @@ QVariant ImageTableModel::data(const QModelIndex& index, int role) const {
             [[fallthrough]];
         case Qt::EditRole:
             if (!set) return QString();
-            return QStringLiteral("%1").arg(image.byteAt(address), 2, 16, QLatin1Char('0')).toUpper();
-        case ByteSetRole: return set;
-        default: return {};
+            return QStringLiteral("%1")
+                .arg(image.byteAt(address), 2, 16, QLatin1Char('0'))
+                .toUpper();
+        case ByteSetRole:
+            return set;
+        default:
+            return {};
     }
 }
 
@@ -137,7 +138,9 @@ QVariant ImageTableModel::headerData(int section, Qt::Orientation orientation, i
     if (section == kAddressColumn) return QStringLiteral("地址");
     if (section == kAsciiColumn) return QStringLiteral("ASCII");
     if (section > kAddressColumn && section < kAsciiColumn) {
-        return QStringLiteral("%1").arg(section - kFirstByteColumn, 2, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("%1")
+            .arg(section - kFirstByteColumn, 2, 16, QLatin1Char('0'))
+            .toUpper();
     }
     return {};
 }

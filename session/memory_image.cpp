@@ -44,8 +44,7 @@ qint64 FindOnSetBytes(const QByteArray& bytes, const QByteArray& mask, const Sea
 }  // namespace
 
 MemoryImage::MemoryImage(qint64 memorySize)
-    : bytes_(qsizetype(std::max<qint64>(memorySize, 0)), kErased),
-      mask_(bytes_.size(), kUnset) {}
+    : bytes_(qsizetype(std::max<qint64>(memorySize, 0)), kErased), mask_(bytes_.size(), kUnset) {}
 
 bool MemoryImage::contains(ByteRange range) const {
     return range.first >= 0 && range.count >= 0 && range.first <= memorySize() &&
@@ -106,8 +105,8 @@ quint64 MemoryImage::checksum() const {
             const quint64 kept = values & (set * 0xFF);
             lanes += (kept & kEvenBytes) + ((kept >> 8) & kEvenBytes);
         }
-        sum += (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) +
-               (lanes >> 48);
+        sum +=
+            (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
     }
     for (; i < size; ++i) sum += flags[i] == kSet ? quint8(data[i]) : 0u;
     return sum;
@@ -170,9 +169,9 @@ bool MemoryImage::setRun(ByteRange range, quint8 value) {
     if (range.isEmpty()) return false;
     char* data = bytes_.data() + range.first;
     char* flags = mask_.data() + range.first;
-    const bool changed = std::memchr(flags, kUnset, size_t(range.count)) ||
-                         std::any_of(data, data + range.count,
-                                     [value](char byte) { return quint8(byte) != value; });
+    const bool changed =
+        std::memchr(flags, kUnset, size_t(range.count)) ||
+        std::any_of(data, data + range.count, [value](char byte) { return quint8(byte) != value; });
     std::memset(data, value, size_t(range.count));
     std::memset(flags, kSet, size_t(range.count));
     modified_ = modified_ || changed;
@@ -201,8 +200,10 @@ void MemoryImage::clear() { unsetFrom(0); }
 bool MemoryImage::resizeUsed(qint64 newUsed) {
     if (newUsed < 0 || newUsed > memorySize()) return false;
     const qint64 used = usedSize();
-    if (newUsed < used) unsetFrom(newUsed);
-    else if (newUsed > used) setRun({used, newUsed - used}, 0xFF);
+    if (newUsed < used)
+        unsetFrom(newUsed);
+    else if (newUsed > used)
+        setRun({used, newUsed - used}, 0xFF);
     return true;
 }
 

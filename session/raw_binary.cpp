@@ -32,15 +32,17 @@ BinaryReadResult ReadBinary(QByteArrayView data, qint64 memorySize) {
 BinaryReadResult ReadBinaryFile(const QString& path, qint64 memorySize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, QStringLiteral("文件 %1 不能打开：%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {{},
+                QStringLiteral("文件 %1 不能打开：%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     // The size is checked before reading, so a huge file is never held in memory.
     if (file.size() > memorySize) return {{}, TooLarge(file.size(), memorySize)};
     const QByteArray data = file.read(memorySize + 1);
     if (file.error() != QFileDevice::NoError) {
-        return {{}, QStringLiteral("文件 %1 不能读取：%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {{},
+                QStringLiteral("文件 %1 不能读取：%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     return ReadBinary(data, memorySize);
 }

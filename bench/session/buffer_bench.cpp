@@ -77,7 +77,8 @@ void PlainScan(benchmark::State& state) {
 // A match on the memory's last bytes, found after a wrap from address 1.
 void FindAtTheEnd(benchmark::State& state) {
     MemoryImage image = FullImage();
-    for (int i = 0; i < kAbsent.size(); ++i) image.setByte(kSize - kAbsent.size() + i, quint8(kAbsent[i]));
+    for (int i = 0; i < kAbsent.size(); ++i)
+        image.setByte(kSize - kAbsent.size() + i, quint8(kAbsent[i]));
     for (auto _ : state) {
         const qint64 at = image.find(kAbsent, 1);
         if (at != kSize - kAbsent.size()) state.SkipWithError("not found at the end");
@@ -158,7 +159,7 @@ void ReadHex(benchmark::State& state) {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;

@@ -1,10 +1,11 @@
+#include "session/hex_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "image/hex_check.h"
-#include "session/hex_reader.h"
 #include "tests/image/hex_records.h"
 #include "tests/session/image_fixtures.h"
 
@@ -50,10 +51,12 @@ TEST(ReadIntelHex, SetsTheBytesOfEveryDataRecordAtItsFullAddress) {
                "\n"),
          {{0x20, Bytes({0xAB})}}},
         {"no line end after the end record", Lines({HexData(1, {7})}) + kHexEnd, {{1, Bytes({7})}}},
-        {"records in any order", Lines({HexData(8, {2}), HexData(0, {1}), kHexEnd}),
+        {"records in any order",
+         Lines({HexData(8, {2}), HexData(0, {1}), kHexEnd}),
          {{0, Bytes({1})}, {8, Bytes({2})}}},
         {"an empty data record", Lines({HexData(0x30, {}), kHexEnd}), {}},
-        {"the last byte of the memory", Lines({HexLinear(3), HexData(0xFFFF, {9}), kHexEnd}),
+        {"the last byte of the memory",
+         Lines({HexLinear(3), HexData(0xFFFF, {9}), kHexEnd}),
          {{0x3FFFF, Bytes({9})}}},
     };
     for (const Case& c : cases) {
@@ -80,15 +83,16 @@ TEST(ReadIntelHex, RefusesAMalformedFileNamingTheLine) {
         {"a blank line between records", Lines({data, "", kHexEnd}), HexReadError::EmptyLine, 2},
         {"no colon", Lines({data, data.mid(1), kHexEnd}), HexReadError::NoColon, 2},
         {"a leading space", Lines({" " + data, kHexEnd}), HexReadError::NoColon, 1},
-        {"a character that is no digit", Lines({data, ":02001000010G" + wrongSum.right(2), kHexEnd}),
-         HexReadError::BadDigit, 2},
+        {"a character that is no digit",
+         Lines({data, ":02001000010G" + wrongSum.right(2), kHexEnd}), HexReadError::BadDigit, 2},
         {"a record cut short", Lines({data, data.chopped(2), kHexEnd}), HexReadError::LengthWrong,
          2},
         {"an odd digit count", Lines({data + "0", kHexEnd}), HexReadError::LengthWrong, 1},
         {"more digits than the byte count", Lines({data + "00", kHexEnd}),
          HexReadError::LengthWrong, 1},
         {"too short for a record", Lines({":0000", kHexEnd}), HexReadError::LengthWrong, 1},
-        {"wrong checksum", Lines({data, HexData(2, {3}), wrongSum, kHexEnd}), HexReadError::ChecksumWrong, 3},
+        {"wrong checksum", Lines({data, HexData(2, {3}), wrongSum, kHexEnd}),
+         HexReadError::ChecksumWrong, 3},
         {"unknown type", Lines({HexRecord(6, 0, {}), kHexEnd}), HexReadError::UnknownType, 1},
         {"end record with data", Lines({data, HexRecord(1, 0, {0}), kHexEnd}),
          HexReadError::BadRecord, 2},
@@ -108,14 +112,16 @@ TEST(ReadIntelHex, RefusesAMalformedFileNamingTheLine) {
         const HexReadResult result = ReadIntelHex(c.text, 0x40000);
         EXPECT_EQ(result.error, c.error) << c.label;
         EXPECT_EQ(result.line, c.line) << c.label;
-        EXPECT_TRUE(result.message().startsWith(QStringLiteral("第 %1 行：").arg(c.line)))
+        const QString where = QStringLiteral("第 %1 行：").arg(c.line);
+        EXPECT_TRUE(result.message().startsWith(where) && result.message().size() > where.size())
             << c.label << ": " << result.message().toStdString();
         EXPECT_EQ(result.image.memorySize(), 0) << c.label << ": no part of a refused file";
     }
 }
 
 TEST(ReadIntelHex, SaysWhatIsWrongInTheUsersLanguage) {
-    const HexReadResult result = ReadIntelHex(Lines({HexData(0, {1}), HexData(0, {2}), kHexEnd}), 16);
+    const HexReadResult result =
+        ReadIntelHex(Lines({HexData(0, {1}), HexData(0, {2}), kHexEnd}), 16);
     EXPECT_EQ(result.message(), QStringLiteral("第 2 行：数据与前面的记录重叠"));
     EXPECT_EQ(ReadIntelHex(Lines({HexData(16, {1}), kHexEnd}), 16).message(),
               QStringLiteral("第 1 行：数据超出了芯片的存储空间"));

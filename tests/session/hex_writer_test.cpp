@@ -1,3 +1,5 @@
+#include "session/hex_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,7 +8,6 @@
 
 #include "image/hex_check.h"
 #include "session/hex_reader.h"
-#include "session/hex_writer.h"
 #include "tests/image/hex_records.h"
 #include "tests/session/image_fixtures.h"
 
@@ -23,8 +24,7 @@ using test::kHexEnd;
 QByteArray DataRecord(int address, const QByteArray& bytes) {
     int sum = int(bytes.size()) + (address >> 8) + (address & 0xFF);
     QByteArray line = ":" + QByteArray::number(bytes.size(), 16).rightJustified(2, '0') +
-                      QByteArray::number(address, 16).rightJustified(4, '0') + "00" +
-                      bytes.toHex();
+                      QByteArray::number(address, 16).rightJustified(4, '0') + "00" + bytes.toHex();
     for (char byte : bytes) sum += quint8(byte);
     line += QByteArray::number((0x100 - (sum & 0xFF)) & 0xFF, 16).rightJustified(2, '0');
     return line.toUpper();
@@ -78,8 +78,10 @@ TEST(IntelHexText, WritesRecordsAlignedToTheirLengthWithLinearAddressesAbove64Ki
          {{0, Bytes({1, 2, 3, 4, 5})}},
          {HexRecordLength::Bytes16, false, ByteRange{1, 3}},
          Lines({HexData(1, {2, 3, 4}), kHexEnd})},
-        {"a range outside the memory", {{0, Bytes({1})}}, {HexRecordLength::Bytes16, false,
-         ByteRange{0x3FFFF, 2}}, Lines({kHexEnd})},
+        {"a range outside the memory",
+         {{0, Bytes({1})}},
+         {HexRecordLength::Bytes16, false, ByteRange{0x3FFFF, 2}},
+         Lines({kHexEnd})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IntelHexText(ImageWith(0x40000, c.runs), c.options), c.expected) << c.label;
@@ -165,10 +167,10 @@ TEST_F(HexRoundTrip, AnImageAbove64KiBReadsBackTheSameInEveryReader) {
         const QString values = dir_.filePath(QStringLiteral("values.bin"));
         const QString mask = dir_.filePath(QStringLiteral("mask.bin"));
         QString output;
-        ASSERT_TRUE(RunTool(QStringLiteral(AVRPILOT_SYSTEM_PYTHON),
-                        {QStringLiteral(AVRPILOT_INTELHEX_DUMP), hex, QString::number(size),
-                         values, mask},
-                        output))
+        ASSERT_TRUE(RunTool(
+            QStringLiteral(AVRPILOT_SYSTEM_PYTHON),
+            {QStringLiteral(AVRPILOT_INTELHEX_DUMP), hex, QString::number(size), values, mask},
+            output))
             << output.toStdString();
         EXPECT_TRUE(ReadAll(values) == expected.bytes());
         EXPECT_TRUE(ReadAll(mask) == expected.setMask());
@@ -176,10 +178,10 @@ TEST_F(HexRoundTrip, AnImageAbove64KiBReadsBackTheSameInEveryReader) {
         // avr-objcopy: the bytes from address 0 to the used size, gaps as 0xFF.
         const QString binary = dir_.filePath(QStringLiteral("objcopy.bin"));
         ASSERT_TRUE(RunTool(QStringLiteral(AVRPILOT_AVR_OBJCOPY),
-                        {QStringLiteral("-I"), QStringLiteral("ihex"), QStringLiteral("-O"),
-                         QStringLiteral("binary"), QStringLiteral("--gap-fill"),
-                         QStringLiteral("0xFF"), hex, binary},
-                        output))
+                            {QStringLiteral("-I"), QStringLiteral("ihex"), QStringLiteral("-O"),
+                             QStringLiteral("binary"), QStringLiteral("--gap-fill"),
+                             QStringLiteral("0xFF"), hex, binary},
+                            output))
             << output.toStdString();
         EXPECT_TRUE(ReadAll(binary) == expected.bytes().first(expected.usedSize()));
     }

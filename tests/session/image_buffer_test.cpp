@@ -1,8 +1,9 @@
+#include "session/image_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include "session/image_buffer.h"
 #include "tests/session/image_fixtures.h"
 
 namespace avrpilot {
@@ -24,18 +25,39 @@ TEST(ImageBuffer, TellsWhichBytesAnEditChangedAndWhenTheImageBecomesModified) {
         {"a byte outside", [](ImageBuffer& b) { return !b.setByte(64, 1); }, {}, false},
         {"bytes", [](ImageBuffer& b) { return b.setBytes(62, "ab"); }, {62, 2}, true},
         {"bytes past the end", [](ImageBuffer& b) { return !b.setBytes(63, "ab"); }, {}, false},
-        {"a fill", [](ImageBuffer& b) { return b.fill({8, 8}, 0); }, {8, 8}, true},
-        {"a refused fill", [](ImageBuffer& b) { return !b.fill({60, 8}, 0); }, {}, false},
-        {"replace next", [](ImageBuffer& b) { return b.replaceNext("xy", "zz", 0) == 10; },
-         {10, 2}, true},
-        {"replace all", [](ImageBuffer& b) { return b.replaceAll("xy", "zz") == 2; }, {0, 64},
+        {"a fill",
+         [](ImageBuffer& b) {
+             return b.fill({8, 8}, 0);
+         },
+         {8, 8},
          true},
-        {"replace nothing", [](ImageBuffer& b) { return b.replaceAll("qq", "zz") == 0; }, {},
+        {"a refused fill",
+         [](ImageBuffer& b) {
+             return !b.fill({60, 8}, 0);
+         },
+         {},
          false},
-        {"clear", [](ImageBuffer& b) { b.clear(); return true; }, {0, 64}, true},
-        {"grow the used range", [](ImageBuffer& b) { return b.resizeUsed(40); }, {22, 18}, true},
-        {"shrink the used range", [](ImageBuffer& b) { return b.resizeUsed(11); }, {11, 11},
+        {"replace next",
+         [](ImageBuffer& b) { return b.replaceNext("xy", "zz", 0) == 10; },
+         {10, 2},
          true},
+        {"replace all",
+         [](ImageBuffer& b) { return b.replaceAll("xy", "zz") == 2; },
+         {0, 64},
+         true},
+        {"replace nothing",
+         [](ImageBuffer& b) { return b.replaceAll("qq", "zz") == 0; },
+         {},
+         false},
+        {"clear",
+         [](ImageBuffer& b) {
+             b.clear();
+             return true;
+         },
+         {0, 64},
+         true},
+        {"grow the used range", [](ImageBuffer& b) { return b.resizeUsed(40); }, {22, 18}, true},
+        {"shrink the used range", [](ImageBuffer& b) { return b.resizeUsed(11); }, {11, 11}, true},
     };
     for (const Case& c : cases) {
         ImageBuffer buffer(ImageWith(64, {{10, "xy"}, {20, "xy"}}));

@@ -1,10 +1,11 @@
+#include "session/image_table_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <memory>
 
-#include "session/image_table_model.h"
 #include "tests/session/image_fixtures.h"
 
 namespace avrpilot {
@@ -36,7 +37,8 @@ protected:
     ImageBuffer buffer_;
     ImageTableModel model_{&buffer_};
     // Fails the test on any breach of the model contract, reset and change signals included.
-    QAbstractItemModelTester tester_{&model_, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester tester_{&model_,
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(ImageTableModelTest, HasARowOfSixteenBytesForEveryPartOfTheMemory) {

@@ -1,6 +1,7 @@
+#include "session/memory_image.h"
+
 #include <gtest/gtest.h>
 
-#include "session/memory_image.h"
 #include "tests/session/image_fixtures.h"
 
 namespace avrpilot {
@@ -90,11 +91,17 @@ TEST(MemoryImage, FindsAPatternForwardAndWrapsAtTheEnd) {
         {"from negative starts at 0", {{5, ab}}, ab, -3, 5},
         {"a single byte", {{7, Bytes({0x00})}}, Bytes({0x00}), 0, 7},
         {"none at all", {{10, ab}}, Bytes({0xAB, 0xCE}), 0, -1},
-        {"not across the end to the start", {{kSize - 1, Bytes({0xAB})}, {0, Bytes({0xCD})}}, ab,
-         kSize - 1, -1},
+        {"not across the end to the start",
+         {{kSize - 1, Bytes({0xAB})}, {0, Bytes({0xCD})}},
+         ab,
+         kSize - 1,
+         -1},
         {"unset bytes read 0xFF but are never found", {}, Bytes({0xFF, 0xFF}), 0, -1},
-        {"a match half on unset bytes is skipped", {{20, Bytes({0xFF})}, {40, Bytes({0xFF, 0xFF})}},
-         Bytes({0xFF, 0xFF}), 0, 40},
+        {"a match half on unset bytes is skipped",
+         {{20, Bytes({0xFF})}, {40, Bytes({0xFF, 0xFF})}},
+         Bytes({0xFF, 0xFF}),
+         0,
+         40},
         {"empty pattern", {{0, ab}}, QByteArray(), 0, -1},
         {"pattern longer than the memory", {}, QByteArray(kSize + 1, 'x'), 0, -1},
         {"text", {{33, "serial"}}, "serial", 0, 33},

@@ -1,9 +1,10 @@
+#include "session/raw_binary.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/raw_binary.h"
 #include "tests/session/image_fixtures.h"
 
 namespace avrpilot {
@@ -27,7 +28,9 @@ TEST(RawBinary, SetsEveryByteOfTheFileFromAddressZero) {
 
 TEST(RawBinary, GivesTheBytesUpToTheUsedSizeWithGapsErased) {
     const MemoryImage image = ImageWith(16, {{1, "a"}, {4, "b"}});
-    EXPECT_EQ(BinaryBytes(image), QByteArray("\xFF" "a\xFF\xFF" "b"));
+    EXPECT_EQ(BinaryBytes(image), QByteArray("\xFF"
+                                             "a\xFF\xFF"
+                                             "b"));
     EXPECT_EQ(BinaryBytes(image, ByteRange{4, 3}), QByteArray("b\xFF\xFF"));
     EXPECT_EQ(BinaryBytes(image, ByteRange{14, 3}), QByteArray());
     EXPECT_EQ(BinaryBytes(MemoryImage(16)), QByteArray());

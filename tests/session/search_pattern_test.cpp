@@ -1,6 +1,7 @@
+#include "session/search_pattern.h"
+
 #include <gtest/gtest.h>
 
-#include "session/search_pattern.h"
 #include "tests/session/image_fixtures.h"
 
 namespace avrpilot {
