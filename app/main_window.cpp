@@ -61,6 +61,18 @@ MainWindow::~MainWindow() {
     runner_.reset();
 }
 
+std::unique_ptr<ImageFileSlot> MainWindow::MakeImageSlot(ImageFileSlot::Config config) {
+    ImageFileSlot::Controls controls;
+    controls.pathBox = FindControl<QComboBox>(*this, config.pathBox);
+    controls.checksumBox = FindControl<QLineEdit>(*this, config.checksumBox);
+    controls.usedBox = FindControl<QLineEdit>(*this, config.usedBox);
+    controls.totalBox = FindControl<QLineEdit>(*this, config.totalBox);
+    controls.fillBar = FindControl<QProgressBar>(*this, config.fillBar);
+    controls.loadButton = FindControl<QPushButton>(*this, config.loadButton);
+    controls.reloadButton = FindControl<QPushButton>(*this, config.reloadButton);
+    return std::make_unique<ImageFileSlot>(std::move(config), controls, *context_);
+}
+
 void MainWindow::MakeOperationCommands() {
     const auto box = [this](const char* name) { return FindControl<QCheckBox>(*this, name); };
     OperationControls controls;
@@ -134,8 +146,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
     context_ = std::make_unique<AppContext>(AppContext{state_, services_, *settings_, *log_});
 
-    flashSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Flash(), *this, *context_);
-    eepromSlot_ = std::make_unique<ImageFileSlot>(ImageFileSlot::Eeprom(), *this, *context_);
+    flashSlot_ = MakeImageSlot(ImageFileSlot::Flash());
+    eepromSlot_ = MakeImageSlot(ImageFileSlot::Eeprom());
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
     MakeRunCore();

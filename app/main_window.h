@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "image/image_file_slot.h"
 #include "run/auto_program.h"
 #include "shell/app_context.h"
 
@@ -13,7 +14,6 @@ class CatalogDb;
 class ChipDetection;
 class DeviceSelector;
 class FuseWindow;
-class ImageFileSlot;
 class OperationCommands;
 class RunPresenter;
 class RunScheduler;
@@ -30,6 +30,8 @@ public:
     RunScheduler& runner() { return *runner_; }
     RunPresenter& runPresenter() { return *runPresenter_; }
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
+    // An image slot over this window's controls for the memory config names.
+    std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,7 +13,6 @@
 #include "image/hex_check.h"
 #include "image/radix_text.h"
 #include "settings/ini_text.h"
-#include "shell/find_control.h"
 
 namespace avrpilot {
 
@@ -110,18 +109,18 @@ ImageFileSlot::Config ImageFileSlot::Eeprom() {
     };
 }
 
-ImageFileSlot::ImageFileSlot(Config config, QWidget& window, AppContext& context)
+ImageFileSlot::ImageFileSlot(Config config, const Controls& controls, AppContext& context)
     : config_(std::move(config)),
       context_(context),
-      pathBox_(FindControl<QComboBox>(window, config_.pathBox)),
-      checksumBox_(FindControl<QLineEdit>(window, config_.checksumBox)),
-      usedBox_(FindControl<QLineEdit>(window, config_.usedBox)),
-      totalBox_(FindControl<QLineEdit>(window, config_.totalBox)),
-      fillBar_(FindControl<QProgressBar>(window, config_.fillBar)) {
-    QObject::connect(FindControl<QPushButton>(window, config_.loadButton), &QPushButton::clicked,
-                     pathBox_, [this] { OnLoadClicked(); });
-    QObject::connect(FindControl<QPushButton>(window, config_.reloadButton), &QPushButton::clicked,
-                     pathBox_, [this] { ReloadFile(); });
+      pathBox_(controls.pathBox),
+      checksumBox_(controls.checksumBox),
+      usedBox_(controls.usedBox),
+      totalBox_(controls.totalBox),
+      fillBar_(controls.fillBar) {
+    QObject::connect(controls.loadButton, &QPushButton::clicked, pathBox_,
+                     [this] { OnLoadClicked(); });
+    QObject::connect(controls.reloadButton, &QPushButton::clicked, pathBox_,
+                     [this] { ReloadFile(); });
     QObject::connect(pathBox_, &QComboBox::activated, pathBox_, [this] { OnPathPicked(); });
 }
 

@@ -46,8 +46,19 @@ public:
     static Config Flash();
     static Config Eeprom();
 
-    // Finds the slot's controls and connects its load and reload buttons and its path box.
-    ImageFileSlot(Config config, QWidget& window, AppContext& context);
+    // The slot's controls in the main window, as Config names them.
+    struct Controls {
+        QComboBox* pathBox = nullptr;
+        QLineEdit* checksumBox = nullptr;
+        QLineEdit* usedBox = nullptr;
+        QLineEdit* totalBox = nullptr;
+        QProgressBar* fillBar = nullptr;
+        QPushButton* loadButton = nullptr;
+        QPushButton* reloadButton = nullptr;
+    };
+
+    // Connects the slot's load and reload buttons and its path box.
+    ImageFileSlot(Config config, const Controls& controls, AppContext& context);
 
     // Fills the path box from program.ini, key 0 on top, empty entries included, and selects
     // entry 0 without loading anything.

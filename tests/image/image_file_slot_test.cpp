@@ -108,10 +108,9 @@ protected:
     // A slot of the test's own over the window's controls, its path box showing path; its
     // ReadyForWrite is what the writes ask.
     ImageFileSlot& slotShowing(const QString& path) {
-        slot = std::make_unique<ImageFileSlot>(std::string_view(names().label) == "FLASH"
-                                                   ? ImageFileSlot::Flash()
-                                                   : ImageFileSlot::Eeprom(),
-                                               *window, window->context());
+        slot = window->MakeImageSlot(std::string_view(names().label) == "FLASH"
+                                         ? ImageFileSlot::Flash()
+                                         : ImageFileSlot::Eeprom());
         pathBox()->insertItem(0, path);
         pathBox()->setCurrentIndex(0);
         return *slot;
@@ -486,7 +485,8 @@ TEST(ImageSlotStats, ShowsTotalChecksumUsedAndBarAsTheStatisticsStand) {
     test::FakeRuntimeServices services;
     MainWindow window(services, folder.path());
     // A display of its own over the window's controls, as the device selection calls it.
-    ImageFileSlot flash(ImageFileSlot::Flash(), window, window.context());
+    const std::unique_ptr<ImageFileSlot> slot = window.MakeImageSlot(ImageFileSlot::Flash());
+    ImageFileSlot& flash = *slot;
     struct Case {
         qint32 total, used;
         quint64 checksum;
