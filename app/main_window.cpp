@@ -159,7 +159,15 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
         settings_->ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")));
 
     catalog_ = std::make_unique<CatalogDb>(state_.runFolder, services_);
-    deviceSelector_ = std::make_unique<DeviceSelector>(*this, *context_, *catalog_, [this] {
+    DeviceSelector::Controls lists;
+    lists.chipKind = FindControl<QComboBox>(*this, "器件种类组合框");
+    lists.manufacturer = FindControl<QComboBox>(*this, "器件厂家组合框");
+    lists.chipModel = FindControl<QComboBox>(*this, "器件型号组合框");
+    lists.programmer = FindControl<QComboBox>(*this, "编程器型号组合框");
+    lists.port = FindControl<QComboBox>(*this, "编程器端口组合框");
+    lists.speed = FindControl<QComboBox>(*this, "编程器速度组合框");
+    lists.chipId = FindControl<QLineEdit>(*this, "器件ID编辑框");
+    deviceSelector_ = std::make_unique<DeviceSelector>(lists, *context_, *catalog_, [this] {
         flashSlot_->ShowStats();
         eepromSlot_->ShowStats();
     });

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "shell/find_control.h"
 
 namespace avrpilot {
 
@@ -39,18 +38,18 @@ private:
 
 }  // namespace
 
-DeviceSelector::DeviceSelector(QWidget& window, AppContext& context, CatalogDb& catalog,
+DeviceSelector::DeviceSelector(const Controls& controls, AppContext& context, CatalogDb& catalog,
                                std::function<void()> chipDataChanged)
     : context_(context),
       catalog_(catalog),
       chipDataChanged_(std::move(chipDataChanged)),
-      chipKindBox_(*FindControl<QComboBox>(window, QStringLiteral("器件种类组合框"))),
-      manufacturerBox_(*FindControl<QComboBox>(window, QStringLiteral("器件厂家组合框"))),
-      chipModelBox_(*FindControl<QComboBox>(window, QStringLiteral("器件型号组合框"))),
-      programmerBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器型号组合框"))),
-      portBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器端口组合框"))),
-      speedBox_(*FindControl<QComboBox>(window, QStringLiteral("编程器速度组合框"))),
-      chipIdBox_(*FindControl<QLineEdit>(window, QStringLiteral("器件ID编辑框"))) {
+      chipKindBox_(*controls.chipKind),
+      manufacturerBox_(*controls.manufacturer),
+      chipModelBox_(*controls.chipModel),
+      programmerBox_(*controls.programmer),
+      portBox_(*controls.port),
+      speedBox_(*controls.speed),
+      chipIdBox_(*controls.chipId) {
     // A typed model is looked up as it stands; Enter must not add it to the list, where its
     // position would be stored and point past the catalogue's models after a restart.
     chipModelBox_.setInsertPolicy(QComboBox::NoInsert);

@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QWidget;
 
 namespace avrpilot {
 
@@ -19,7 +18,18 @@ class DeviceSelector {
 public:
     // chipDataChanged runs whenever the chip's sizes may have changed, so the image slots can
     // show the new totals.
-    DeviceSelector(QWidget& window, AppContext& context, CatalogDb& catalog,
+    // The six lists and the chip's signature box of the main window.
+    struct Controls {
+        QComboBox* chipKind = nullptr;
+        QComboBox* manufacturer = nullptr;
+        QComboBox* chipModel = nullptr;
+        QComboBox* programmer = nullptr;
+        QComboBox* port = nullptr;
+        QComboBox* speed = nullptr;
+        QLineEdit* chipId = nullptr;
+    };
+
+    DeviceSelector(const Controls& controls, AppContext& context, CatalogDb& catalog,
                    std::function<void()> chipDataChanged);
 
     // Start-up: rebuilds all six lists as a cascade and re-applies the stored positions.
