@@ -115,13 +115,14 @@ void MainWindow::MakeRunCore() {
     controls.progress = FindControl<QProgressBar>(*this, "进度条1");
     for (const char* name : kInterlockedControls)
         controls.interlocked.push_back(FindControl<QAbstractButton>(*this, name));
-    runPresenter_ = std::make_unique<RunPresenter>(std::move(controls), *log_, services_, state_);
+    runPresenter_ =
+        std::make_unique<RunPresenter>(std::move(controls), *log_, services_, *session_);
     RunEnvironment environment;
-    environment.values = [this] { return CommandValuesOf(state_); };
+    environment.values = [this] { return CommandValuesOf(*session_); };
     environment.recordPath = [this] { return RunRecordPath(settings_->SettingsPath()); };
     environment.hints.chipsWithSignature = [this](const QString& signature) {
         const std::optional<ChipSignature> wanted = SignatureFromChipId(signature);
-        CatalogDb catalog(state_.runFolder, services_);
+        CatalogDb catalog(session_->runFolder(), services_);
         if (!wanted || !catalog.OpenCatalog()) return QStringList();
         const auto chips = catalog.ReadCatalogChips();
         catalog.CloseCatalog();
@@ -139,12 +140,11 @@ void MainWindow::MakeRunCore() {
 
 void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     const FileLocations locations = DecideFileLocations(runFolder, services_.userDataFolder());
-    state_.runFolder = locations.runFolder;
-    state_.dataFolder = locations.dataFolder;
-    settings_ = std::make_unique<SettingsFile>(state_.dataFolder);
+    session_ = std::make_unique<Session>(locations.runFolder, locations.dataFolder);
+    settings_ = std::make_unique<SettingsFile>(session_->dataFolder());
     settings_->RemoveLeftoverTemporaryFiles();
     log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
-    context_ = std::make_unique<AppContext>(AppContext{state_, services_, *settings_, *log_});
+    context_ = std::make_unique<AppContext>(AppContext{*session_, services_, *settings_, *log_});
 
     flashSlot_ = MakeImageSlot(ImageFileSlot::Flash());
     eepromSlot_ = MakeImageSlot(ImageFileSlot::Eeprom());
@@ -158,7 +158,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     services_.setVisualStyle(
         settings_->ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")));
 
-    catalog_ = std::make_unique<CatalogDb>(state_.runFolder, services_);
+    catalog_ = std::make_unique<CatalogDb>(session_->runFolder(), services_);
     DeviceSelector::Controls lists;
     lists.chipKind = FindControl<QComboBox>(*this, "器件种类组合框");
     lists.manufacturer = FindControl<QComboBox>(*this, "器件厂家组合框");

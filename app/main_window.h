@@ -24,7 +24,7 @@ public:
     MainWindow(RuntimeServices& services, const QString& runFolder);
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
+    Session& session() { return *session_; }
     const MessageLog& log() const { return *log_; }
     AppContext& context() { return *context_; }
     RunScheduler& runner() { return *runner_; }
@@ -48,7 +48,7 @@ private:
     std::optional<FuseWindowBytes> FuseBytesForAutoProgram(bool withFuseItems);
 
     RuntimeServices& services_;
-    AppState state_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<SettingsFile> settings_;
     std::unique_ptr<MessageLog> log_;
     std::unique_ptr<AppContext> context_;

@@ -15,11 +15,11 @@ const QString kFileErrorTitle = QStringLiteral("文件出错");
 }
 
 RunPresenter::RunPresenter(RunControls controls, MessageLog& log, RuntimeServices& services,
-                           const AppState& state)
+                           const Session& session)
     : controls_(std::move(controls)),
       log_(log),
       services_(services),
-      state_(state),
+      session_(session),
       output_(std::make_unique<OutputWindow>()),
       inputGuard_(std::make_unique<RunInputGuard>(*output_)) {
     // The text shown is derived from the argument list and never read back, so it is never
@@ -38,11 +38,11 @@ void RunPresenter::SetControlsLocked(bool locked) {
 void RunPresenter::LogMessage(int number) { log_.LogMessage(number); }
 
 void RunPresenter::WarnBeforeRun() {
-    if (state_.flashStats.used > state_.flashSize) {
+    if (session_.image(Memory::Flash).stats.used > session_.chip().flashSize) {
         services_.messageBox(QStringLiteral("FALSH文件写入出错!\r\n请检查FALSH文件和芯片型号"),
                              kStyleErrorOk, kFileErrorTitle);
     }
-    if (state_.eepromStats.used > state_.eepromSize) {
+    if (session_.image(Memory::Eeprom).stats.used > session_.chip().eepromSize) {
         services_.messageBox(QStringLiteral("EEPROM文件出错!\r\n请检查EEPROM文件和芯片型号"),
                              kStyleErrorOk, kFileErrorTitle);
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "run/run_scheduler.h"
-#include "shell/app_state.h"
+#include "session/session.h"
 #include "shell/runtime_services.h"
 
 class QAbstractButton;
@@ -30,7 +30,7 @@ struct RunControls {
 class RunPresenter : public RunView {
 public:
     RunPresenter(RunControls controls, MessageLog& log, RuntimeServices& services,
-                 const AppState& state);
+                 const Session& session);
     ~RunPresenter() override;
 
     OutputWindow& outputWindow() { return *output_; }
@@ -50,7 +50,7 @@ private:
     RunControls controls_;
     MessageLog& log_;
     RuntimeServices& services_;
-    const AppState& state_;
+    const Session& session_;
     std::unique_ptr<OutputWindow> output_;
     std::unique_ptr<RunInputGuard> inputGuard_;
 };

@@ -97,34 +97,28 @@ bool DeviceSelector::LoadChipData() {
     }
     // A failed read has shown its message and keeps the previous chip.
     if (!record) return true;
-    if (record->empty()) {
-        // No such chip: nothing stale may be programmed.
-        ClearChipData();
-    } else {
-        AppState& state = context_.state;
-        state.flashSize = record->at(0).toInt();
-        state.eepromSize = record->at(1).toInt();
-        state.chipId = record->at(2).toString();
-        state.chipCode = record->at(3).toString();
+    // No such chip: nothing stale may be programmed.
+    ChipChoice chip;
+    chip.kind = chipKindBox_.currentText();
+    chip.manufacturer = manufacturerBox_.currentText();
+    chip.model = chipModelBox_.currentText();
+    if (!record->empty()) {
+        chip.flashSize = record->at(0).toInt();
+        chip.eepromSize = record->at(1).toInt();
+        chip.id = record->at(2).toString();
+        chip.code = record->at(3).toString();
     }
-    chipIdBox_.setText(context_.state.chipId);
+    context_.session.SetChip(chip);
+    chipIdBox_.setText(chip.id);
     if (chipDataChanged_) chipDataChanged_();
     return true;
-}
-
-void DeviceSelector::ClearChipData() {
-    AppState& state = context_.state;
-    state.chipCode.clear();
-    state.chipId.clear();
-    state.flashSize = 0;
-    state.eepromSize = 0;
 }
 
 bool DeviceSelector::LoadProgrammers() {
     CatalogFrame frame(catalog_);
     if (!frame.open()) return false;
     if (catalog_.FillListFromQuery(ListRead::Programmers, {}, programmerBox_, 0))
-        context_.state.programmerName = programmerBox_.currentText();
+        SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
     return true;
 }
 
@@ -137,12 +131,13 @@ bool DeviceSelector::LoadPortsAndSpeeds() {
         programmer = *record;
         context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, programmer.portType);
     }
-    context_.state.speedOption = programmer.speedOption;
+    SetProgrammerValue(&ProgrammerChoice::speedOption, programmer.speedOption);
+    SetProgrammerValue(&ProgrammerChoice::portType, programmer.portType);
     if (catalog_.FillListFromQuery(ListRead::Ports, {programmer.portType}, portBox_, 0))
-        context_.state.portName = portBox_.currentText();
+        SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
     catalog_.FillListFromQuery(ListRead::Speeds, {programmer.portType}, speedBox_,
                                kDefaultSpeedPosition);
-    context_.state.speedText = speedBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
     return true;
 }
 
@@ -164,13 +159,13 @@ void DeviceSelector::RestoreSelection() {
 
     if (!LoadProgrammers()) return;
     SelectStored(programmerBox_, kInterfaceSection, kProgrammerKey);
-    context_.state.programmerName = programmerBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
     if (!LoadPortsAndSpeeds()) return;
     SelectStored(portBox_, kInterfaceSection, kPortKey);
-    context_.state.portName = portBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
     SelectStored(speedBox_, kInterfaceSection, kSpeedKey,
                  QString::number(speedBox_.currentIndex()));
-    context_.state.speedText = speedBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
 }
 
 bool DeviceSelector::PickChip(const CatalogChip& chip) {
@@ -188,6 +183,10 @@ bool DeviceSelector::PickChip(const CatalogChip& chip) {
            pick(manufacturerBox_, chip.manufacturer, Qt::MatchFixedString,
                 &DeviceSelector::OnManufacturerSelected) &&
            pick(chipModelBox_, chip.model, Qt::MatchExactly, &DeviceSelector::OnChipModelSelected);
+}
+
+void DeviceSelector::SetProgrammerValue(QString ProgrammerChoice::*field, const QString& value) {
+    context_.session.EditProgrammer([&](ProgrammerChoice& choice) { choice.*field = value; });
 }
 
 bool DeviceSelector::IsSelected(const CatalogChip& chip) const {
@@ -225,17 +224,17 @@ void DeviceSelector::OnProgrammerSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kProgrammerKey, position);
     if (!LoadPortsAndSpeeds()) return;
     context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, portBox_.currentIndex());
-    context_.state.programmerName = programmerBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
 }
 
 void DeviceSelector::OnPortSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, position);
-    context_.state.portName = portBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
 }
 
 void DeviceSelector::OnSpeedSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kSpeedKey, position);
-    context_.state.speedText = speedBox_.currentText();
+    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
 }
 
 }  // namespace avrpilot

@@ -13,7 +13,7 @@ namespace avrpilot {
 
 // The six cascading lists of the main window (chip kind, manufacturer, model; programmer,
 // port, speed): fills them from the catalogue, keeps every pick in program.ini as a list
-// position and keeps the chip and programmer values of AppState in step with them.
+// position and keeps the chip and programmer of the session in step with them.
 class DeviceSelector {
 public:
     // chipDataChanged runs whenever the chip's sizes may have changed, so the image slots can
@@ -66,7 +66,7 @@ private:
     bool Unchanged(const QString& section, const QString& key, int position) const;
     void SelectStored(QComboBox& box, const QString& section, const QString& key,
                       const QString& defaultValue = {});
-    void ClearChipData();
+    void SetProgrammerValue(QString ProgrammerChoice::*field, const QString& value);
 
     AppContext& context_;
     CatalogDb& catalog_;

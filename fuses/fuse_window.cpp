@@ -47,7 +47,7 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& r
       openedKind_(kindBox_->currentText()),
       openedModel_(modelBox_->currentText()),
       runner_(runner),
-      catalog_(context.state.runFolder, context.services),
+      catalog_(context.session.runFolder(), context.services),
       model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
     setObjectName(QStringLiteral("FuseWindow"));
     setWindowTitle(QStringLiteral("熔丝位设置"));
@@ -188,7 +188,7 @@ void FuseWindow::WriteFuses() {
     if (RefuseForAnotherChip()) return;
     const std::optional<CommandPart> operationPart = ConfirmedWriteItems();
     if (!operationPart) return;
-    commandBox->setText(ComposeCommand(CommandValuesOf(context_.state), *operationPart).text);
+    commandBox->setText(ComposeCommand(CommandValuesOf(context_.session), *operationPart).text);
     runner_.RequestRun(*operationPart);
 }
 

@@ -78,8 +78,7 @@ ImageFileSlot::Config ImageFileSlot::Flash() {
         .usedBox = QStringLiteral("FALSH已用空间"),
         .totalBox = QStringLiteral("FALSH共计空间"),
         .fillBar = QStringLiteral("FALSH进度条"),
-        .stats = &AppState::flashStats,
-        .total = &AppState::flashSize,
+        .memory = Memory::Flash,
     };
 }
 
@@ -104,8 +103,7 @@ ImageFileSlot::Config ImageFileSlot::Eeprom() {
         .usedBox = QStringLiteral("EEPROM已用空间"),
         .totalBox = QStringLiteral("EEPROM共计空间"),
         .fillBar = QStringLiteral("EEPROM进度条"),
-        .stats = &AppState::eepromStats,
-        .total = &AppState::eepromSize,
+        .memory = Memory::Eeprom,
     };
 }
 
@@ -170,8 +168,8 @@ bool ImageFileSlot::ReadyForWrite() {
     // A copy whose check failed (a bad record, no end record, too large) is never programmed.
     // The check measured against the chip selected then; a chip picked since that has less
     // memory does not hold the image either.
-    const ImageStats& stats = context_.state.*config_.stats;
-    const bool fitsChip = stats.used <= context_.state.*config_.total;
+    const ImageStats& stats = context_.session.image(config_.memory).stats;
+    const bool fitsChip = stats.used <= context_.session.memorySize(config_.memory);
     const HexCheckResult result = stats.result == HexCheckResult::Acceptable && !fitsChip
                                       ? HexCheckResult::TooLarge
                                       : stats.result;
@@ -198,13 +196,13 @@ bool ImageFileSlot::WorkingCopyReplaced() const {
 }
 
 QString ImageFileSlot::WorkingCopyPath() const {
-    return context_.state.dataFolder + QLatin1Char('/') + config_.workingCopy;
+    return context_.session.dataFolder() + QLatin1Char('/') + config_.workingCopy;
 }
 
 QString ImageFileSlot::InitialDialogFolder() const {
     const QFileInfo current(pathBox_->currentText());
     if (current.isFile()) return QDir::toNativeSeparators(current.absolutePath());
-    return QDir::toNativeSeparators(context_.state.dataFolder);
+    return QDir::toNativeSeparators(context_.session.dataFolder());
 }
 
 void ImageFileSlot::PutPathOnTop(const QString& path) {
@@ -248,11 +246,15 @@ bool ImageFileSlot::CopyAndCheck() {
     copySource_ = std::move(source);
     SaveHistory(path);
 
-    ImageStats& stats = context_.state.*config_.stats;
-    stats.result = CheckHexFile(WorkingCopyPath(), context_.state.*config_.total, stats);
+    ImageSlotState image;
+    image.originPath = path;
+    image.stats.result =
+        CheckHexFile(WorkingCopyPath(), context_.session.memorySize(config_.memory), image.stats);
+    image.loaded = image.stats.result == HexCheckResult::Acceptable;
+    context_.session.SetImage(config_.memory, image);
     ShowStats();
-    if (stats.result != HexCheckResult::Acceptable) {
-        ShowCheckFailure(stats.result);
+    if (!image.loaded) {
+        ShowCheckFailure(image.stats.result);
         return false;
     }
     return true;
@@ -306,8 +308,8 @@ void ImageFileSlot::SaveHistory(const QString& path) {
 }
 
 void ImageFileSlot::ShowStats() {
-    const ImageStats& stats = context_.state.*config_.stats;
-    const qint32 total = context_.state.*config_.total;
+    const ImageStats& stats = context_.session.image(config_.memory).stats;
+    const qint32 total = context_.session.memorySize(config_.memory);
     totalBox_->setText(NumberToRadix(total, 10));
     checksumBox_->setText(ChecksumText(stats.checksum));
     usedBox_->setText(QString::number(stats.used));

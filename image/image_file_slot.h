@@ -40,8 +40,7 @@ public:
         QString usedBox;
         QString totalBox;
         QString fillBar;
-        ImageStats AppState::*stats;
-        qint32 AppState::*total;  // the chip's memory size, set by the device selection
+        Memory memory;  // the session's slot and the chip memory it is measured against
     };
     static Config Flash();
     static Config Eeprom();

@@ -68,7 +68,7 @@ OperationCommands::OperationCommands(const OperationControls& controls, AppConte
 OperationCommands::Memory OperationCommands::FlashMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Flash();
     return {.pathBox = flashPathBox_,
-            .stats = context_.state.flashStats,
+            .stats = context_.session.image(avrpilot::Memory::Flash).stats,
             .slot = flashSlot_,
             .dialogTitle = slot.dialogTitle,
             .dialogFilters = slot.dialogFilters,
@@ -86,7 +86,7 @@ OperationCommands::Memory OperationCommands::FlashMemory() {
 OperationCommands::Memory OperationCommands::EepromMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Eeprom();
     return {.pathBox = eepromPathBox_,
-            .stats = context_.state.eepromStats,
+            .stats = context_.session.image(avrpilot::Memory::Eeprom).stats,
             .slot = eepromSlot_,
             .dialogTitle = slot.dialogTitle,
             .dialogFilters = slot.dialogFilters,
@@ -132,7 +132,7 @@ QString OperationCommands::ChooseReadTarget(const Memory& memory) {
     request.title = memory.dialogTitle;
     request.initialFolder = !current.isEmpty() && QFileInfo::exists(current)
                                 ? FolderOf(current)
-                                : QDir::toNativeSeparators(context_.state.dataFolder);
+                                : QDir::toNativeSeparators(context_.session.dataFolder());
     request.filters = memory.dialogFilters;
     request.defaultSuffix = memory.defaultSuffix;
     // avrdude replaces the file it reads into, so the user is asked first.
@@ -173,7 +173,7 @@ AutoProgramSteps OperationCommands::TickedSteps() const {
 }
 
 std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
-    const qint32 size = context_.state.flashSize;
+    const qint32 size = context_.session.chip().flashSize;
     if (size <= 0) {
         context_.services.messageBox(
             QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！"), kStyleErrorOk,

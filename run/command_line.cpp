@@ -50,9 +50,10 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 #endif
 }
 
-CommandValues CommandValuesOf(const AppState& state) {
-    return {state.runFolder,      state.chipCode,    state.portName,
-            state.programmerName, state.speedOption, state.speedText};
+CommandValues CommandValuesOf(const Session& session) {
+    const ProgrammerChoice& programmer = session.programmer();
+    return {session.runFolder(), session.chip().code,    programmer.port,
+            programmer.name,     programmer.speedOption, programmer.speed};
 }
 
 CommandPart CommandPrefix(const CommandValues& values) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/app_state.h"
+#include "session/session.h"
 
 namespace avrpilot {
 
@@ -17,8 +17,8 @@ struct CommandValues {
     QString speedText;
 };
 
-// The values as the selection has left them in the application state.
-CommandValues CommandValuesOf(const AppState& state);
+// The values as the session holds them.
+CommandValues CommandValuesOf(const Session& session);
 
 // Some avrdude arguments together with the text 命令行 shows for them. The arguments are what
 // avrdude receives; the text is derived for the user and never parsed back, so a path may

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "session/session.h"
 #include "settings/settings_file.h"
-#include "shell/app_state.h"
 #include "shell/message_log.h"
 #include "shell/runtime_services.h"
 
@@ -9,7 +9,7 @@ namespace avrpilot {
 
 // What every subsystem of the main window works with, handed in by the window that owns it.
 struct AppContext {
-    AppState& state;
+    Session& session;
     RuntimeServices& services;
     SettingsFile& settings;
     MessageLog& log;

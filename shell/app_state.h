@@ -21,20 +21,4 @@ struct ImageStats {
     HexCheckResult result = HexCheckResult::Acceptable;
 };
 
-// Process-wide values shared by the subsystems; all on the GUI thread.
-struct AppState {
-    QString runFolder;       // no trailing separator; the catalogue and avrdude
-    QString dataFolder;      // program.ini, the working copies, the run record
-    QString chipCode;        // avrdude's -p argument
-    QString chipId;          // signature text shown to the user
-    qint32 flashSize = 0;    // bytes
-    qint32 eepromSize = 0;   // bytes
-    QString programmerName;  // avrdude's -c argument
-    QString portName;        // avrdude's -P argument
-    QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
-    QString speedText;       // text of the speed list, the option's value
-    ImageStats flashStats;
-    ImageStats eepromStats;
-};
-
 }  // namespace avrpilot

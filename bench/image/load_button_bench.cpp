@@ -18,15 +18,17 @@ void LoadThroughButton(benchmark::State& state, const std::string& image) {
     folder.installBundledCatalog();
     avrpilot::test::FakeRuntimeServices services;
     avrpilot::MainWindow window(services, folder.path());
-    window.state().flashSize = 262144;
+    window.session().EditChip([&](avrpilot::ChipChoice& c) { c.flashSize = 262144; });
     auto* button = window.findChild<QPushButton*>(QStringLiteral("载入FALSH按钮"));
     const QString path = QString::fromStdString(image);
     for (auto _ : state) {
         services.chooseFile(path);
         button->click();
     }
-    if (window.state().flashStats.result != avrpilot::HexCheckResult::Acceptable ||
-        window.state().flashStats.used != 262144 || !services.messages.empty()) {
+    if (window.session().image(avrpilot::Memory::Flash).stats.result !=
+            avrpilot::HexCheckResult::Acceptable ||
+        window.session().image(avrpilot::Memory::Flash).stats.used != 262144 ||
+        !services.messages.empty()) {
         state.SkipWithError("the image did not load cleanly");
     }
 }

@@ -62,7 +62,7 @@ void ClickToLoggedOutcome(benchmark::State& state) {
     folder.installFakeAvrdude();
     avrpilot::test::FakeRuntimeServices services;
     MainWindow window(services, folder.path());
-    window.state().chipCode = QStringLiteral("m8");
+    window.session().EditChip([&](avrpilot::ChipChoice& c) { c.code = QStringLiteral("m8"); });
     RunScheduler& runner = window.runner();
     auto* erase = window.findChild<QPushButton*>(QStringLiteral("擦除按钮"));
     auto* logBox = window.findChild<QPlainTextEdit*>(QStringLiteral("消息编辑框"));

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(InstalledCopy, AHexLoadWorksAndItsCopyAndHistoryLandInTheUserFolder) {
     start();
-    EXPECT_EQ(window->state().runFolder, folder.path());
-    EXPECT_EQ(window->state().dataFolder, home.file(QStringLiteral("share/avrpilot")));
+    EXPECT_EQ(window->session().runFolder(), folder.path());
+    EXPECT_EQ(window->session().dataFolder(), home.file(QStringLiteral("share/avrpilot")));
     home.write(QStringLiteral("固件.hex"), kGoodHex);
     services.chooseFile(home.file(QStringLiteral("固件.hex")));
     click("载入FALSH按钮");

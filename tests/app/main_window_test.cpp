@@ -45,7 +45,7 @@ TEST_F(MainWindowStart, FirstStartLogsOneLineAndFillsTenEmptyHistoryEntries) {
         EXPECT_EQ(control<QComboBox>(w, QString::fromUtf8(box))->currentIndex(), 0) << box;
     }
     EXPECT_EQ(services.styles, std::vector<int>{0});
-    EXPECT_EQ(w.state().runFolder, folder.path());
+    EXPECT_EQ(w.session().runFolder(), folder.path());
     // The selection stores only the programmer's port type at start-up.
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")),
               QByteArray("[\xB1\xE0\xB3\xCC\xC6\xF7\xBD\xD3\xBF\xDA]\r\n"  // [编程器接口]

@@ -51,7 +51,7 @@ protected:
         return {control<QLineEdit>(*window, "FALSH共计空间")->text(),
                 control<QLineEdit>(*window, "EEPROM共计空间")->text()};
     }
-    const AppState& state() { return window->state(); }
+    const Session& session() { return window->session(); }
 
     test::RunFolder folder;
     test::FakeRuntimeServices services;
@@ -73,16 +73,16 @@ TEST_F(DeviceSelection, FirstStartShowsTheTopEntriesTheFourthSpeedAndTheFirstMod
     EXPECT_EQ(box("编程器速度组合框").currentIndex(), 3);
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("Normal"));
 
-    EXPECT_EQ(state().chipCode, QStringLiteral("m328p"));
-    EXPECT_EQ(state().chipId, QStringLiteral("0x1E950F"));
-    EXPECT_EQ(state().flashSize, 32768);
-    EXPECT_EQ(state().eepromSize, 1024);
+    EXPECT_EQ(session().chip().code, QStringLiteral("m328p"));
+    EXPECT_EQ(session().chip().id, QStringLiteral("0x1E950F"));
+    EXPECT_EQ(session().chip().flashSize, 32768);
+    EXPECT_EQ(session().chip().eepromSize, 1024);
     EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E950F"));
     EXPECT_EQ(totals(), (QStringList{"32768", "1024"}));
-    EXPECT_EQ(state().programmerName, QStringLiteral("usbasp"));
-    EXPECT_EQ(state().portName, QStringLiteral("usb"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("usbasp"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("usb"));
     // A catalogue without 速度参数 names no option: the speed list enters no command.
-    EXPECT_EQ(state().speedOption, QString());
+    EXPECT_EQ(session().programmer().speedOption, QString());
 
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(window->log().text(), QStringLiteral("编程软件启动完成！\r\n"));
@@ -102,12 +102,12 @@ TEST_F(DeviceSelection, StoredPositionsComeBackWithTheirFractionDropped) {
     EXPECT_EQ(box("器件种类组合框").currentText(), QStringLiteral("ATtiny"));
     EXPECT_EQ(entries("器件型号组合框"), (QStringList{"ATtiny85", "ATtiny13"}));
     EXPECT_EQ(box("器件型号组合框").currentText(), QStringLiteral("ATtiny85"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("t85"));
-    EXPECT_EQ(state().flashSize, 8192);
-    EXPECT_EQ(state().eepromSize, 512);
+    EXPECT_EQ(session().chip().code, QStringLiteral("t85"));
+    EXPECT_EQ(session().chip().flashSize, 8192);
+    EXPECT_EQ(session().chip().eepromSize, 512);
     EXPECT_EQ(box("编程器型号组合框").currentText(), QStringLiteral("avr910"));
-    EXPECT_EQ(state().programmerName, QStringLiteral("avr910"));
-    EXPECT_EQ(state().portName, QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("avr910"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("/dev/ttyACM0"));
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("19200"));
     EXPECT_EQ(stored(kInterface, "端口类型"), QStringLiteral("serial"));
     // Restoring writes no position back.
@@ -120,13 +120,13 @@ TEST_F(DeviceSelection, AStoredPositionBeyondItsListLeavesNoSelectionAndNoStaleC
     start();
     EXPECT_EQ(box("器件型号组合框").currentIndex(), -1);
     EXPECT_EQ(box("器件型号组合框").currentText(), QString());
-    EXPECT_EQ(state().chipCode, QString());
-    EXPECT_EQ(state().chipId, QString());
-    EXPECT_EQ(state().flashSize, 0);
-    EXPECT_EQ(state().eepromSize, 0);
+    EXPECT_EQ(session().chip().code, QString());
+    EXPECT_EQ(session().chip().id, QString());
+    EXPECT_EQ(session().chip().flashSize, 0);
+    EXPECT_EQ(session().chip().eepromSize, 0);
     EXPECT_EQ(chipIdBox(), QString());
     EXPECT_EQ(box("编程器端口组合框").currentIndex(), -1);
-    EXPECT_EQ(state().portName, QString());
+    EXPECT_EQ(session().programmer().port, QString());
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -152,15 +152,15 @@ TEST_F(DeviceSelection, AStoredFractionIsNoPositionSoPickingItsWholePartReloadsA
 TEST_F(DeviceSelection, ANewKindResetsManufacturerAndModelToTheirTopEntries) {
     folder.writeSettings(QStringLiteral("[芯片选择]\n器件类型=0\n生产厂家=1\n型号=1\n"));
     start();
-    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m4809"));
     pick("器件种类组合框", 1);
     EXPECT_EQ(stored(kChip, "器件类型"), QStringLiteral("1"));
     EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("0"));
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("0"));
     EXPECT_EQ(entries("器件厂家组合框"), QStringList{"ATMEL"});
     EXPECT_EQ(box("器件型号组合框").currentText(), QStringLiteral("ATtiny85"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("t85"));
-    EXPECT_EQ(state().chipId, QStringLiteral("0x1E930B"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("t85"));
+    EXPECT_EQ(session().chip().id, QStringLiteral("0x1E930B"));
     EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E930B"));
     EXPECT_EQ(totals(), (QStringList{"8192", "512"}));
 }
@@ -171,23 +171,23 @@ TEST_F(DeviceSelection, ANewManufacturerReloadsItsModelsAndAModelPickRereadsTheC
     EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("1"));
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("0"));
     EXPECT_EQ(entries("器件型号组合框"), (QStringList{"ATmega808", "ATmega4809"}));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m808"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m808"));
 
     pick("器件型号组合框", 1);
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("1"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
-    EXPECT_EQ(state().flashSize, 49152);
+    EXPECT_EQ(session().chip().code, QStringLiteral("m4809"));
+    EXPECT_EQ(session().chip().flashSize, 49152);
     // The model pick always acts, even on the stored position.
-    window->state().chipCode.clear();
+    window->session().EditChip([](ChipChoice& chip) { chip.code.clear(); });
     pick("器件型号组合框", 1);
-    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m4809"));
     EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(DeviceSelection, PickingAChipFoundElsewhereMovesAllThreeListsAsTheUsersPicksWould) {
     folder.writeSettings(QStringLiteral("[芯片选择]\n器件类型=0\n生产厂家=1\n型号=1\n"));
     start();
-    ASSERT_EQ(state().chipCode, QStringLiteral("m4809"));
+    ASSERT_EQ(session().chip().code, QStringLiteral("m4809"));
 
     // The chip table names its manufacturer in another letter case than the list does.
     EXPECT_TRUE(window->deviceSelector().PickChip(
@@ -198,7 +198,7 @@ TEST_F(DeviceSelection, PickingAChipFoundElsewhereMovesAllThreeListsAsTheUsersPi
     EXPECT_EQ(stored(kChip, "器件类型"), QStringLiteral("1"));
     EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("0"));
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("1"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("t13"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("t13"));
     EXPECT_EQ(chipIdBox(), QStringLiteral("0x1E9007"));
     EXPECT_EQ(totals(), (QStringList{"1024", "64"}));
 
@@ -208,11 +208,11 @@ TEST_F(DeviceSelection, PickingAChipFoundElsewhereMovesAllThreeListsAsTheUsersPi
     EXPECT_EQ(stored(kChip, "器件类型"), QStringLiteral("0"));
     EXPECT_EQ(stored(kChip, "生产厂家"), QStringLiteral("1"));
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("1"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m4809"));
 
     EXPECT_FALSE(window->deviceSelector().PickChip(
         {QStringLiteral("ATmega"), QStringLiteral("Microchip"), QStringLiteral("ATmega9"), {}}));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m4809"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m4809"));
     EXPECT_FALSE(window->deviceSelector().PickChip(
         {QStringLiteral("PIC"), QStringLiteral("ATMEL"), QStringLiteral("ATmega8"), {}}));
     EXPECT_TRUE(services.messages.empty());
@@ -227,29 +227,29 @@ TEST_F(DeviceSelection, TypedModelTextActsOnlyWhenItNamesAnEntryAndIsNeverAddedT
     QTest::keyClick(models.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(entries("器件型号组合框"), shown);
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("<absent>"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m328p"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m328p"));
 
     models.lineEdit()->clear();
     QTest::keyClicks(models.lineEdit(), QStringLiteral("ATmega8"));
     QTest::keyClick(models.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(entries("器件型号组合框"), shown);
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("2"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("m8"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m8"));
     EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(DeviceSelection, AManufacturerWithoutChipsEmptiesTheModelListAndClearsTheChip) {
     folder.writeSettings(QStringLiteral("[芯片选择]\n器件类型=2\n"));
     start();
-    EXPECT_EQ(state().chipCode, QStringLiteral("2313"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("2313"));
     pick("器件厂家组合框", 1);
     EXPECT_EQ(box("器件型号组合框").count(), 0);
     EXPECT_EQ(box("器件型号组合框").currentIndex(), -1);
     EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("-1"));
-    EXPECT_EQ(state().chipCode, QString());
-    EXPECT_EQ(state().chipId, QString());
-    EXPECT_EQ(state().flashSize, 0);
-    EXPECT_EQ(state().eepromSize, 0);
+    EXPECT_EQ(session().chip().code, QString());
+    EXPECT_EQ(session().chip().id, QString());
+    EXPECT_EQ(session().chip().flashSize, 0);
+    EXPECT_EQ(session().chip().eepromSize, 0);
     EXPECT_EQ(chipIdBox(), QString());
     EXPECT_EQ(totals(), (QStringList{"0", "0"}));
     EXPECT_TRUE(services.messages.empty());
@@ -267,20 +267,20 @@ TEST_F(DeviceSelection, ANewProgrammerStoresItsPortButKeepsTheStoredSpeed) {
     EXPECT_EQ(entries("编程器端口组合框"),
               (QStringList{"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0"}));
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("115200"));
-    EXPECT_EQ(state().programmerName, QStringLiteral("stk500v2"));
-    EXPECT_EQ(state().portName, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("stk500v2"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("/dev/ttyUSB0"));
 
     pick("编程器端口组合框", 2);
     pick("编程器速度组合框", 4);
-    EXPECT_EQ(state().portName, QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("/dev/ttyACM0"));
     EXPECT_EQ(stored(kInterface, "端口"), QStringLiteral("2"));
     EXPECT_EQ(stored(kInterface, "速度"), QStringLiteral("4"));
 
     // After a restart the lists show what was stored.
     window.reset();
     start();
-    EXPECT_EQ(state().programmerName, QStringLiteral("stk500v2"));
-    EXPECT_EQ(state().portName, QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("stk500v2"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("/dev/ttyACM0"));
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("230400"));
     EXPECT_TRUE(services.messages.empty());
 }
@@ -291,7 +291,9 @@ ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
 UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'usbasp';
 UPDATE "编程器型号" SET "速度参数" = '-b' WHERE "编程器型号" = 'stk500v2';
 )sql");
-    const auto speed = [this] { return QStringList{state().speedOption, state().speedText}; };
+    const auto speed = [this] {
+        return QStringList{session().programmer().speedOption, session().programmer().speed};
+    };
     start(withSpeedField);
     EXPECT_EQ(speed(), (QStringList{"-B", "Normal"}));
     pick("编程器速度组合框", 1);
@@ -308,7 +310,7 @@ UPDATE "编程器型号" SET "速度参数" = '-b' WHERE "编程器型号" = 'st
 
     window.reset();
     start(withSpeedField);
-    EXPECT_EQ(state().programmerName, QStringLiteral("avr910"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("avr910"));
     EXPECT_EQ(speed(), (QStringList{"", "19200"}));
     pick("编程器型号组合框", 1);
     pick("编程器速度组合框", 4);
@@ -334,8 +336,8 @@ INSERT INTO "编程器型号" VALUES ('usbasp')
 )sql"));
     EXPECT_EQ(services.messageTexts(), (QStringList{port, port, port}));
     EXPECT_EQ(stored(kInterface, "端口类型"), QStringLiteral("<absent>"));
-    EXPECT_EQ(state().programmerName, QStringLiteral("usbasp"));
-    EXPECT_EQ(state().chipCode, QStringLiteral("t13"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("usbasp"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("t13"));
     // The lists keep what they held before; start-up goes on to its log line.
     EXPECT_EQ(entries("编程器端口组合框"), QStringList{"USB"});
     EXPECT_EQ(window->log().text(), QStringLiteral("编程软件启动完成！\r\n"));
@@ -367,7 +369,7 @@ TEST_F(DeviceSelection, ACatalogueLostAfterStartUpEndsTheProgramAtTheNextPick) {
     EXPECT_EQ(services.messageTexts(),
               QStringList{QStringLiteral("数据库已损坏!程序不能继续运行")});
     EXPECT_EQ(services.endCount, 1);
-    EXPECT_EQ(state().chipCode, QStringLiteral("m328p"));
+    EXPECT_EQ(session().chip().code, QStringLiteral("m328p"));
 }
 
 }  // namespace

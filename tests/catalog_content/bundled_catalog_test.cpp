@@ -38,7 +38,8 @@ protected:
     QStringList chipShown() {
         return {control<QLineEdit>(*window, "器件ID编辑框")->text(),
                 control<QLineEdit>(*window, "FALSH共计空间")->text(),
-                control<QLineEdit>(*window, "EEPROM共计空间")->text(), window->state().chipCode};
+                control<QLineEdit>(*window, "EEPROM共计空间")->text(),
+                window->session().chip().code};
     }
 
     test::RunFolder folder;
@@ -56,8 +57,8 @@ TEST_F(BundledCatalogue, FirstStartShowsTheATmega8AndTheUsbasp) {
     EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("usb"));
     // 187.5 kHz, slow enough for a factory-new chip at 1 MHz, given to avrdude as -B.
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("187.5kHz"));
-    EXPECT_EQ(window->state().speedOption, QStringLiteral("-B"));
-    EXPECT_EQ(window->state().speedText, QStringLiteral("187.5kHz"));
+    EXPECT_EQ(window->session().programmer().speedOption, QStringLiteral("-B"));
+    EXPECT_EQ(window->session().programmer().speed, QStringLiteral("187.5kHz"));
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -85,10 +86,10 @@ TEST_F(BundledCatalogue, PicksCascadeToTheChosenChipAndProgrammer) {
     pickText("编程器型号组合框", QStringLiteral("arduino"));
     EXPECT_EQ(entries("编程器端口组合框", 1), QStringList{"/dev/ttyUSB0"});
     EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("115200"));
-    EXPECT_EQ(window->state().programmerName, QStringLiteral("arduino"));
-    EXPECT_EQ(window->state().speedOption, QStringLiteral("-b"));
+    EXPECT_EQ(window->session().programmer().name, QStringLiteral("arduino"));
+    EXPECT_EQ(window->session().programmer().speedOption, QStringLiteral("-b"));
     pickText("编程器型号组合框", QStringLiteral("ponyser"));
-    EXPECT_EQ(window->state().speedOption, QString());
+    EXPECT_EQ(window->session().programmer().speedOption, QString());
     EXPECT_TRUE(services.messages.empty());
 }
 

@@ -89,7 +89,7 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         pick("器件厂家组合框", QStringLiteral("ATMEL"));
         pick("器件型号组合框", chipModel);
         pick("编程器型号组合框", QStringLiteral("stk500v1"));
-        EXPECT_EQ(window->state().portName, board->port());
+        EXPECT_EQ(window->session().programmer().port, board->port());
         return *window;
     }
 
@@ -446,7 +446,7 @@ TEST_F(MainWindowOnSimulatedBoard, ReadOfASignatureTheCatalogueLacksSaysSoAndKee
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("0x1E9999")));
     EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
               QStringLiteral("ATmega8"));
-    EXPECT_EQ(window->state().chipCode, QStringLiteral("m8"));
+    EXPECT_EQ(window->session().chip().code, QStringLiteral("m8"));
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
 }
 

@@ -99,7 +99,7 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         EXPECT_EQ(mainCommandLine(), QString::fromUtf8(c.write));
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
         const QStringList arguments = folder.fakeAvrdudeArguments();
-        EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-p", mainWindow().state().chipCode}));
+        EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-p", mainWindow().session().chip().code}));
         // The bundled usbasp passes its speed as well: the fuse items follow -v.
         EXPECT_EQ(arguments.mid(arguments.indexOf(QStringLiteral("-v")) + 1).join(u' '),
                   QString::fromUtf8(c.write).simplified());

@@ -32,25 +32,53 @@ struct SlotNames {
         reloadLine, missing, copyFailed, checkFailed, dialogTitle, usedBox, checksumBox, totalBox,
         bar;
     QStringList filters;
-    qint32 AppState::*total;
+    qint32 ChipChoice::*total;
 };
 
 void PrintTo(const SlotNames& names, std::ostream* out) { *out << names.label; }
 
 SlotNames FlashNames() {
-    return {"FLASH", "FALSH文件路径组合框", "载入FALSH按钮", "重载FALSH按钮", "Falsh.hex",
-            "FALSH文件路径", "FALSH文件类型", "打开FALSH文件......", "重载FALSH文件......",
-            "FALSH文件不存在!", "打开FALSH文件时，文件不能成功复制到!", "FALSH文件出错!",
-            "请选择FLASH文件", "FALSH已用空间", "FALSH校验和", "FALSH共计空间", "FALSH进度条",
-            {"hex文件(*.hex)", "a90文件(*.a90)", "bin文件(*.bin)"}, &AppState::flashSize};
+    return {"FLASH",
+            "FALSH文件路径组合框",
+            "载入FALSH按钮",
+            "重载FALSH按钮",
+            "Falsh.hex",
+            "FALSH文件路径",
+            "FALSH文件类型",
+            "打开FALSH文件......",
+            "重载FALSH文件......",
+            "FALSH文件不存在!",
+            "打开FALSH文件时，文件不能成功复制到!",
+            "FALSH文件出错!",
+            "请选择FLASH文件",
+            "FALSH已用空间",
+            "FALSH校验和",
+            "FALSH共计空间",
+            "FALSH进度条",
+            {"hex文件(*.hex)", "a90文件(*.a90)", "bin文件(*.bin)"},
+            &ChipChoice::flashSize};
 }
 
 SlotNames EepromNames() {
-    return {"EEPROM", "EEPROM文件路径组合框", "载入EEPROM按钮", "重载EEPROM按钮", "EEPROM.hex",
-            "EEPROM文件路径", "EEPROM件类型", "打开EEPROM文件......", "重载EEPROM文件......",
-            "EEPROM文件不存在!", "打开EEPROM文件时，文件不能成功复制到!", "EEPROM文件出错!",
-            "请选择EEPROM文件", "EEPROM已用空间", "EEPROM校验和", "EEPROM共计空间", "EEPROM进度条",
-            {"eep文件(*.eep)", "hex文件(*.hex)", "bin文件(*.bin)"}, &AppState::eepromSize};
+    return {"EEPROM",
+            "EEPROM文件路径组合框",
+            "载入EEPROM按钮",
+            "重载EEPROM按钮",
+            "EEPROM.hex",
+            "EEPROM文件路径",
+            "EEPROM件类型",
+            "打开EEPROM文件......",
+            "重载EEPROM文件......",
+            "EEPROM文件不存在!",
+            "打开EEPROM文件时，文件不能成功复制到!",
+            "EEPROM文件出错!",
+            "请选择EEPROM文件",
+            "EEPROM已用空间",
+            "EEPROM校验和",
+            "EEPROM共计空间",
+            "EEPROM进度条",
+            {"eep文件(*.eep)", "hex文件(*.hex)", "bin文件(*.bin)"},
+            &ChipChoice::eepromSize};
 }
 
 const QByteArray kGoodImage =
@@ -66,8 +94,8 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
-        window->state().flashSize = 8192;
-        window->state().eepromSize = 8192;
+        window->session().EditChip([&](ChipChoice& c) { c.flashSize = 8192; });
+        window->session().EditChip([&](ChipChoice& c) { c.eepromSize = 8192; });
         return *window;
     }
     QString image(const QString& name, const QByteArray& content = kGoodImage) {
@@ -280,7 +308,7 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory
 TEST_P(ImageSlot, ReloadChecksTheSameFileAgainstTheNewChipSize) {
     start();
     loadThroughDialog(image(QStringLiteral("good.hex")));
-    window->state().*names().total = 200;
+    window->session().EditChip([&](ChipChoice& c) { c.*names().total = 200; });
     services.tolerateBox(QStringLiteral("文件出错"),
                          names().checkFailed + QStringLiteral("\r\n要载入的文件太大了"));
     reload();
@@ -302,12 +330,12 @@ TEST_P(ImageSlot, AWriteRefusesAnImageTooLargeForTheChipSelectedSinceTheLoad) {
 
     const QString tooLarge = names().checkFailed + QStringLiteral("\r\n要载入的文件太大了");
     services.tolerateBox(QStringLiteral("文件出错"), tooLarge);
-    window->state().*names().total = 200;
+    window->session().EditChip([&](ChipChoice& c) { c.*names().total = 200; });
     EXPECT_FALSE(slot.ReadyForWrite());
     EXPECT_EQ(services.messageTexts(), QStringList{tooLarge});
 
     services.messages.clear();
-    window->state().*names().total = 272;
+    window->session().EditChip([&](ChipChoice& c) { c.*names().total = 272; });
     EXPECT_TRUE(slot.ReadyForWrite()) << "an image that just fits";
     EXPECT_TRUE(services.messages.empty());
 }
@@ -499,9 +527,11 @@ TEST(ImageSlotStats, ShowsTotalChecksumUsedAndBarAsTheStatisticsStand) {
         {1024, 4096, 65541, "1024", "4096", "0x0005", 100},
     };
     for (const Case& c : cases) {
-        window.state().flashSize = c.total;
-        window.state().flashStats.used = c.used;
-        window.state().flashStats.checksum = c.checksum;
+        window.session().EditChip([&](ChipChoice& chip) { chip.flashSize = c.total; });
+        window.session().EditImage(Memory::Flash, [&](ImageSlotState& image) {
+            image.stats.used = c.used;
+            image.stats.checksum = c.checksum;
+        });
         flash.ShowStats();
         EXPECT_EQ(control<QLineEdit>(window, QStringLiteral("FALSH共计空间"))->text(),
                   QString::fromLatin1(c.totalText));

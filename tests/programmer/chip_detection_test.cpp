@@ -110,7 +110,7 @@ TEST_F(ChipDetectionTest, ASharedSignatureKeepsTheSelectedChipOrOffersTheChoice)
     services.chooseNextItem(1);
     detect("0x1e,0x93,0x7\n");
     EXPECT_EQ(selection(), (QStringList{"AT90", "Twin8"}));
-    EXPECT_EQ(window->state().chipCode, QStringLiteral("twin8"));
+    EXPECT_EQ(window->session().chip().code, QStringLiteral("twin8"));
     EXPECT_EQ(services.messages.size(), 1u) << "the chosen chip needs no further box";
 }
 

@@ -52,7 +52,7 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
 TEST_F(ProcessRunnerTest, ValuesAreTakenWhenTheLineIsComposedNotWhenTheRunWasRequested) {
     start();
     runner().RequestRun(ErasePart());
-    window->state().chipCode = QStringLiteral("m328p");
+    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m328p"); });
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
               (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
@@ -179,7 +179,7 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteAndABlankRunsAvrdudeFromIt) 
     QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     window = std::make_unique<MainWindow>(services, quoted);
-    window->state().chipCode = QStringLiteral("m8");
+    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m8"); });
     runner().RequestLockedRun(WriteFlashPart(quoted + QStringLiteral("/Falsh.hex")), 9);
     ASSERT_TRUE(runToTheEnd());
     EXPECT_TRUE(services.messages.empty());
@@ -210,8 +210,10 @@ TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) 
     for (const auto& c : cases) {
         start();
         services.messages.clear();
-        window->state().flashStats.used = c.flashUsed;
-        window->state().eepromStats.used = c.eepromUsed;
+        window->session().EditImage(Memory::Flash,
+                                    [&](ImageSlotState& s) { s.stats.used = c.flashUsed; });
+        window->session().EditImage(Memory::Eeprom,
+                                    [&](ImageSlotState& s) { s.stats.used = c.eepromUsed; });
         const int runsBefore = folder.fakeAvrdudeRuns();
         runner().RequestRun(ResetPart());
         ASSERT_TRUE(runToTheEnd()) << c.label;

@@ -43,12 +43,16 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
-        AppState& state = window->state();
-        state.chipCode = QStringLiteral("m8");
-        state.portName = QStringLiteral("usb");
-        state.programmerName = QStringLiteral("usbasp");
-        state.flashSize = 8192;
-        state.eepromSize = 512;
+        Session& session = window->session();
+        session.EditChip([](ChipChoice& chip) {
+            chip.code = QStringLiteral("m8");
+            chip.flashSize = 8192;
+            chip.eepromSize = 512;
+        });
+        session.EditProgrammer([](ProgrammerChoice& programmer) {
+            programmer.port = QStringLiteral("usb");
+            programmer.name = QStringLiteral("usbasp");
+        });
         return *window;
     }
 

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "shell/app_state.h"
+
+namespace avrpilot {
+
+enum class Memory { Flash, Eeprom };
+
+// The chip the user picked, by its catalogue names and values.
+struct ChipChoice {
+    QString kind;          // the chip table, an entry of 芯片种类
+    QString manufacturer;  // 生产厂家
+    QString model;         // 芯片型号
+    QString code;          // avrdude's -p argument
+    QString id;            // the signature as text, "0x1E950F"
+    qint32 flashSize = 0;  // bytes
+    qint32 eepromSize = 0;
+    friend bool operator==(const ChipChoice&, const ChipChoice&) = default;
+};
+
+// The programmer, its port and its speed as the user picked them.
+struct ProgrammerChoice {
+    QString name;         // avrdude's -c argument
+    QString portType;     // the prefix of its port and speed tables in the catalogue
+    QString port;         // avrdude's -P argument
+    QString speedOption;  // the option the speed list feeds ("-B", "-b"); empty: none
+    QString speed;        // the option's value
+    friend bool operator==(const ProgrammerChoice&, const ProgrammerChoice&) = default;
+};
+
+// One image slot: the file it was loaded from and what its check found.
+struct ImageSlotState {
+    QString originPath;   // the file the working copy was made from; empty: none yet
+    bool loaded = false;  // the last load made a working copy that passed its check
+    ImageStats stats;
+    friend bool operator==(const ImageSlotState& a, const ImageSlotState& b) {
+        return a.originPath == b.originPath && a.loaded == b.loaded &&
+               a.stats.used == b.stats.used && a.stats.checksum == b.stats.checksum &&
+               a.stats.result == b.stats.result;
+    }
+};
+
+// The option boxes of 分组框3, as ticked.
+struct OptionBoxes {
+    bool reload = false;         // 重载文件
+    bool erase = false;          // 擦除芯片
+    bool blankCheck = false;     // 检查片空
+    bool programFlash = false;   // 编程Flash
+    bool programEeprom = false;  // 编程EEProm
+    bool verifyFlash = false;    // 校验Flash
+    bool verifyEeprom = false;   // 校验EEProm
+    bool lock = false;           // 加密
+    bool checkSignature = true;  // 校验芯片ID码
+    bool rcCalibration = false;  // 内部RC校准
+    bool fuses = false;          // 配置熔丝
+    bool serialNumber = false;   // 设置序列号
+    bool polling = false;        // 轮询
+    friend bool operator==(const OptionBoxes&, const OptionBoxes&) = default;
+};
+
+// Where the fuse and lock bytes the program holds came from.
+enum class FuseOrigin {
+    None,          // nothing known yet
+    Saved,         // program.ini's saved edits
+    Factory,       // the chip's factory values from the catalogue
+    ReadFromChip,  // read from the chip
+    Edited,        // edited, not written
+};
+
+// The low, high, extended and lock bytes of one chip model, in FuseByte order; a byte the
+// chip's fuse table does not use is empty.
+struct FuseBytes {
+    QString chipModel;
+    std::array<std::optional<quint8>, 4> values{};
+    FuseOrigin origin = FuseOrigin::None;
+    QDateTime readAt;  // ReadFromChip only
+    friend bool operator==(const FuseBytes&, const FuseBytes&) = default;
+};
+
+// Everything the user has chosen and loaded, without any window: the windows show it and edit
+// it, and every change is signalled.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    Session(QString runFolder, QString dataFolder, QObject* parent = nullptr);
+
+    // No trailing separator; the run folder holds the catalogue and avrdude, the data folder
+    // program.ini, the working copies and the run record.
+    const QString& runFolder() const { return runFolder_; }
+    const QString& dataFolder() const { return dataFolder_; }
+
+    const ChipChoice& chip() const { return chip_; }
+    void SetChip(const ChipChoice& chip);
+    void EditChip(const std::function<void(ChipChoice&)>& edit);
+
+    const ProgrammerChoice& programmer() const { return programmer_; }
+    void SetProgrammer(const ProgrammerChoice& programmer);
+    void EditProgrammer(const std::function<void(ProgrammerChoice&)>& edit);
+
+    const ImageSlotState& image(Memory memory) const;
+    void SetImage(Memory memory, const ImageSlotState& image);
+    void EditImage(Memory memory, const std::function<void(ImageSlotState&)>& edit);
+    // The memory size of the chip picked now.
+    qint32 memorySize(Memory memory) const;
+
+    const OptionBoxes& options() const { return options_; }
+    void SetOptions(const OptionBoxes& options);
+    void EditOptions(const std::function<void(OptionBoxes&)>& edit);
+
+    const FuseBytes& fuses() const { return fuses_; }
+    void SetFuses(const FuseBytes& fuses);
+
+signals:
+    void chipChanged();
+    void programmerChanged();
+    void imageChanged(avrpilot::Memory memory);
+    void optionsChanged();
+    void fusesChanged();
+
+private:
+    QString runFolder_;
+    QString dataFolder_;
+    ChipChoice chip_;
+    ProgrammerChoice programmer_;
+    std::array<ImageSlotState, 2> images_;
+    OptionBoxes options_;
+    FuseBytes fuses_;
+};
+
+}  // namespace avrpilot
