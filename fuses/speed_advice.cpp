@@ -51,9 +51,10 @@ std::vector<Entry> ClockEntries(const ProgrammerSpeeds& speeds) {
     return entries;
 }
 
-QString Named(const ProgrammerSpeeds& speeds) {
+// "所选编程器 usbtiny " (a Latin name set off by spaces), or "所选编程器" when none is selected.
+QString Subject(const ProgrammerSpeeds& speeds) {
     return speeds.programmer.isEmpty() ? QStringLiteral("所选编程器")
-                                       : QStringLiteral("所选编程器 %1").arg(speeds.programmer);
+                                       : QStringLiteral("所选编程器 %1 ").arg(speeds.programmer);
 }
 
 }  // namespace
@@ -93,19 +94,19 @@ QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
     if (speeds.option == QStringLiteral("-b")) {
         return QStringLiteral("%1的“速度”设的是串口波特率（-b），不是 ISP 时钟，不能用它放慢到 %2 以下："
                               "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
-            .arg(Named(speeds), limit);
+            .arg(Subject(speeds), limit);
     }
     const std::vector<Entry> entries = ClockEntries(speeds);
     if (speeds.option != QStringLiteral("-B") || entries.empty()) {
         return QStringLiteral("%1没有可设的 ISP 时钟（它的“速度”列表不改变 ISP 时钟），不能保证低于 %2："
                               "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
-            .arg(Named(speeds), limit);
+            .arg(Subject(speeds), limit);
     }
     const auto fitting = std::find_if(entries.begin(), entries.end(),
                                       [limitHz](const Entry& e) { return e.hz < limitHz; });
     if (fitting != entries.end()) {
         return QStringLiteral("%1的“速度”请选「%2」或更慢，否则芯片不应答。")
-            .arg(Named(speeds), fitting->text);
+            .arg(Subject(speeds), fitting->text);
     }
     const Entry& slowest = entries.back();
     return QStringLiteral("%1：%2 的“速度”最慢的「%3」实际只到 %4，而芯片需要低于 %5。"
