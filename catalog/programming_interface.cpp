@@ -40,9 +40,8 @@ QString InterfaceNoteForSelection(CatalogDb& catalog, const QString& chipKind,
         const auto record = catalog.ReadChipRecord(chipKind, chipModel, {kInterfaceField});
         if (record && !record->empty()) chipInterfaces = record->front().toString();
     }
-    const auto programmerRecord = chipInterfaces.isEmpty()
-                                      ? std::nullopt
-                                      : catalog.ReadProgrammerRecord(programmer);
+    const auto programmerRecord =
+        chipInterfaces.isEmpty() ? std::nullopt : catalog.ReadProgrammerRecord(programmer);
     catalog.CloseCatalog();
     if (!programmerRecord) return {};
     return InterfaceNote(chipModel, chipInterfaces, programmer, programmerRecord->interfaces);

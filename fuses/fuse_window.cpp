@@ -58,10 +58,11 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& r
     // The slow-clock warnings name the speed to pick from the list of the programmer selected
     // when they are shown.
     model_.SetWarningFinisher(
-        [this, speedBox = QPointer(FindControl<QComboBox>(mainWindow, QStringLiteral("编程器速度组合框")))](
-            const QString& warning) {
+        [this, speedBox = QPointer(FindControl<QComboBox>(
+                   mainWindow, QStringLiteral("编程器速度组合框")))](const QString& warning) {
             ProgrammerSpeeds speeds{context_.state.programmerName, context_.state.speedOption, {}};
-            for (int i = 0; speedBox && i < speedBox->count(); ++i) speeds.entries << speedBox->itemText(i);
+            for (int i = 0; speedBox && i < speedBox->count(); ++i)
+                speeds.entries << speedBox->itemText(i);
             return WithSpeedAdvice(warning, speeds);
         });
     OnFuseWindowCreated();
@@ -226,7 +227,8 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
         if (!rows) continue;
         for (const QString& warning : WarningsForByte(*rows, byte.valueText)) {
             lines << QStringLiteral("%1 0x%2：%3")
-                         .arg(Facts(byte.byte).name, byte.valueText, model_.FinishedWarning(warning));
+                         .arg(Facts(byte.byte).name, byte.valueText,
+                              model_.FinishedWarning(warning));
         }
     }
     catalog_.CloseCatalog();

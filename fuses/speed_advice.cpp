@@ -60,8 +60,9 @@ QString Subject(const ProgrammerSpeeds& speeds) {
 }  // namespace
 
 std::optional<double> SpeedEntryHz(const QString& entry) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*(Hz|kHz|MHz)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*(Hz|kHz|MHz)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(entry);
     if (!match.hasMatch()) return std::nullopt;
     const double hz = match.captured(1).toDouble() * UnitScale(match.captured(2));
@@ -92,14 +93,16 @@ std::optional<double> IspClockLimitHz(const QString& warning) {
 QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
     const QString limit = FrequencyText(limitHz);
     if (speeds.option == QStringLiteral("-b")) {
-        return QStringLiteral("%1的“速度”设的是串口波特率（-b），不是 ISP 时钟，不能用它放慢到 %2 以下："
-                              "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
+        return QStringLiteral(
+                   "%1的“速度”设的是串口波特率（-b），不是 ISP 时钟，不能用它放慢到 %2 以下："
+                   "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
             .arg(Subject(speeds), limit);
     }
     const std::vector<Entry> entries = ClockEntries(speeds);
     if (speeds.option != QStringLiteral("-B") || entries.empty()) {
-        return QStringLiteral("%1没有可设的 ISP 时钟（它的“速度”列表不改变 ISP 时钟），不能保证低于 %2："
-                              "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
+        return QStringLiteral(
+                   "%1没有可设的 ISP 时钟（它的“速度”列表不改变 ISP 时钟），不能保证低于 %2："
+                   "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
             .arg(Subject(speeds), limit);
     }
     const auto fitting = std::find_if(entries.begin(), entries.end(),
@@ -109,9 +112,11 @@ QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
             .arg(Subject(speeds), fitting->text);
     }
     const Entry& slowest = entries.back();
-    return QStringLiteral("%1：%2 的“速度”最慢的「%3」实际只到 %4，而芯片需要低于 %5。"
-                          "请换用能把 ISP 时钟设得更低的编程器，或用高压编程器改回时钟设置。")
-        .arg(kCannotGoSlowEnough, speeds.programmer, slowest.text, FrequencyText(slowest.hz), limit);
+    return QStringLiteral(
+               "%1：%2 的“速度”最慢的「%3」实际只到 %4，而芯片需要低于 %5。"
+               "请换用能把 ISP 时钟设得更低的编程器，或用高压编程器改回时钟设置。")
+        .arg(kCannotGoSlowEnough, speeds.programmer, slowest.text, FrequencyText(slowest.hz),
+             limit);
 }
 
 QString WithSpeedAdvice(const QString& warning, const ProgrammerSpeeds& speeds) {

@@ -25,15 +25,17 @@ TEST(InterfaceNote, OnlyATpiChipWithAProgrammerWithoutTpiGetsTheNote) {
         {" ", "stk500v1", " ", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.chipInterfaces) + " / " + c.programmer + " " + c.programmerInterfaces);
-        const QString note = InterfaceNote(QStringLiteral("ATtiny10"), QString::fromUtf8(c.chipInterfaces),
-                                           QString::fromUtf8(c.programmer),
-                                           QString::fromUtf8(c.programmerInterfaces));
+        SCOPED_TRACE(std::string(c.chipInterfaces) + " / " + c.programmer + " " +
+                     c.programmerInterfaces);
+        const QString note = InterfaceNote(
+            QStringLiteral("ATtiny10"), QString::fromUtf8(c.chipInterfaces),
+            QString::fromUtf8(c.programmer), QString::fromUtf8(c.programmerInterfaces));
         EXPECT_EQ(!note.isEmpty(), c.note) << note.toStdString();
         if (c.note) {
             EXPECT_TRUE(note.contains(QStringLiteral("ATtiny10")) &&
                         note.contains(QString::fromUtf8(c.programmer)) &&
-                        note.contains(QStringLiteral("TPI")) && note.contains(QStringLiteral("5 V")))
+                        note.contains(QStringLiteral("TPI")) &&
+                        note.contains(QStringLiteral("5 V")))
                 << note.toStdString();
         }
     }

@@ -200,7 +200,8 @@ TEST_F(BundledFuseWindow, AClockTheSelectedProgrammerCannotReachSaysSoWithUsbtin
     // CKSEL 0100 SUT 10 with CKDIV8: the 32.768 kHz crystal, set without clicks, then the click
     // on CKSEL0 that selects its 32K CK start-up: 4.096 kHz, an ISP clock below 1.024 kHz.
     for (int bit = 0; bit < kBitsPerByte; ++bit)
-        FuseByteModel::SetBoxFromValueText(QStringLiteral("24"), w.model().box(FuseByte::Low, bit), bit);
+        FuseByteModel::SetBoxFromValueText(QStringLiteral("24"), w.model().box(FuseByte::Low, bit),
+                                           bit);
     services.answerNextBox(kAnswerOk);
     clickBit(FuseByte::Low, 0);
     EXPECT_EQ(value(FuseByte::Low), QStringLiteral("25"));
