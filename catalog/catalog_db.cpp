@@ -243,9 +243,13 @@ std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& p
     if (!open_) return std::nullopt;
     const QString table = QStringLiteral("编程器型号");
     const QString speedField = QStringLiteral("速度参数");
-    // The speed field is optional: a catalogue without it reads as one whose values are empty.
+    const QString interfaceField = QStringLiteral("编程接口");
+    // Both are optional: a catalogue without them reads as one whose values are empty.
     QStringList fields{QStringLiteral("端口选择")};
-    if (TableHasField(table, speedField)) fields << speedField;
+    const bool hasSpeed = TableHasField(table, speedField);
+    const bool hasInterfaces = TableHasField(table, interfaceField);
+    if (hasSpeed) fields << speedField;
+    if (hasInterfaces) fields << interfaceField;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!RunQuery(query, SelectText(fields, table, table, true), {programmer})) {
         services_.messageBox(kPortDataFailed, kStyleErrorOk, kErrorTitle);
@@ -254,7 +258,8 @@ std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& p
     if (!query.next()) return std::nullopt;
     ProgrammerRecord record;
     record.portType = query.value(0).toString();
-    if (fields.size() > 1) record.speedOption = query.value(1).toString();
+    if (hasSpeed) record.speedOption = query.value(1).toString();
+    if (hasInterfaces) record.interfaces = query.value(hasSpeed ? 2 : 1).toString();
     return record;
 }
 

@@ -28,6 +28,8 @@ struct ProgrammerRecord {
     QString portType;     // 端口选择: the prefix of its port and speed tables
     QString speedOption;  // 速度参数: the avrdude option the speed list feeds; empty for none,
                           // and always empty in a catalogue without the field
+    QString interfaces;   // 编程接口: what avrdude drives with it ("ISP TPI", "SPM"); empty
+                          // when the catalogue has no such field
 };
 
 // One row of a fuse definition table.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "catalog/programming_interface.h"
 
 namespace avrpilot {
 
@@ -205,6 +206,8 @@ void DeviceSelector::OnChipKindSelected(int position) {
     context_.settings.WriteSettingIndex(kChipSection, kManufacturerKey,
                                         manufacturerBox_.currentIndex());
     context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, chipModelBox_.currentIndex());
+    ShowInterfaceNote(context_.services, catalog_, chipKindBox_.currentText(),
+                      chipModelBox_.currentText(), programmerBox_.currentText());
 }
 
 void DeviceSelector::OnManufacturerSelected(int position) {
@@ -212,11 +215,15 @@ void DeviceSelector::OnManufacturerSelected(int position) {
     context_.settings.WriteSettingIndex(kChipSection, kManufacturerKey, position);
     if (!LoadChipModels() || !LoadChipData()) return;
     context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, chipModelBox_.currentIndex());
+    ShowInterfaceNote(context_.services, catalog_, chipKindBox_.currentText(),
+                      chipModelBox_.currentText(), programmerBox_.currentText());
 }
 
 void DeviceSelector::OnChipModelSelected(int position) {
     context_.settings.WriteSettingIndex(kChipSection, kChipModelKey, position);
-    LoadChipData();
+    if (!LoadChipData()) return;
+    ShowInterfaceNote(context_.services, catalog_, chipKindBox_.currentText(),
+                      chipModelBox_.currentText(), programmerBox_.currentText());
 }
 
 void DeviceSelector::OnProgrammerSelected(int position) {
@@ -225,6 +232,8 @@ void DeviceSelector::OnProgrammerSelected(int position) {
     if (!LoadPortsAndSpeeds()) return;
     context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, portBox_.currentIndex());
     SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
+    ShowInterfaceNote(context_.services, catalog_, chipKindBox_.currentText(),
+                      chipModelBox_.currentText(), programmerBox_.currentText());
 }
 
 void DeviceSelector::OnPortSelected(int position) {

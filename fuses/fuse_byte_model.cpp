@@ -144,8 +144,8 @@ void FuseByteModel::OnFuseBoxClicked(FuseByte byte, int bit) {
     if (services_.programEnded()) return;
     messageBox_->setPlainText(setting.description);
     if (setting.warning.isEmpty()) return;
-    const int answer =
-        services_.messageBox(setting.warning, kStyleWarningOkCancel, QStringLiteral("提示信息！"));
+    const int answer = services_.messageBox(FinishedWarning(setting.warning), kStyleWarningOkCancel,
+                                            QStringLiteral("提示信息！"));
     if (answer != kAnswerCancel) return;
     QCheckBox& clicked = box(byte, bit);
     clicked.setChecked(!clicked.isChecked());

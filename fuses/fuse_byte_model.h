@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_bits.h"
@@ -51,6 +52,15 @@ public:
     // user cancels the setting's warning.
     void OnFuseBoxClicked(FuseByte byte, int bit);
 
+    // What is added to a warning before it is shown (the speed advice of the programmer
+    // selected at that moment); warnings are shown as they stand until one is set.
+    void SetWarningFinisher(std::function<QString(const QString&)> finisher) {
+        finisher_ = std::move(finisher);
+    }
+    QString FinishedWarning(const QString& warning) const {
+        return finisher_ ? finisher_(warning) : warning;
+    }
+
     QCheckBox& box(FuseByte byte, int bit) const;
     QLabel& label(FuseByte byte, int bit) const;
     QLineEdit& valueBox(FuseByte byte) const;
@@ -72,6 +82,7 @@ private:
     const QString& tableName_;
     QPlainTextEdit* messageBox_;
     std::array<ByteControls, 4> bytes_;
+    std::function<QString(const QString&)> finisher_;
     // Per byte, the disabled bits that the chip read as 0 (programmed).
     std::array<int, 4> keptProgrammed_{};
 };

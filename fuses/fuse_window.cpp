@@ -10,6 +10,7 @@
 #include "fuses/bit_label_clicks.h"
 #include "fuses/fuse_read.h"
 #include "fuses/fuse_window_layout.h"
+#include "fuses/speed_advice.h"
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
@@ -54,6 +55,17 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& r
     setAttribute(Qt::WA_DeleteOnClose);
     move(50, 50);
     resize(kOuterSize);
+    // The slow-clock warnings name the speed to pick from the list of the programmer selected
+    // when they are shown.
+    model_.SetWarningFinisher(
+        [this, speedBox = QPointer(FindControl<QComboBox>(
+                   mainWindow, QStringLiteral("编程器速度组合框")))](const QString& warning) {
+            ProgrammerSpeeds speeds{context_.session.programmer().name,
+                                   context_.session.programmer().speedOption, {}};
+            for (int i = 0; speedBox && i < speedBox->count(); ++i)
+                speeds.entries << speedBox->itemText(i);
+            return WithSpeedAdvice(warning, speeds);
+        });
     OnFuseWindowCreated();
     ConnectHandlers();
 }
@@ -216,7 +228,8 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
         if (!rows) continue;
         for (const QString& warning : WarningsForByte(*rows, byte.valueText)) {
             lines << QStringLiteral("%1 0x%2：%3")
-                         .arg(Facts(byte.byte).name, byte.valueText, warning);
+                         .arg(Facts(byte.byte).name, byte.valueText,
+                              model_.FinishedWarning(warning));
         }
     }
     catalog_.CloseCatalog();

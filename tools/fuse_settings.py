@@ -1,6 +1,6 @@
 """Chinese setting descriptions and lock-out warnings for the fuse definition tables.
 
-setting_rows(chips, bits, boot=None, speeds=()) returns the setting rows of one fuse layout as
+setting_rows(chips, bits, boot=None) returns the setting rows of one fuse layout as
 (byte_name, mask_hex, value_hex, display_text, warning_text) tuples.
 
   chips:  chip model names that share the layout, e.g. ["ATmega48", "ATmega88"]
@@ -8,8 +8,6 @@ setting_rows(chips, bits, boot=None, speeds=()) returns the setting rows of one 
           bit names as avr-libc's FUSE_* macros spell them; missing bytes are absent or empty
   boot:   {chip: (flash bytes, smallest boot section in bytes)} as avrdude.conf gives them
           (boot_section_size); BOOTSZ texts of chips without an entry give no addresses
-  speeds: the ISP clock entries of the programmer speed list ("187.5kHz", "500Hz", ...); the
-          slow clock warnings name the entry to pick, or say that the list cannot go that slow
 
 Values are raw fuse bits: a programmed bit reads 0. Every bit of the layout lies in exactly one
 row mask, so a click on any named bit finds exactly one matching row and the order of rows never
@@ -17,7 +15,10 @@ decides which text is shown. Where the chips of one layout need different texts,
 each text behind the names of the chips it is true for: "【ATmega48】... 【ATtiny85】...".
 
 The clock field holds CKDIV8 where it sits in the clock byte, so that each row can give the
-clock the chip really runs at: a chip below 1 MHz needs a slow ISP clock, and its row warns.
+clock the chip really runs at: a chip below 1 MHz needs a slow ISP clock, and its row warns with
+the phrase "ISP 时钟须低于 <frequency>" (ISP_LIMIT_PHRASE). Which entry of the speed list gets
+there depends on the programmer selected when the warning is shown, so the fuse window adds
+that advice itself; the rows hold only the limit.
 
 Families with known datasheet tables get a description of every value of every field. Every
 other chip gets rows built from the bit names alone, which claim only what holds across AVRs,
@@ -31,28 +32,62 @@ BYTE_NAMES = ("LOW", "HIGH", "EXT", "LOCK")
 # ---------------------------------------------------------------------------------------------
 # Chip families
 
-# model name pattern (matched in lower case) -> family whose datasheet tables are known here
+# model name pattern (matched in lower case) -> family whose datasheet tables are known here.
+# The clock value lists follow the chips' device descriptions (the lists avrdude derives from
+# them in src/avrintel.c); chips share a family only where those lists, the brown-out levels
+# and the high-voltage mode agree, since a family's texts are written for all of its chips.
 _FAMILY_PATTERNS = (
-    (r"atmega8a?", "m8"),
+    # the ATmega8515 and ATmega8535 share the ATmega8's clock value list, CKOPT included
+    (r"atmega8a?|atmega(8515|8535)", "m8"),
     (r"atmega(16|32)a?", "m16"),
     (r"atmega(64|128)a?", "m64"),
     (r"atmega(640|1280|1281|2560|2561)", "m640"),
-    # the ATmega328PB is an ATmega328P with clock failure detection (CFD)
-    (r"atmega(48|88|168|328)(a|p|pa)?|atmega328pb", "m48"),
-    # the same clock system as the ATmega48 family; the ATmega324PB adds CFD
-    (r"atmega(164|324|644|1284)(a|p|pa)?|atmega324pb", "m164"),
+    (r"atmega(48|88|168|328)(a|p|pa)?", "m48"),
+    # the same clock system as the ATmega48 family
+    (r"atmega(164|324|644|1284)(a|p|pa)?", "m164"),
+    # the PB parts: the ATmega48 clock system without the full-swing crystal oscillator
+    # (CKSEL 0110 and 0111 are reserved in their value list), and CFD
+    (r"atmega(48|88|168|328)pb", "m48pb"),
+    (r"atmega324pb", "m164pb"),
     (r"attiny13a?", "t13"),
     (r"attiny(25|45|85)", "t25"),
     (r"attiny(24|44|84)a?", "t24"),
     (r"attiny(2313a?|4313)", "t2313"),
+    # low-power crystal, low-frequency crystal (with or without internal load capacitors),
+    # internal RC 8 MHz and external clock; the brown-out levels set them apart
+    (r"at90can(32|64|128)", "can"),
+    (r"at90usb(82|162)|atmega(8|16|32)u2", "u2"),
+    (r"at90usb(646|647|1286|1287)|atmega(16|32)u4", "u4"),
+    (r"atmega162", "m162"),
+    # PLL clock from the internal RC (AT90PWM2/3/216), and from an external clock or crystal too
+    (r"at90pwm(2|3|216)", "pwm"),
+    (r"at90pwm(2b|3b|316)|atmega(32|64)m1", "m16m1"),
+    (r"atmega(165|169)(a|p|pa)?", "m165"),
+    (r"atmega(325|3250|329|3290|645|6450|649|6490)(a|p|pa)?", "m325"),
+    (r"atmega128rfa1", "rfa1"),
+    (r"atmega(64|128|256|644|1284|2564)rfr2", "rfr2"),
+    (r"atmega163", "m163"),
+    (r"attiny26", "t26"),
+    (r"attiny43u", "t43u"),
+    (r"attiny(261|461|861)a?", "t261"),
+    (r"attiny(48|88)", "t48"),
+    (r"attiny(87|167)", "t87"),
+    (r"attiny(441|841)", "t441"),
+    (r"attiny1634r?", "t1634"),
+    (r"attiny828r?", "t828"),
 )
 
-# How a programmed RSTDISBL is undone: the high-voltage mode the family's datasheet gives
+_HVPP = "高压并行编程（HVPP）"
+_HVSP = "高压串行编程（HVSP）"
+# How a programmed RSTDISBL is undone: the high-voltage mode the family's datasheet gives (and
+# avrdude's part description lists)
 _HIGH_VOLTAGE_MODE = {
-    "m8": "高压并行编程（HVPP）", "m16": "高压并行编程（HVPP）", "m64": "高压并行编程（HVPP）",
-    "m640": "高压并行编程（HVPP）", "m48": "高压并行编程（HVPP）", "m164": "高压并行编程（HVPP）",
-    "t2313": "高压并行编程（HVPP）",
-    "t13": "高压串行编程（HVSP）", "t25": "高压串行编程（HVSP）", "t24": "高压串行编程（HVSP）",
+    "m8": _HVPP, "m16": _HVPP, "m64": _HVPP, "m640": _HVPP, "m48": _HVPP, "m164": _HVPP,
+    "m48pb": _HVPP, "m164pb": _HVPP, "t2313": _HVPP, "can": _HVPP, "u2": _HVPP, "u4": _HVPP,
+    "m162": _HVPP, "pwm": _HVPP, "m16m1": _HVPP, "m165": _HVPP, "m325": _HVPP, "rfa1": _HVPP,
+    "rfr2": _HVPP, "m163": _HVPP, "t26": _HVPP, "t43u": _HVPP, "t261": _HVPP, "t48": _HVPP,
+    "t87": _HVPP, "t1634": _HVPP, "t828": _HVPP,
+    "t13": _HVSP, "t25": _HVSP, "t24": _HVSP, "t441": _HVSP,
 }
 
 
@@ -184,10 +219,18 @@ def _clock_parts(named):
         sut = _longest_run(named, "SUT")
         parts = [("CKSEL", cksel)] + ([("SUT", sut)] if sut else [])
     for prefix in ("SUT_CKSEL", "CKSEL_SUT"):
-        # combined names: the low four are CKSEL, the rest SUT
         combined = _longest_run(named, prefix)
-        if parts is None and len(combined) >= 5:
+        if parts is not None:
+            break
+        if len(combined) >= 5:
+            # the low four are CKSEL, the rest SUT
             parts = [("CKSEL", combined[:4]), ("SUT", combined[4:])]
+        elif len(combined) == 4:
+            # the ATtiny828's CKSEL1..0 (bits 1..0) and SUT1..0 (bits 5..4), named as one field
+            parts = [("CKSEL", combined[:2]), ("SUT", combined[2:])]
+    # the ATtiny26's PLLCK picks the PLL instead of the CKSEL table: part of the clock choice
+    if parts and "PLLCK" in named:
+        parts.append(("PLLCK", [named["PLLCK"]]))
     # the clock divider decides the clock the chip runs at, and so the ISP clock it needs
     if parts and "CKDIV8" in named:
         parts.append(("CKDIV8", [named["CKDIV8"]]))
@@ -222,7 +265,10 @@ def _layout_fields(bits):
                             ("bodlevel", ["BODLEVEL0", "BODLEVEL1"]),
                             ("lb", ["LB1", "LB2"]),
                             ("blb0", ["BLB01", "BLB02"]),
-                            ("blb1", ["BLB11", "BLB12"])):
+                            ("blb1", ["BLB11", "BLB12"]),
+                            ("bodact", ["BODACT0", "BODACT1"]),
+                            ("bodpd", ["BODPD0", "BODPD1"]),
+                            ("ulposcsel", ["ULPOSCSEL0", "ULPOSCSEL1", "ULPOSCSEL2"])):
             positions = _run(named, names)
             if positions is not None and not used.intersection(positions):
                 take(kind, [(kind, positions)])
@@ -339,13 +385,19 @@ def _reserved_clock():
     return "保留值（数据手册未定义此时钟源），请勿使用", W_RESERVED_CLOCK, None
 
 
+def _ext_clock(pin="XTAL1", table=None):
+    return ("外部时钟（从 {} 输入）；{}".format(pin, _simple_start(table or _SUT_SIMPLE, 0)),
+            W_EXT_CLOCK, None)
+
+
 def _clock_m48(full_swing_top, full_swing_clock):
-    """ATmega48/88/168/328, ATmega164/324/644/1284 and ATmega640/1280/2560."""
+    """ATmega48/88/168/328, ATmega164/324/644/1284 and ATmega640/1280/2560; the PB parts
+    (full_swing_top None) have no full-swing oscillator."""
 
     def clock(cksel, sut):
         if cksel >= 8:
             return _low_power_crystal(cksel, sut, ("8.0–16.0 MHz", (8 * MHZ, 16 * MHZ)))
-        if cksel in (6, 7):
+        if cksel in (6, 7) and full_swing_top:
             return _crystal("{}（满幅振荡）".format(full_swing_top), full_swing_clock, cksel, sut)
         if cksel in (4, 5):
             return _low_freq_crystal("1K CK" if cksel == 4 else "32K CK", sut)
@@ -374,9 +426,18 @@ _TINY15_START = {
     0b10: ("6 CK", "14 CK + 4 ms", "适合电源快速上升"),
     0b11: ("1 CK", "14 CK", "适合开启掉电检测时"),
 }
+# The internal oscillators of the ATtiny24/44/84 and ATtiny25/45/85 wake in 6 CK and add
+# 14 CK plus the delay to a reset
+_TINY_INTERNAL_START = {
+    0b00: ("6 CK", "14 CK", "适合开启掉电检测时"),
+    0b01: ("6 CK", "14 CK + 4 ms", "适合电源快速上升"),
+    0b10: ("6 CK", "14 CK + 64 ms", "适合电源缓慢上升"),
+}
 
 
 def _table_start(table, sut):
+    if sut not in table:
+        return _RESERVED_SUT
     wake, delay, use = table[sut]
     return "掉电唤醒 {}，复位延时 {}（{}）".format(wake, delay, use)
 
@@ -388,9 +449,9 @@ def _clock_tiny(cksel, sut, internal, pll):
     if cksel == 0:
         return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     if cksel in internal:
-        text, hz = internal[cksel]
-        table = _SUT_128K if hz == 128 * KHZ else _SUT_SIMPLE
-        return "{}；{}".format(text, _simple_start(table, sut)), "", (hz, hz)
+        text, hz, table = internal[cksel]
+        start = _table_start(table, sut) if table is _TINY_INTERNAL_START else _simple_start(table, sut)
+        return "{}；{}".format(text, start), "", (hz, hz)
     if pll and cksel == 1:
         return ("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频）；" + _table_start(_PLL_START, sut), "",
                 (16 * MHZ, 16 * MHZ))
@@ -405,9 +466,11 @@ def _clock_tiny(cksel, sut, internal, pll):
     return _reserved_clock()
 
 
-_T24_T25_INTERNAL = {2: ("内部 RC 振荡器 8 MHz", 8 * MHZ), 4: ("内部 128 kHz 振荡器", 128 * KHZ)}
-_T2313_INTERNAL = {2: ("内部 RC 振荡器 4 MHz", 4 * MHZ), 4: ("内部 RC 振荡器 8 MHz", 8 * MHZ),
-                   6: ("内部 128 kHz 振荡器", 128 * KHZ)}
+_T24_T25_INTERNAL = {2: ("内部 RC 振荡器 8 MHz", 8 * MHZ, _TINY_INTERNAL_START),
+                     4: ("内部 128 kHz 振荡器", 128 * KHZ, _TINY_INTERNAL_START)}
+_T2313_INTERNAL = {2: ("内部 RC 振荡器 4 MHz", 4 * MHZ, _SUT_SIMPLE),
+                   4: ("内部 RC 振荡器 8 MHz", 8 * MHZ, _SUT_SIMPLE),
+                   6: ("内部 128 kHz 振荡器", 128 * KHZ, _SUT_128K)}
 
 
 def _clock_t13(cksel, sut):
@@ -418,18 +481,277 @@ def _clock_t13(cksel, sut):
     return text + "；" + _simple_start(_SUT_128K, sut), "", (hz, hz)
 
 
-# family -> (CKSEL width, clock function)
+def _internal(text, hz, start):
+    return "{}；{}".format(text, start), "", (hz, hz)
+
+
+def _clock_can(cksel, sut):
+    """AT90CAN32/64/128, AT90USB82/162/646/647/1286/1287, ATmega8U2/16U2/32U2, ATmega16U4/32U4
+    and ATmega162: external clock, internal RC 8 MHz, low-frequency crystal with or without the
+    internal load capacitors, low-power crystal."""
+    if cksel >= 8:
+        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+    if cksel in (4, 5, 6, 7):
+        text, warning, clock = _low_freq_crystal("1K CK" if cksel % 2 == 0 else "32K CK", sut)
+        if cksel >= 6:
+            text = text.replace("32.768 kHz", "32.768 kHz（接入内部负载电容）", 1)
+        return text, warning, clock
+    if cksel == 2:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+    if cksel == 0:
+        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+    return _reserved_clock()
+
+
+# the PLL of the AT90PWM and ATmega16M1 families: CK counts of SUT1..0
+_PLL_RC_START = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4.1 ms", "适合电源快速上升"),
+                 0b10: ("1K CK", "65 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "", "适合开启掉电检测时")}
+_PLL_EXT_CLOCK_START = {0b00: ("6K CK", "", "适合开启掉电检测时"), 0b01: ("6K CK", "4 ms", "适合电源快速上升"),
+                        0b10: ("6K CK", "64 ms", "适合电源缓慢上升")}
+_PLL_CRYSTAL_START = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4 ms", "适合电源快速上升"),
+                      0b10: ("16K CK", "4 ms", "适合电源快速上升"),
+                      0b11: ("16K CK", "64 ms", "适合电源缓慢上升")}
+_PLL_16MHZ = "内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）；"
+
+
+def _clock_pwm(cksel, sut):
+    """AT90PWM2/3/216: the PLL runs from the internal RC only."""
+    if cksel >= 8:
+        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+    if cksel == 3:
+        return _internal("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）", 16 * MHZ,
+                         _simple_start(_PLL_RC_START, sut))
+    if cksel == 2:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+    if cksel == 0:
+        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+    return _reserved_clock()
+
+
+def _clock_m16m1(cksel, sut):
+    """ATmega32M1/64M1, AT90PWM2B/3B/316: the PLL runs from the internal RC, an external clock
+    or the crystal oscillator."""
+    if cksel >= 8:
+        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+    if cksel == 5:
+        return ("系统时钟为 PLL 输出的 1/4，PLL 由外部晶振驱动（XTAL1、XTAL2 须接晶振）；"
+                + _simple_start(_PLL_CRYSTAL_START, sut), W_CRYSTAL, None)
+    if cksel == 4:
+        return ("外部晶振（XTAL1、XTAL2 接晶振），同时驱动 PLL；" + _simple_start(_PLL_CRYSTAL_START, sut),
+                W_CRYSTAL, None)
+    if cksel == 3:
+        return _internal("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）", 16 * MHZ,
+                         _simple_start(_PLL_RC_START, sut))
+    if cksel == 2:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+    if cksel == 1:
+        return ("系统时钟为 PLL 输出的 1/4，PLL 由外部时钟（从 XTAL1 输入）驱动；"
+                + _simple_start(_PLL_EXT_CLOCK_START, sut), W_EXT_CLOCK, None)
+    if cksel == 0:
+        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+    return _reserved_clock()
+
+
+def _clock_m165(cksel, sut):
+    """ATmega165/169 and ATmega325/329/645/649 with their 3250/3290/6450/6490 siblings."""
+    if cksel >= 8:
+        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+    if cksel in (6, 7):
+        return _low_freq_crystal("1K CK" if cksel == 6 else "32K CK", sut)
+    if cksel == 2:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+    if cksel == 0:
+        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+    return _reserved_clock()
+
+
+W_TRANSCEIVER_CRYSTAL = ("选择收发器晶振后，芯片靠射频收发器的 16 MHz 晶振（XTAL1、XTAL2）运行；没有这个晶振，"
+                         "芯片不运行，ISP 也无法再编程。要恢复，接上 16 MHz 晶振，或在 XTAL1 上输入时钟信号，"
+                         "再用 ISP 改回内部 RC 振荡器。")
+
+
+def _clock_rf(transceiver_codes):
+    """ATmega128RFA1 (transceiver crystal on CKSEL 0110 and 0111) and the RFR2 parts (0110 to
+    1111): internal RC 16 MHz, internal 128 kHz, external clock."""
+
+    def clock(cksel, sut):
+        if cksel in transceiver_codes:
+            return ("收发器晶振 16 MHz（射频收发器的 XTAL1、XTAL2）；" + _crystal_start(cksel, sut),
+                    W_TRANSCEIVER_CRYSTAL, (16 * MHZ, 16 * MHZ))
+        if cksel == 3:
+            return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_128K, sut))
+        if cksel == 2:
+            return _internal("内部 RC 振荡器 16 MHz", 16 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        if cksel == 0:
+            return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _reserved_clock()
+
+    return clock
+
+
+def _clock_m163(cksel, sut):
+    """ATmega163: CKSEL alone chooses the source and its start-up; the internal RC runs at
+    1 MHz."""
+    use = {0: "电源快速上升", 1: "开启掉电检测", 2: "电源缓慢上升", 3: "电源快速上升", 4: "开启掉电检测",
+           5: "电源缓慢上升", 6: "电源快速上升", 7: "开启掉电检测", 10: "电源缓慢上升", 11: "电源快速上升",
+           12: "开启掉电检测", 13: "电源缓慢上升", 14: "电源快速上升", 15: "开启掉电检测"}
+    if cksel in (0, 1):
+        return "外部时钟（从 XTAL1 输入），适合{}".format(use[cksel]), W_EXT_CLOCK, None
+    if cksel in (2, 3, 4):
+        return _internal("内部 RC 振荡器 1 MHz", 1 * MHZ, "适合{}".format(use[cksel]))
+    if cksel in (5, 6, 7):
+        return "外部 RC 振荡器，适合{}".format(use[cksel]), W_EXT_RC, None
+    if cksel in (8, 9):
+        return "外部低频晶振 32.768 kHz", W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
+    if cksel in (10, 11, 12):
+        return "外部晶振，适合{}".format(use[cksel]), W_CRYSTAL, None
+    return "外部陶瓷谐振器，适合{}".format(use[cksel]), W_CRYSTAL, None
+
+
+def _clock_t26(cksel, sut, pllck):
+    """ATtiny26: PLLCK programmed with CKSEL 0001 runs the chip from the PLL; with PLLCK
+    unprogrammed CKSEL picks from the ATmega8's table."""
+    if pllck == 1:
+        return _clock_m8(cksel, sut)
+    if cksel == 1:
+        start = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4 ms", "适合电源快速上升"),
+                 0b10: ("1K CK", "64 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "64 ms", "适合电源缓慢上升")}
+        return _internal("内部 PLL 时钟 16 MHz（由内部 RC 倍频）", 16 * MHZ, _simple_start(start, sut))
+    return _reserved_clock()
+
+
+# The internal oscillators of the ATtiny43U, ATtiny261/461/861 and ATtiny87/167 add 0, 4 or
+# 64 ms to a reset
+_SUT_4_64 = {0b00: ("6 CK", "", "适合开启掉电检测时"), 0b01: ("6 CK", "4 ms", "适合电源快速上升"),
+             0b10: ("6 CK", "64 ms", "适合电源缓慢上升")}
+_TINY_LOW_FREQ_START = {0b00: ("1K CK", "4 ms", "适合电源快速上升或开启掉电检测"),
+                        0b01: ("1K CK", "64 ms", "适合电源缓慢上升"),
+                        0b10: ("32K CK", "64 ms", "启动时频率即稳定")}
+
+
+def _clock_tiny_pll(pll, top):
+    """ATtiny261/461/861 (PLL on CKSEL 0001), ATtiny43U and ATtiny87/167 (no PLL: the ATtiny43U
+    datasheet lists none, so 0001 stays reserved there)."""
+
+    def clock(cksel, sut):
+        if cksel >= 8:
+            return _low_power_crystal(cksel, sut, top)
+        if cksel == 4:
+            return ("外部低频晶振 32.768 kHz；" + _simple_start(_TINY_LOW_FREQ_START, sut),
+                    W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL)
+        if cksel == 3:
+            return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_4_64, sut))
+        if cksel == 2:
+            return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_4_64, sut))
+        if cksel == 1 and pll:
+            start = {0b00: ("1K CK", "8 ms", "适合开启掉电检测时"), 0b01: ("16K CK", "8 ms", "适合电源快速上升"),
+                     0b10: ("1K CK", "68 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "68 ms", "适合电源缓慢上升")}
+            return _internal("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频，PLL 输出 64 MHz 的 1/4）", 16 * MHZ,
+                             _simple_start(start, sut))
+        if cksel == 0:
+            return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_4_64, sut), W_EXT_CLOCK, None
+        return _reserved_clock()
+
+    return clock
+
+
+def _clock_t48(cksel, sut):
+    """ATtiny48/88: CKSEL3..2 must stay 11; CKSEL1..0 chooses external clock, RC 8 MHz or the
+    128 kHz oscillator."""
+    if cksel >> 2 != 0b11:
+        return _reserved_clock()
+    if cksel == 0b1100:
+        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+    if cksel == 0b1110:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+    if cksel == 0b1111:
+        return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_SIMPLE, sut))
+    return _reserved_clock()
+
+
+# SUT0 of the ATtiny441/841 and ATtiny1634: reset delay 16 CK + 16 ms in every case
+_SUT0_16MS = {0: ("6 CK", "16 CK + 16 ms", "")}
+
+
+def _clock_t441(low_freq):
+    """ATtiny441/841 (with the low-frequency crystal) and ATtiny1634: CKSEL3..0 and SUT0."""
+
+    def clock(cksel, sut):
+        start = "掉电唤醒 {}，复位延时 16 CK + 16 ms"
+        if cksel >= 8:
+            band, hz = {4: ("0.4–0.9 MHz", (0.4 * MHZ, 0.9 * MHZ)), 5: ("0.9–3.0 MHz", (0.9 * MHZ, 3 * MHZ)),
+                        6: ("3.0–8.0 MHz", (3 * MHZ, 8 * MHZ)), 7: ("8.0 MHz 以上", (8 * MHZ, None))}[cksel >> 1]
+            if cksel & 1 == 0:
+                return ("外部陶瓷谐振器 {}；{}".format(band, start.format("258 CK" if sut == 0 else "1K CK")),
+                        W_CRYSTAL, hz)
+            if sut == 0:
+                return "外部晶振 {}；{}".format(band, start.format("16K CK")), W_CRYSTAL, hz
+            return _reserved_clock()
+        if cksel == 6 and low_freq:
+            return ("外部低频晶振 32.768 kHz；" + start.format("1K CK" if sut == 0 else "32K CK"),
+                    W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL)
+        if sut != 0:
+            return _reserved_clock()
+        if cksel == 4:
+            text = "内部超低功耗振荡器（频率由扩展字节的 ULPOSCSEL 选择，32–512 kHz）" if low_freq else \
+                "内部超低功耗振荡器 32 kHz"
+            clock_range = (32 * KHZ, 512 * KHZ) if low_freq else (32 * KHZ, 32 * KHZ)
+            return "{}；{}".format(text, start.format("6 CK")), "", clock_range
+        if cksel == 2:
+            return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, start.format("6 CK"))
+        if cksel == 0:
+            return "外部时钟（从 CLKI 输入）；" + start.format("6 CK"), W_EXT_CLOCK, None
+        return _reserved_clock()
+
+    return clock
+
+
+def _clock_t828(cksel, sut):
+    """ATtiny828: CKSEL1..0 with SUT1..0 (SUT 11 gives the 65 ms of 10)."""
+    start = _simple_start(_SUT_SIMPLE, min(sut, 0b10))
+    if cksel in (0, 1):
+        return "外部时钟（从 CLKI 输入）；" + start, W_EXT_CLOCK, None
+    if cksel == 2:
+        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, start)
+    return _internal("内部超低功耗振荡器 32 kHz", 32 * KHZ, start)
+
+
+_M48_CLOCK = _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))
+_PB_CLOCK = _clock_m48(None, None)
+
+# family -> (CKSEL width, SUT width, clock function of (CKSEL code, SUT code))
 _CLOCKS = {
-    "m8": (4, _clock_m8),
-    "m16": (4, _clock_m8),
-    "m64": (4, _clock_m8),
-    "m48": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))),
-    "m164": (4, _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))),
-    "m640": (4, _clock_m48("0.4–16 MHz", (0.4 * MHZ, 16 * MHZ))),
-    "t13": (2, _clock_t13),
-    "t24": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=False)),
-    "t25": (4, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=True)),
-    "t2313": (4, lambda c, s: _clock_tiny(c, s, _T2313_INTERNAL, pll=False)),
+    "m8": (4, 2, _clock_m8),
+    "m16": (4, 2, _clock_m8),
+    "m64": (4, 2, _clock_m8),
+    "m48": (4, 2, _M48_CLOCK),
+    "m164": (4, 2, _M48_CLOCK),
+    "m640": (4, 2, _clock_m48("0.4–16 MHz", (0.4 * MHZ, 16 * MHZ))),
+    "m48pb": (4, 2, _PB_CLOCK),
+    "m164pb": (4, 2, _PB_CLOCK),
+    "t13": (2, 2, _clock_t13),
+    "t24": (4, 2, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=False)),
+    "t25": (4, 2, lambda c, s: _clock_tiny(c, s, _T24_T25_INTERNAL, pll=True)),
+    "t2313": (4, 2, lambda c, s: _clock_tiny(c, s, _T2313_INTERNAL, pll=False)),
+    "can": (4, 2, _clock_can),
+    "u2": (4, 2, _clock_can),
+    "u4": (4, 2, _clock_can),
+    "m162": (4, 2, _clock_can),
+    "pwm": (4, 2, _clock_pwm),
+    "m16m1": (4, 2, _clock_m16m1),
+    "m165": (4, 2, _clock_m165),
+    "m325": (4, 2, _clock_m165),
+    "rfa1": (4, 2, _clock_rf((6, 7))),
+    "rfr2": (4, 2, _clock_rf(range(6, 16))),
+    "m163": (4, 0, _clock_m163),
+    "t26": (4, 2, _clock_t26),
+    "t43u": (4, 2, _clock_tiny_pll(False, ("8.0 MHz 以上", (8 * MHZ, None)))),
+    "t261": (4, 2, _clock_tiny_pll(True, ("8.0 MHz 以上", (8 * MHZ, None)))),
+    "t87": (4, 2, _clock_tiny_pll(False, ("8.0–16.0 MHz", (8 * MHZ, 16 * MHZ)))),
+    "t48": (4, 2, _clock_t48),
+    "t441": (4, 1, _clock_t441(True)),
+    "t1634": (4, 1, _clock_t441(False)),
+    "t828": (2, 2, _clock_t828),
 }
 
 
@@ -439,14 +761,6 @@ _CLOCKS = {
 # Below this system clock the ISP clock must be lowered; the datasheets ask for an ISP clock
 # below a quarter of the system clock.
 SLOW_CLOCK_HZ = 1 * MHZ
-
-
-def speed_hz(text):
-    """The ISP clock of a speed list entry such as "187.5kHz" or "500Hz", or None."""
-    match = re.fullmatch(r"\s*(\d+(?:\.\d+)?)\s*(Hz|kHz|MHz)\s*", str(text))
-    if not match:
-        return None
-    return float(match.group(1)) * {"Hz": 1, "kHz": KHZ, "MHz": MHZ}[match.group(2)]
 
 
 def frequency_text(hz):
@@ -476,34 +790,27 @@ def _divided(clock, divide):
     return tuple(None if hz is None else hz / 8 for hz in clock)
 
 
-def _isp_advice(low, high, speeds):
-    """What the speed list offers for a system clock of at least low Hz (below high Hz when
-    the lowest is open)."""
+# The phrase the fuse window reads the ISP clock limit from, to add the speed advice of the
+# programmer selected when the warning is shown.
+ISP_LIMIT_PHRASE = "ISP 时钟须低于"
+
+
+def _isp_limit(low, high):
+    """The ISP clock a system clock of at least low Hz (below high Hz when the lowest is open)
+    needs, as the sentence the fuse window finds the limit in."""
     limit = (low if low is not None else high) / 4
-    entries = sorted(((speed_hz(s), str(s)) for s in speeds if speed_hz(s)), reverse=True)
-    fitting = [text for hz, text in entries if hz < limit]
     if low is None:
-        need = "ISP 时钟须低于实际系统时钟的 1/4（按 {} 计为 {}）".format(
-            frequency_text(high), frequency_text(limit))
-        if fitting:
-            return "{}：“速度”最快只能选「{}」，频率更低时要选更慢的档，否则芯片不应答。".format(
-                need, fitting[0])
-    else:
-        need = "ISP 时钟须低于 {}（系统时钟的 1/4）".format(frequency_text(limit))
-    if fitting:
-        return "{}：“速度”选「{}」或更慢，否则芯片不应答。".format(need, fitting[0])
-    if entries:
-        return ("{}，“速度”列表最慢的「{}」也不够慢：列表里的编程器都无法再用 ISP 编程这颗芯片，只能用能把 "
-                "ISP 时钟设得更低的编程器或高压编程器改回时钟设置。".format(need, entries[-1][1]))
-    return need + "。"
+        return "{} {}（按 {} 的 1/4 计；实际系统时钟更低时还要更慢）。".format(
+            ISP_LIMIT_PHRASE, frequency_text(limit), frequency_text(high))
+    return "{} {}（系统时钟的 1/4）。".format(ISP_LIMIT_PHRASE, frequency_text(limit))
 
 
-def _slow_clock_warning(clock, divide, speeds):
+def _slow_clock_warning(clock, divide):
     """The warning of a system clock below SLOW_CLOCK_HZ, or ""."""
     low, high = clock
     if (low if low is not None else high) >= SLOW_CLOCK_HZ:
         return ""
-    notes = [] if low == high else ["随所接振荡器而定"]
+    notes = [] if low == high else ["视实际频率而定"]
     if divide:
         notes.append("CKDIV8 已编程，8 分频")
     note = "（{}）".format("，".join(notes)) if notes else ""
@@ -513,25 +820,31 @@ def _slow_clock_warning(clock, divide, speeds):
         figure = "系统时钟只有 {}{}".format(frequency_text(low), note)
     else:
         figure = "系统时钟最低只有 {}{}".format(frequency_text(low), note)
-    text = "{}，编程时 ISP 时钟要放慢。{}".format(figure, _isp_advice(low, high, speeds))
+    text = "{}，编程时 ISP 时钟要放慢：{}".format(figure, _isp_limit(low, high))
     if divide:
         text += "用慢速把 CKDIV8 改回 1（未编程）后，系统时钟快 8 倍。"
     return text
 
 
-def _clock_text(field, codes, family, speeds):
+def _clock_text(field, codes, family):
     widths = {role: len(positions) for role, positions in field.parts}
     cksel, sut = codes["CKSEL"], codes.get("SUT", 0)
     label = "CKSEL={}".format(_code_text(cksel, widths["CKSEL"]))
     if widths.get("SUT"):
         label += " SUT={}".format(_code_text(sut, widths["SUT"]))
+    if "PLLCK" in codes:
+        label += " PLLCK={}".format(codes["PLLCK"])
     has_divider = "CKDIV8" in codes
     divide = has_divider and codes["CKDIV8"] == 0
     if has_divider:
         label += " CKDIV8={}".format(codes["CKDIV8"])
     known = _CLOCKS.get(family)
-    if known and known[0] == widths["CKSEL"] and widths.get("SUT") == 2:
-        text, warning, clock = known[1](cksel, sut)
+    if known and known[:2] == (widths["CKSEL"], widths.get("SUT", 0)):
+        function = known[2]
+        if "PLLCK" in codes:
+            text, warning, clock = function(cksel, sut, codes["PLLCK"])
+        else:
+            text, warning, clock = function(cksel, sut)
         if clock is not None:
             system = _divided(clock, divide)
             if has_divider:
@@ -539,7 +852,7 @@ def _clock_text(field, codes, family, speeds):
                     "已编程：8 分频" if divide else "未编程：不分频", _range_text(system))
             else:
                 text += "；系统时钟 {}".format(_range_text(system))
-            warning += _slow_clock_warning(system, divide, speeds)
+            warning += _slow_clock_warning(system, divide)
         elif has_divider:
             text += "；CKDIV8 {}".format("已编程：系统时钟为此时钟的 1/8" if divide else "未编程：不分频")
         return "{}：{}".format(label, text), warning
@@ -567,14 +880,37 @@ def _boot_text(code, width, chip, boot):
         label, size // 2, size, start // 2, start)
 
 
-_BODLEVEL3 = {0b111: "关闭掉电检测", 0b110: "掉电检测电平 1.8 V", 0b101: "掉电检测电平 2.7 V",
-              0b100: "掉电检测电平 4.3 V"}
+_OFF = "关闭掉电检测"
+
+
+def _levels(*volts):
+    """A BODLEVEL table from the level of each code, 0 first; None for reserved, "" for off."""
+    return {code: (_OFF if v == "" else "掉电检测电平 {} V".format(v))
+            for code, v in enumerate(volts) if v is not None}
+
+
+# The brown-out levels of each family's BODLEVEL code, as the device descriptions list them
+_BODLEVEL3 = _levels(None, None, None, None, "4.3", "2.7", "1.8", "")
+_BODLEVEL_TINY13 = _levels("4.3", "2.7", "1.8", "")
+_BODLEVEL_PWM = _levels("2.6", "2.8", "4.2", "4.4", "4.3", "2.7", "4.5", "")
+_BODLEVEL_TINY8 = _levels("2.0", "1.9", "2.2", "2.3", "4.3", "2.7", "1.8", "")
 _BELOW_BOD = "（电源低于此电压时芯片停在复位状态）"
 _BODLEVEL_TABLES = {
     "m48": _BODLEVEL3, "m164": _BODLEVEL3, "m640": _BODLEVEL3, "t24": _BODLEVEL3, "t25": _BODLEVEL3,
-    "t2313": _BODLEVEL3,
-    "t13": {0b11: "关闭掉电检测", 0b10: "掉电检测电平 1.8 V", 0b01: "掉电检测电平 2.7 V",
-            0b00: "掉电检测电平 4.3 V"},
+    "t2313": _BODLEVEL3, "m48pb": _BODLEVEL3, "m164pb": _BODLEVEL3, "m165": _BODLEVEL3,
+    "t48": _BODLEVEL3, "t828": _BODLEVEL3,
+    "t13": _BODLEVEL_TINY13, "m325": _BODLEVEL_TINY13,
+    "can": _levels("2.5", "2.6", "2.7", "3.8", "3.9", "4.0", "4.1", ""),
+    "u2": _levels("4.3", "4.0", "3.6", "3.5", "3.0", "2.9", "2.7", ""),
+    "u4": _levels("4.3", "3.5", "3.4", "2.6", "2.4", "2.2", "2.0", ""),
+    "m162": _levels(None, None, None, "2.3", "4.3", "2.7", "1.8", ""),
+    "pwm": _BODLEVEL_PWM, "m16m1": _BODLEVEL_PWM,
+    "rfa1": _levels("2.4", "2.3", "2.2", "2.1", "2.0", "1.9", "1.8", ""),
+    "rfr2": _levels("2.4", "2.3", "2.2", "2.1", "2.0", "1.9", "1.8", ""),
+    "t43u": _BODLEVEL_TINY8, "t261": _BODLEVEL_TINY8, "t87": _BODLEVEL_TINY8,
+    # BODACT and BODPD switch the detector on and off; BODLEVEL only sets its level
+    "t441": _levels(None, None, None, None, "4.3", "2.7", "1.8", "1.8"),
+    "t1634": _levels(None, None, None, None, "4.3", "2.7", "1.8", "1.8"),
 }
 
 
@@ -610,6 +946,12 @@ _BLB_TEXT = {
 }
 
 
+# BODACT (while the chip runs) and BODPD (in sleep): how the brown-out detector works
+_BOD_MODES = {0b01: "掉电检测以采样方式工作（省电）", 0b10: "掉电检测持续开启", 0b11: "关闭掉电检测"}
+_BOD_MODE_TEXT = {"bodact": ("BODACT1..0", _BOD_MODES),
+                  "bodpd": ("BODPD1..0", {code: "睡眠时" + text for code, text in _BOD_MODES.items()})}
+
+
 # single-bit settings: name -> (text when programmed = 0, warning), (text when 1, warning)
 _FLAGS = {
     "RSTDISBL": (("复位引脚改作普通 I/O 口（ISP 随之不能再用）", "rstdisbl"),
@@ -630,18 +972,35 @@ _FLAGS = {
                ("关闭 JTAG 接口（其引脚可作普通 I/O 口）", "")),
     "OCDEN": (("开启片上调试（还需 JTAGEN 编程；功耗增加，正式产品应关闭）", ""), ("关闭片上调试", "")),
     "BODEN": (("开启掉电检测（电平由 BODLEVEL 决定）", ""), ("关闭掉电检测", "")),
+    "HWBE": (("HWB 引脚有效：复位时 HWB 引脚为低电平，芯片从引导区（如出厂的 DFU 引导程序）启动", ""),
+             ("HWB 引脚作普通 I/O 口，不能强制进入引导区", "")),
+    "PSCRV": (("PSC 输出的复位电平为 0", ""), ("PSC 输出的复位电平为 1", "")),
+    "PSCRVA": (("PSCOUTnA 的复位电平为 0", ""), ("PSCOUTnA 的复位电平为 1", "")),
+    "PSCRVB": (("PSCOUTnB 的复位电平为 0", ""), ("PSCOUTnB 的复位电平为 1", "")),
+    "PSCRB": (("开启 PSC 的复位行为（复位时 PSC 输出取 PSCRVA/PSCRVB 的电平）", ""),
+              ("关闭 PSC 的复位行为", "")),
+    "PSC0RB": (("开启 PSC0 的复位行为", ""), ("关闭 PSC0 的复位行为", "")),
+    "PSC1RB": (("开启 PSC1 的复位行为", ""), ("关闭 PSC1 的复位行为", "")),
+    "PSC2RB": (("开启 PSC2 的复位行为", ""), ("关闭 PSC2 的复位行为", "")),
+    "M161C": (("ATmega161 兼容模式（ATmega162 的程序应把此位改为 1）", ""), ("ATmega162 原生模式", "")),
+    "S8515C": (("AT90S4414/8515 兼容模式（ATmega8515 的程序应把此位改为 1）", ""),
+               ("ATmega8515 原生模式", "")),
+    "S8535C": (("AT90S8535 兼容模式（ATmega8535 的程序应把此位改为 1）", ""), ("ATmega8535 原生模式", "")),
+    "RESERVED": (("保留位，数据手册要求保持 1（未编程）", ""), ("保留位，保持 1（未编程）", "")),
     "CFD": (("关闭时钟失效检测", ""),
             ("开启时钟失效检测：外部晶振或外部时钟停振时自动改用内部 RC 的 1 MHz 运行"
              "（系统时钟须高于 256 kHz）", "")),
 }
+_CKOPT_M8 = (("振荡器满幅输出：晶振可用到最高频率（功耗较大）；外部时钟或外部 RC 时在 XTAL1 接入内部 "
+              "36 pF 电容，低频晶振时接入内部电容；用内部 RC 时不要编程", ""),
+             ("振荡器低功耗输出：晶振最高约 8 MHz", ""))
 _FAMILY_FLAGS = {
-    "CKOPT": {fam: (("振荡器满幅输出：晶振可用到最高频率（功耗较大）；外部时钟或外部 RC 时在 XTAL1 接入内部 "
-                     "36 pF 电容，低频晶振时接入内部电容；用内部 RC 时不要编程", ""),
-                    ("振荡器低功耗输出：晶振最高约 8 MHz", ""))
-              for fam in ("m8", "m16", "m64")},
+    "CKOPT": dict({fam: _CKOPT_M8 for fam in ("m8", "m16", "m64")},
+                  t26=(("在 XTAL1、XTAL2 上接入内部负载电容", ""), ("不接入内部负载电容", ""))),
     "BODLEVEL": {fam: (("掉电检测电平 4.0 V（BODEN 开启时有效）", ""),
                        ("掉电检测电平 2.7 V（BODEN 开启时有效）", ""))
-                 for fam in ("m8", "m16", "m64")},
+                 for fam in ("m8", "m16", "m64", "m163", "t26")},
+    # the ATtiny26's CKOPT adds the load capacitors of the crystal oscillator
     "M103C": {"m64": (("ATmega103 兼容模式（ATmega64/128 的程序应把此位改为 1）", ""),
                       ("ATmega64/128 原生模式", ""))},
 }
@@ -659,17 +1018,28 @@ def _flag_text(name, value, family):
     return "{}：{}".format(state, text), warning
 
 
-def _field_texts(field, chip, boot, speeds):
+def _field_texts(field, chip, boot):
     """{value: (text, warning)} of one field for one chip."""
     family = chip_family(chip)
     texts = {}
     for value, codes in field.codes():
         if field.kind == "clock":
-            texts[value] = _clock_text(field, codes, family, speeds)
+            texts[value] = _clock_text(field, codes, family)
         elif field.kind == "bootsz":
             texts[value] = (_boot_text(codes["bootsz"], field.width, chip, boot), "")
         elif field.kind == "bodlevel":
             texts[value] = (_bodlevel_text(codes["bodlevel"], field.width, family), "")
+        elif field.kind in _BOD_MODE_TEXT:
+            label, modes = _BOD_MODE_TEXT[field.kind]
+            code = codes[field.kind]
+            texts[value] = ("{}={}：{}".format(label, _code_text(code, 2), modes.get(code, "保留值，请勿使用")),
+                            "")
+        elif field.kind == "ulposcsel":
+            code = codes["ulposcsel"]
+            hz = {0b011: "512 kHz", 0b100: "256 kHz", 0b101: "128 kHz", 0b110: "64 kHz", 0b111: "32 kHz"}
+            texts[value] = ("ULPOSCSEL2..0={}：{}".format(
+                _code_text(code, 3), "超低功耗振荡器作系统时钟时的频率 " + hz[code] if code in hz
+                else "保留值，请勿使用"), "")
         elif field.kind == "lb":
             texts[value] = _LB_TEXT[codes["lb"]]
         elif field.kind in _BLB_TEXT:
@@ -707,12 +1077,12 @@ def _merge(chips, per_chip):
     return join(0), join(1)
 
 
-def setting_rows(chips, bits, boot=None, speeds=()):
+def setting_rows(chips, bits, boot=None):
     chips = [str(c) for c in chips if str(c).strip()] or [""]
     boot = boot or {}
     rows = []
     for field in _layout_fields(bits):
-        per_chip = [_field_texts(field, chip, boot, speeds) for chip in chips]
+        per_chip = [_field_texts(field, chip, boot) for chip in chips]
         for value in per_chip[0]:
             text, warning = _merge(chips, [texts[value] for texts in per_chip])
             rows.append((field.byte, "{:02X}".format(field.mask), "{:02X}".format(value), text, warning))

@@ -263,7 +263,27 @@ def chip_from_part(part):
         "eeprom": _number(eeprom["size"]) if "size" in eeprom else 0,
         "memories": set(part["memories"]),
         "boot": boot,
+        "interfaces": interface_text(modes & {"PM_ISP", "PM_TPI"}),
     }
+
+
+# The programming interfaces the catalogue names, as avrdude's prog_modes spell them: ISP and
+# TPI for the chips (the ones this tool programs), and for the programmers also SPM, the
+# bootloaders' self-programming.
+INTERFACES = ("ISP", "TPI", "SPM")
+
+
+def interface_text(modes):
+    """The interfaces of a prog_modes set in catalogue form: "ISP TPI", "SPM", ..."""
+    return " ".join(name for name in INTERFACES if "PM_" + name in modes)
+
+
+def programmer_interfaces(programmers, ident):
+    for entry in programmers:
+        if ident in _ids(entry):
+            return interface_text({text for kind, text in entry["fields"].get("prog_modes", [])
+                                   if kind == "w"})
+    return ""
 
 
 def speed_option_fits(option, speeds):
@@ -585,8 +605,63 @@ def load_setting_rows():
     try:
         import fuse_settings
     except ImportError:
-        return lambda chips, bits, boot=None, speeds=(): []
+        return lambda chips, bits, boot=None: []
     return fuse_settings.setting_rows
+
+
+# ---------------------------------------------------------------------------------------------
+# The check of the generated fuse tables
+
+# A clock row (its text starts with "CKSEL=") that picks one of these sources leaves a chip
+# without its clock source unreachable over ISP: external clock, crystal or resonator
+# (low-frequency and transceiver crystals included), external RC, or a reserved value.
+_LOCKOUT_SOURCE = re.compile(r"外部时钟|晶振|谐振器|外部 RC|保留值")
+_UNDESCRIBED = ("未收录", "请查阅")
+# The lowest system clock a clock row gives: "系统时钟 16 kHz", "50–112.5 kHz", "900 kHz 以下"
+_SYSTEM_CLOCK = re.compile(r"系统时钟 ([\d.]+)(?:–[\d.]+)? (Hz|kHz|MHz)")
+_SCALE = {"Hz": 1, "kHz": 1e3, "MHz": 1e6}
+# Flags whose setting locks the user out: (text start, what it is)
+_LOCKOUT_FLAGS = (("RSTDISBL=0", "RSTDISBL programmed"), ("RSTDSBL=0", "RSTDISBL programmed"),
+                  ("DWEN=0", "DWEN programmed"), ("SPIEN=1", "SPIEN unprogrammed"))
+
+
+def table_problems(name, members, rows):
+    """What a generated fuse table lacks: a described clock field for chips whose avrdude part
+    has the low fuse byte (the byte every AVR with one keeps its clock source in), and a warning
+    on every lock-out setting. rows are (byte, mask, value, text, warning)."""
+    problems = []
+    clock_rows = [r for r in rows if r[0] == "LOW" and r[3].startswith("CKSEL=")]
+    with_lfuse = [c["model"] for c in members if "lfuse" in c["memories"]]
+    if with_lfuse and name != BOOTLOADER_TABLE and not clock_rows:
+        problems.append("%s (%s): no clock field" % (name, ", ".join(with_lfuse)))
+    for byte, mask, value, text, warning in rows:
+        where = "%s %s %s/%s" % (name, byte, mask, value)
+        if text in [r[3] for r in clock_rows]:
+            if any(word in text for word in _UNDESCRIBED):
+                problems.append("%s: clock value not described: %s" % (where, text))
+            elif _LOCKOUT_SOURCE.search(text.split("；")[0]) and not warning:
+                problems.append("%s: lock-out clock source without a warning: %s" % (where, text))
+            figure = _SYSTEM_CLOCK.search(text)
+            if figure and float(figure.group(1)) * _SCALE[figure.group(2)] < 1e6 and (
+                    fuse_settings_isp_phrase() not in warning):
+                problems.append("%s: slow clock without its ISP limit: %s" % (where, text))
+        for start, what in _LOCKOUT_FLAGS:
+            if text.startswith(start) and not warning:
+                problems.append("%s: %s without a warning" % (where, what))
+            if start.startswith("RST") and text.startswith(start) and "视型号而定" in warning:
+                problems.append("%s: RSTDISBL warning names no high-voltage mode" % where)
+    return problems
+
+
+def fuse_settings_isp_phrase():
+    """The phrase a slow clock warning gives its ISP limit in (fuse_settings.ISP_LIMIT_PHRASE)."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.dont_write_bytecode = True
+    try:
+        import fuse_settings
+    except ImportError:
+        return ""
+    return fuse_settings.ISP_LIMIT_PHRASE
 
 
 def quote_identifier(name):
@@ -670,7 +745,8 @@ def collect_chips(parts, include_dir):
 
 
 def catalog_programmers(entries):
-    """(programmer id, port type, speed option) in the order of the programmer list."""
+    """(programmer id, port type, speed option, interfaces) in the order of the programmer
+    list."""
     programmers = []
     for ident in PROGRAMMERS + PARALLEL_PROGRAMMERS:
         port_type = programmer_port_type(entries["programmer"], ident)
@@ -679,14 +755,15 @@ def catalog_programmers(entries):
             if not speed_option_fits(option, SPEEDS[port_type]):
                 raise ValueError("%s: %r does not take the %s speed list" % (
                     ident, option, port_type))
-            programmers.append((ident, port_type, option))
+            programmers.append((ident, port_type, option,
+                                programmer_interfaces(entries["programmer"], ident)))
         elif ident in PROGRAMMERS:
             raise ValueError("avrdude.conf has no programmer %r" % ident)
     return programmers
 
 
 def port_types(programmers):
-    return sorted({t for _, t, _ in programmers}, key=list(PORTS).index)
+    return sorted({p[1] for p in programmers}, key=list(PORTS).index)
 
 
 def write_windows_ports(conf_text):
@@ -721,15 +798,16 @@ def write_catalog(conf_text, include_dir, setting_rows):
         sql.table(kind, [("生产厂家", "TEXT"), ("芯片型号", "TEXT"), ("FALSH空间", "INTEGER"),
                          ("EPPROM空间", "INTEGER"), ("芯片ID", "TEXT"), ("代号", "TEXT"),
                          ("默认低熔丝位", "TEXT"), ("默认高熔丝位", "TEXT"),
-                         ("默认扩展熔丝位", "TEXT"), ("默认保密位", "TEXT"), ("熔丝位表", "TEXT")],
+                         ("默认扩展熔丝位", "TEXT"), ("默认保密位", "TEXT"), ("熔丝位表", "TEXT"),
+                         ("编程接口", "TEXT")],
                   [(c["maker"], c["model"], c["flash"], c["eeprom"], c["signature_text"],
                     c["code"], hex_byte(c["facts"], "LOW"), hex_byte(c["facts"], "HIGH"),
                     hex_byte(c["facts"], "EXT"), hex_byte(c["facts"], "LOCK"),
-                    table_of.get(c["code"], "")) for c in members])
+                    table_of.get(c["code"], ""), c["interfaces"]) for c in members])
 
     programmers = catalog_programmers(entries)
-    sql.table("编程器型号", [("编程器型号", "TEXT"), ("端口选择", "TEXT"), ("速度参数", "TEXT")],
-              programmers)
+    sql.table("编程器型号", [("编程器型号", "TEXT"), ("端口选择", "TEXT"), ("速度参数", "TEXT"),
+                        ("编程接口", "TEXT")], programmers)
     for port_type in port_types(programmers):
         sql.table(port_type + "端口", [("端口", "TEXT")], [(p,) for p in PORTS[port_type]])
         sql.table(port_type + "端口速度", [("端口速度", "TEXT")],
@@ -739,6 +817,7 @@ def write_catalog(conf_text, include_dir, setting_rows):
                ("信息", "TEXT")]
     if ATMEGA8_TABLE not in [name for name, _, _ in tables]:
         sql.table(ATMEGA8_TABLE, columns, [])
+    problems = []
     for name, members, bits in tables:
         rows = [("FUSE", byte, str(bit), bits[byte][bit])
                 + ("",) for byte in BYTE_NAMES for bit in sorted(bits.get(byte, {}))]
@@ -746,11 +825,15 @@ def write_catalog(conf_text, include_dir, setting_rows):
         if present:
             boot = {c["model"]: (c["flash"], c["boot"]) for c in members if c["boot"]}
             for byte, mask, value, text, warning in setting_rows(
-                    [c["model"] for c in members], present, boot, SPEEDS["usb"]):
+                    [c["model"] for c in members], present, boot):
                 rows.append((byte, mask, value, text, warning))
         if name == BOOTLOADER_TABLE:
             rows.append(("NOTE", "", "", "", BOOTLOADER_NOTE))
+        elif setting_rows is not None and getattr(setting_rows, "__module__", "") == "fuse_settings":
+            problems += table_problems(name, members, [r for r in rows if r[0] != "FUSE"])
         sql.table(name, columns, rows)
+    if problems:
+        raise ValueError("the fuse tables are incomplete:\n  " + "\n  ".join(problems))
     return sql.text()
 
 

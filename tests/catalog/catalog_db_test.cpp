@@ -344,6 +344,28 @@ INSERT INTO "编程器型号" VALUES ('usbasp', 'usb', '-B'), ('arduino', 'seria
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(CatalogDbTest, AProgrammerRecordGivesItsInterfacesWithOrWithoutTheSpeedField) {
+    const auto interfaces = [this](const char* programmer) {
+        const auto record = catalog.ReadProgrammerRecord(QString::fromUtf8(programmer));
+        return record ? QStringList{record->portType, record->speedOption, record->interfaces}
+                      : QStringList{QStringLiteral("nothing")};
+    };
+    open(QStringLiteral(R"sql(
+CREATE TABLE "编程器型号" ("编程器型号" TEXT, "端口选择" TEXT, "速度参数" TEXT, "编程接口" TEXT);
+INSERT INTO "编程器型号" VALUES ('usbasp', 'usb', '-B', 'ISP TPI'), ('stk500v1', 'serial', '-b', 'ISP');
+)sql"));
+    EXPECT_EQ(interfaces("usbasp"), (QStringList{"usb", "-B", "ISP TPI"}));
+    EXPECT_EQ(interfaces("stk500v1"), (QStringList{"serial", "-b", "ISP"}));
+    catalog.CloseCatalog();
+
+    open(QStringLiteral(R"sql(
+CREATE TABLE "编程器型号" ("编程器型号" TEXT, "端口选择" TEXT, "编程接口" TEXT);
+INSERT INTO "编程器型号" VALUES ('usbasp', 'usb', 'ISP TPI');
+)sql"));
+    EXPECT_EQ(interfaces("usbasp"), (QStringList{"usb", "", "ISP TPI"}));
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(CatalogDbTest, FuseDefinitionsComeByRecordClassInCatalogueOrder) {
     open(QStringLiteral(R"sql(
 CREATE TABLE "ATMEGA8熔丝位" ("熔丝保密位" TEXT, "操作位" TEXT, "选中值" TEXT, "显示文本" TEXT,

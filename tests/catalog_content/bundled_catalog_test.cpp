@@ -93,5 +93,44 @@ TEST_F(BundledCatalogue, PicksCascadeToTheChosenChipAndProgrammer) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(BundledCatalogue, ATpiChipPickedWithAProgrammerThatCannotDoTpiGetsTheNote) {
+    // Only TPI programs the ATtiny10; avrdude 7.1 gives stk500v1 ISP alone.
+    pickText("器件种类组合框", QStringLiteral("ATtiny"));
+    pickText("器件型号组合框", QStringLiteral("ATtiny10"));
+    EXPECT_TRUE(services.messages.empty());  // usbasp does TPI
+
+    services.answerNextBox(kAnswerOk);
+    pickText("编程器型号组合框", QStringLiteral("stk500v1"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    const QString note = services.messages[0].text;
+    EXPECT_EQ(services.messages[0].style, kStyleInformationOk);
+    EXPECT_TRUE(note.contains(QStringLiteral("ATtiny10")) && note.contains(QStringLiteral("TPI")) &&
+                note.contains(QStringLiteral("stk500v1")) && note.contains(QStringLiteral("5 V")))
+        << note.toStdString();
+    EXPECT_EQ(window->session().programmer().name, QStringLiteral("stk500v1"));  // the pick stands
+
+    // The other order, and the other programmers avrdude drives without TPI.
+    for (const char* name : {"arduino", "avr910", "butterfly"}) {
+        SCOPED_TRACE(name);
+        const size_t shown = services.messages.size();
+        services.answerNextBox(kAnswerOk);
+        pickText("编程器型号组合框", QString::fromUtf8(name));
+        ASSERT_EQ(services.messages.size(), shown + 1);
+        EXPECT_TRUE(services.messages.back().text.contains(QString::fromUtf8(name)));
+    }
+    pickText("器件型号组合框", QStringLiteral("ATtiny13"));  // an ISP chip: nothing to say
+    const size_t shown = services.messages.size();
+    services.answerNextBox(kAnswerOk);
+    pickText("器件型号组合框", QStringLiteral("ATtiny4"));
+    EXPECT_EQ(services.messages.size(), shown + 1);
+    // The programmers the note names do TPI: no note with them.
+    for (const char* name : {"usbasp", "usbtiny", "avrisp2", "ponyser"}) {
+        SCOPED_TRACE(name);
+        const size_t before = services.messages.size();
+        pickText("编程器型号组合框", QString::fromUtf8(name));
+        EXPECT_EQ(services.messages.size(), before);
+    }
+}
+
 }  // namespace
 }  // namespace avrpilot

@@ -235,6 +235,57 @@ class ChipsMatchAvrdude(unittest.TestCase):
                     with self.subTest(chip=row["芯片型号"], mode=mode):
                         self.assertIn("PM_" + mode, modes)
 
+    def test_the_lock_bits_of_every_table_are_the_bits_avrdudes_lock_write_takes(self):
+        # avrdude 7.1 sends the lock byte's bits where its lock memory's write instruction has
+        # an "i"; a bit the table names elsewhere would never reach the chip. The old parts
+        # take LB1 and LB2 at bits 1 and 2.
+        writes = {}
+        for line in run([AVRDUDE, "-p", "*/At"]).splitlines():
+            cols = line.split("\t")
+            if cols[0] == ".ptmmop" and len(cols) == 5 and cols[2:4] == ["lock", "write"]:
+                writes[cols[1]] = cols[4]
+        db = catalogue()
+        checked = {}
+        for row in chip_rows(db):
+            op = writes.get(row["芯片型号"], "NULL")
+            named = {int(n): name for n, name in db.execute(
+                "select 选中值, 显示文本 from %s where 熔丝保密位 = 'FUSE' and 操作位 = 'LOCK'"
+                % gen_catalog.quote_identifier(row["熔丝位表"]))}
+            if op == "NULL" or not named:
+                continue  # TPI and bootloader parts write the lock byte as it stands
+            taken = {7 - i for byte in op.replace(".", "").split("--") for i, c in enumerate(byte)
+                     if c == "i"}
+            checked[row["芯片型号"]] = named
+            with self.subTest(chip=row["芯片型号"], write=op):
+                self.assertLessEqual(set(named), taken)
+        cases = (("AT90S1200", "1111.1ii1"), ("AT90S2313", "111x.xiix"), ("AT90S2343", "1111.1ii1"),
+                 ("AT90S4414", "1111.1ii1"), ("AT90S4433", "1111.1ii1"), ("AT90S4434", "1111.1ii1"),
+                 ("AT90S8515", "1111.1ii1"), ("AT90S8535", "1111.1ii1"), ("ATtiny12", "1111.1ii1"),
+                 ("ATtiny15", "1111.1ii1"), ("ATmega103", "1111.1ii1"))
+        for chip, second_byte in cases:
+            with self.subTest(chip=chip):
+                self.assertEqual(writes[chip].split("--")[1], second_byte)
+                self.assertEqual(checked[chip], {1: "LB1", 2: "LB2"})
+        self.assertGreater(len(checked), 150)
+
+    def test_each_chip_and_programmer_names_the_interfaces_avrdude_gives_it(self):
+        # The selection warns of a TPI chip with a programmer that cannot do TPI.
+        parts = avrdude_parts()
+        for row in chip_rows(catalogue()):
+            modes = set(re.findall(r"PM_(\w+)", parts[row["芯片型号"]].get("prog_modes", "")))
+            with self.subTest(chip=row["芯片型号"]):
+                self.assertEqual(row["编程接口"].split(), [m for m in ("ISP", "TPI") if m in modes])
+        tpi = {"ATtiny4", "ATtiny5", "ATtiny9", "ATtiny10", "ATtiny20", "ATtiny40", "ATtiny102",
+               "ATtiny104"}
+        self.assertEqual({r["芯片型号"] for r in chip_rows(catalogue()) if r["编程接口"] == "TPI"}, tpi)
+        for name, interfaces in catalogue().execute("select 编程器型号, 编程接口 from 编程器型号"):
+            with self.subTest(programmer=name):
+                for line in run([AVRDUDE, "-c", name + "/At"]).splitlines():
+                    cols = line.split("\t")
+                    if cols[0] == ".prog" and cols[2] == "prog_modes":
+                        modes = set(re.findall(r"PM_(\w+)", cols[3]))
+                self.assertEqual(interfaces.split(), [m for m in ("ISP", "TPI", "SPM") if m in modes])
+
     def test_avrdude_accepts_every_programmer_id(self):
         programmers = catalogue().execute("select 编程器型号, 端口选择 from 编程器型号").fetchall()
         runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
@@ -432,7 +483,12 @@ class FuseTablesMatchHeaders(unittest.TestCase):
                     ("__BOOT_LOCK_BITS_1_EXIST", ("BLB11", "BLB12"))) if exist in macros
                     for name in names}
                 self.assertEqual(header_locks, set(replaced.values()))
-                self.assertNotEqual(set(bits.values()), header_locks)
+                self.assertNotEqual(bits, replaced)
+        for chip, byte, value, why in fuse_overrides.KEPT_HEADER_BYTES:
+            with self.subTest(chip=chip, byte=byte, kept=True):
+                macro = {"LOW": "LFUSE_DEFAULT", "HIGH": "HFUSE_DEFAULT", "EXT": "EFUSE_DEFAULT"}[byte]
+                self.assertEqual(default_of(self.macros[chip], macro), "%02X" % value)
+                self.assertTrue(why)
         for chip, sibling, added, source in fuse_overrides.SIBLING_LAYOUTS:
             with self.subTest(chip=chip):
                 self.assertRegex(source, r"datasheet")
@@ -524,7 +580,13 @@ class CatalogueContent(unittest.TestCase):
                  ("ATtiny4313", "64", "DF", "FF", "FF"), ("ATmega32U4", "5E", "99", "F3", "FF"),
                  ("ATmega16U4", "5E", "99", "F3", "FF"), ("ATmega8U2", "5E", "D9", "F4", "FF"),
                  ("ATmega16U2", "5E", "D9", "F4", "FF"), ("ATmega32U2", "5E", "D9", "F4", "FF"),
-                 ("ATmega32M1", "62", "D9", "F9", "FF"), ("ATmega64M1", "62", "D9", "F9", "FF"),
+                 ("ATmega32M1", "62", "D9", "FF", "FF"), ("ATmega64M1", "62", "D9", "FF", "FF"),
+                 ("AT90USB646", "5E", "9B", "F3", "FF"), ("AT90USB647", "5E", "9B", "F3", "FF"),
+                 ("AT90USB1286", "5E", "99", "F3", "FF"), ("AT90USB1287", "5E", "99", "F3", "FF"),
+                 ("ATtiny48", "6E", "DF", "FF", "FF"), ("ATtiny88", "6E", "DF", "FF", "FF"),
+                 ("ATmega8535", "E1", "D9", "", "FF"), ("ATmega128RFA1", "62", "99", "FF", "FF"),
+                 ("ATmega163", "D2", "FF", "", "FF"), ("ATtiny1634R", "62", "DF", "FF", "FF"),
+                 ("ATtiny828R", "6E", "DF", "FF", "FF"),
                  ("ATmega328PB", "62", "D9", "F7", "FF"), ("ATmega324PB", "62", "99", "F7", "FF")]
         for model, low, high, ext, lock in cases:
             row = self.by_model[model]
@@ -539,8 +601,9 @@ class CatalogueContent(unittest.TestCase):
             % table).fetchall()
         return [r for r in rows if byte is None or r[0] == byte]
 
-    def test_every_clock_setting_below_1_mhz_warns_and_names_a_speed_entry_that_reaches_it(self):
-        speeds = [s for (s,) in self.db.execute("select 端口速度 from usb端口速度")]
+    def test_every_clock_setting_below_1_mhz_warns_with_the_isp_clock_it_needs(self):
+        # The fuse window reads the limit from the warning to name the entry of the selected
+        # programmer's speed list that reaches it.
         checked = 0
         for table in sorted({row["熔丝位表"] for row in self.rows}):
             rows = self.db.execute("select 显示文本, 信息 from %s where 熔丝保密位 = 'LOW'"
@@ -555,14 +618,11 @@ class CatalogueContent(unittest.TestCase):
                     continue
                 checked += 1
                 with self.subTest(table=table, text=text):
-                    named = re.findall(r"「([^」]+)」", warning)
-                    self.assertTrue(named, "no speed entry named: " + warning)
-                    self.assertTrue(set(named) <= set(speeds), named)
-                    pick = frequency_hz(named[0])
-                    if "也不够慢" not in warning:
-                        self.assertLess(pick, hz / 4)
-                        faster = [frequency_hz(s) for s in speeds if frequency_hz(s) > pick]
-                        self.assertTrue(all(f >= hz / 4 for f in faster), "a faster entry reaches it")
+                    limit = re.search(r"ISP 时钟须低于 ([\d.]+) (Hz|kHz|MHz)", warning)
+                    self.assertIsNotNone(limit, warning)
+                    self.assertAlmostEqual(float(limit.group(1)) * {"Hz": 1, "kHz": 1e3, "MHz": 1e6}[
+                        limit.group(2)], hz / 4, delta=hz / 4000)
+                    self.assertNotIn("「", warning)
         self.assertGreater(checked, 50)
 
     def test_the_atmega328p_names_16_khz_and_4_khz_for_its_slow_clocks_with_ckdiv8(self):
@@ -585,9 +645,14 @@ class CatalogueContent(unittest.TestCase):
             with self.subTest(chip=model):
                 own = self.fuse_table(model)
                 self.assertTrue([r for r in own if r[3].startswith("CFD=1") and "时钟失效检测" in r[3]])
-                # the sibling's texts, less the CFD rows
-                self.assertEqual({r[3] for r in own if not r[3].startswith("CFD")},
-                                 {r[3] for r in self.fuse_table(sibling)})
+                # the sibling's texts, less the CFD rows and the full-swing crystal the PB
+                # parts lack (CKSEL 0110 and 0111 are reserved there)
+                full_swing = re.compile(r"CKSEL=011[01] ")
+                self.assertEqual({r[3] for r in own if not r[3].startswith("CFD")
+                                  and not full_swing.match(r[3])},
+                                 {r[3] for r in self.fuse_table(sibling) if not full_swing.match(r[3])})
+                pb_clock = [r for r in own if full_swing.match(r[3])]
+                self.assertTrue(pb_clock and all("保留值" in r[3] and r[4] for r in pb_clock))
 
     def test_a_chip_of_a_named_byte_never_has_an_empty_factory_value(self):
         # An empty factory value reads as 0: the factory button would program every named bit.

@@ -12,20 +12,6 @@ import avr_headers  # noqa: E402
 import fuse_settings  # noqa: E402
 import gen_catalog  # noqa: E402
 
-# USBasp's ISP clock steps, the speed list the clock warnings choose from
-USBASP_STEPS = ("1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz", "16kHz", "8kHz",
-                "4kHz", "2kHz", "1kHz", "500Hz")
-
-NAMED_FAMILY_CHIPS = (
-    "ATmega8", "ATmega8A", "ATmega48", "ATmega48P", "ATmega48PA", "ATmega88", "ATmega88P", "ATmega88PA",
-    "ATmega168", "ATmega168P", "ATmega168PA", "ATmega328P", "ATmega16", "ATmega16A", "ATmega32",
-    "ATmega32A", "ATmega64", "ATmega64A", "ATmega128", "ATmega128A", "ATmega640", "ATmega1280",
-    "ATmega1281", "ATmega2560", "ATmega2561", "ATtiny13", "ATtiny13A", "ATtiny25", "ATtiny45",
-    "ATtiny85", "ATtiny24", "ATtiny24A", "ATtiny44", "ATtiny44A", "ATtiny84", "ATtiny84A",
-    "ATtiny2313", "ATtiny2313A", "ATtiny4313", "ATmega164A", "ATmega164P", "ATmega164PA",
-    "ATmega324A", "ATmega324P", "ATmega324PA", "ATmega644", "ATmega644P", "ATmega644PA",
-    "ATmega1284", "ATmega1284P",
-)
 UNDESCRIBED = ("未收录", "含义请查阅")
 
 
@@ -78,7 +64,7 @@ class Layouts(unittest.TestCase):
             raise AssertionError("avrdude's configuration is not installed: " + gen_catalog.DEFAULT_CONF)
         cls.chips = avr_headers.chip_layouts()
         boot = boot_sections()
-        cls.groups = [(names, bits, fuse_settings.setting_rows(names, bits, boot, USBASP_STEPS))
+        cls.groups = [(names, bits, fuse_settings.setting_rows(names, bits, boot))
                       for names, bits in avr_headers.layout_groups(cls.chips)]
         cls.rows_of_chip = {}
         for names, bits, rows in cls.groups:
@@ -111,7 +97,9 @@ class Layouts(unittest.TestCase):
                                 names[0], byte, n, value))
 
     def test_the_named_families_describe_every_value_of_every_field_from_their_own_tables(self):
-        for chip in NAMED_FAMILY_CHIPS:
+        chips = [chip for chip, _, _ in self.chips if fuse_settings.chip_family(chip)]
+        self.assertGreater(len(chips), 100)
+        for chip in chips:
             bits, rows = self.rows_of_chip[chip]
             for byte, named in bits.items():
                 for n in named:
@@ -167,6 +155,28 @@ class Layouts(unittest.TestCase):
                                   "reserves CKSEL=0001"),
             ("ATtiny13", 0x68, 0, "external clock CKSEL=00"),
             ("ATtiny2313", 0xEF, 0, "crystal"),
+            ("ATmega32U4", 0x5E, 0, "the crystal the DFU boot loader runs on"),
+            ("ATmega32U4", 0x60, 1, "external clock"),
+            ("AT90USB1287", 0x64, 0, "low-frequency crystal CKSEL=0100"),
+            ("ATmega16U2", 0x66, 1, "low-frequency crystal with internal capacitors"),
+            ("ATmega168PB", 0xE6, 0, "CKSEL=0110, reserved on the PB parts"),
+            ("ATmega48PB", 0xF7, 3, "CKSEL=0111, reserved on the PB parts"),
+            ("ATmega88PB", 0xE7, 0, "CKSEL=0111, reserved on the PB parts"),
+            ("ATtiny861A", 0xE4, 2, "low-frequency crystal"),
+            ("ATtiny88", 0xEC, 1, "external clock CKSEL=1100"),
+            ("ATtiny88", 0xE2, 3, "CKSEL=0010, no clock source of the ATtiny88"),
+            ("ATtiny841", 0xE6, 1, "low-frequency crystal"),
+            ("ATtiny841", 0xEF, 0, "crystal"),
+            ("ATtiny1634", 0xE6, 1, "CKSEL=0110, reserved without the low-frequency crystal"),
+            ("ATtiny828", 0xEC, 1, "external clock CKSEL=00"),
+            ("ATmega64M1", 0xE5, 0, "PLL from the crystal oscillator"),
+            ("ATmega64M1", 0xE1, 0, "PLL from an external clock"),
+            ("ATmega256RFR2", 0xEB, 0, "transceiver crystal"),
+            ("ATmega163", 0xDF, 0, "ceramic resonator"),
+            ("ATmega169PA", 0xE6, 1, "low-frequency crystal"),
+            ("AT90CAN128", 0xFF, 0, "crystal"),
+            ("ATtiny26", 0xE0, 0, "external clock"),
+            ("ATmega8535", 0xEF, 0, "crystal"),
         )
         for chip, value, bit, label in cases:
             with self.subTest(chip=chip, case=label):
@@ -174,13 +184,19 @@ class Layouts(unittest.TestCase):
                 self.assertTrue(lookup(rows, "LOW", 1 << bit, value)[1])
 
     def test_factory_values_of_every_chip_carry_no_warning(self):
-        # avr-libc gives the old AT90S parts 0xFF, SPIEN unprogrammed: there the warning is right
-        intended = {("AT90S", "SPIEN")}
+        # avr-libc gives the old AT90S parts 0xFF, SPIEN unprogrammed: there the warning is right.
+        # The USB parts ship on the crystal their DFU boot loader needs: a board without it
+        # cannot run them, and the crystal warning says so.
+        def intended(chip, byte, name):
+            if chip.startswith("AT90S") and name == "SPIEN":
+                return True
+            return fuse_settings.chip_family(chip) in ("u2", "u4") and byte == "LOW"
+
         for chip, bits, defaults in self.chips:
             _, rows = self.rows_of_chip[chip]
             for byte, value in defaults.items():
                 for n, name in (bits.get(byte) or {}).items():
-                    if (chip[:5], name) in intended and value >> n & 1:
+                    if intended(chip, byte, name):
                         continue
                     with self.subTest(chip=chip, byte=byte, bit=n, value="{:02X}".format(value)):
                         self.assertEqual(text_for(lookup(rows, byte, 1 << n, value)[1], chip), "")
@@ -247,6 +263,52 @@ class Layouts(unittest.TestCase):
             ("ATtiny2313", "LOW", 0x64, 2, ("内部 RC 振荡器 8 MHz",)),
             ("ATtiny2313", "LOW", 0x62, 1, ("内部 RC 振荡器 4 MHz",)),
             ("ATtiny2313", "EXT", 0xFE, 0, ("SELFPRGEN=0", "自编程")),
+            # the families whose tables were added from the chips' value lists
+            ("ATtiny85", "LOW", 0xE2, 0, ("掉电唤醒 6 CK，复位延时 14 CK + 64 ms",)),
+            ("ATtiny84", "LOW", 0xD2, 0, ("复位延时 14 CK + 4 ms",)),
+            ("ATtiny84", "LOW", 0xC4, 2, ("128 kHz", "复位延时 14 CK（")),
+            ("ATmega32U4", "LOW", 0x5E, 0, ("外部晶振", "8.0 MHz 以上", "系统时钟 1 MHz 以上")),
+            ("ATmega32U4", "LOW", 0x52, 3, ("内部 RC 振荡器 8 MHz",)),
+            ("ATmega32U4", "EXT", 0xF3, 3, ("HWBE=0", "DFU")),
+            ("ATmega32U4", "EXT", 0xF3, 0, ("BODLEVEL2..0=011", "2.6 V")),
+            ("ATmega16U2", "EXT", 0xF4, 0, ("BODLEVEL2..0=100", "3.0 V")),
+            ("AT90CAN128", "EXT", 0xF7, 1, ("BODLEVEL2..0=011", "3.8 V")),
+            ("ATmega162", "EXT", 0xF7, 1, ("BODLEVEL2..0=011", "2.3 V")),
+            ("ATmega162", "EXT", 0xEF, 4, ("M161C=0", "ATmega161 兼容")),
+            ("ATmega168PB", "LOW", 0x62, 2, ("内部 RC 振荡器 8 MHz", "系统时钟 1 MHz")),
+            ("ATmega88PB", "LOW", 0xE6, 0, ("保留",)),
+            ("ATmega48PB", "HIGH", 0xDD, 1, ("2.7 V",)),
+            ("ATtiny861A", "LOW", 0xE1, 0, ("PLL", "16 MHz")),
+            ("ATtiny861A", "HIGH", 0xDC, 0, ("BODLEVEL2..0=100", "4.3 V")),
+            ("ATtiny43U", "LOW", 0xE1, 0, ("保留",)),
+            ("ATtiny88", "LOW", 0x6E, 0, ("内部 RC 振荡器 8 MHz", "系统时钟 1 MHz")),
+            ("ATtiny88", "LOW", 0xEF, 0, ("内部 128 kHz 振荡器",)),
+            ("ATtiny167", "LOW", 0xEF, 0, ("8.0–16.0 MHz",)),
+            ("ATtiny841", "LOW", 0xE2, 1, ("内部 RC 振荡器 8 MHz", "16 CK + 16 ms")),
+            ("ATtiny841", "EXT", 0x1F, 7, ("ULPOSCSEL2..0=000", "保留")),
+            ("ATtiny841", "EXT", 0x7F, 7, ("ULPOSCSEL2..0=011", "512 kHz")),
+            ("ATtiny841", "EXT", 0xFB, 1, ("BODACT1..0=01", "采样")),
+            ("ATtiny841", "EXT", 0xF7, 3, ("BODPD1..0=10", "睡眠时掉电检测持续开启")),
+            ("ATtiny1634", "LOW", 0xE4, 0, ("超低功耗振荡器 32 kHz",)),
+            ("ATtiny828", "LOW", 0x6E, 0, ("CKSEL=10 SUT=10", "内部 RC 振荡器 8 MHz")),
+            ("ATtiny828", "LOW", 0xFF, 4, ("CKSEL=11 SUT=11", "超低功耗振荡器 32 kHz")),
+            ("ATtiny828", "EXT", 0xEF, 4, ("BODACT1..0=10",)),
+            ("ATmega64M1", "LOW", 0xE3, 0, ("PLL", "16 MHz")),
+            ("ATmega64M1", "EXT", 0xFF, 0, ("BODLEVEL2..0=111", "关闭掉电检测")),
+            ("ATmega64M1", "EXT", 0xF9, 0, ("BODLEVEL2..0=001", "2.8 V")),
+            ("AT90PWM3", "LOW", 0xE3, 0, ("PLL", "16 MHz")),
+            ("AT90PWM3", "LOW", 0xE1, 0, ("保留",)),
+            ("ATmega256RFR2", "LOW", 0x62, 1, ("内部 RC 振荡器 16 MHz", "系统时钟 2 MHz")),
+            ("ATmega169PA", "EXT", 0xFE, 0, ("RSTDISBL=0",)),
+            ("ATmega329P", "EXT", 0xFB, 1, ("BODLEVEL1..0=01", "2.7 V")),
+            ("ATmega163", "LOW", 0xD2, 0, ("内部 RC 振荡器 1 MHz",)),
+            ("ATmega163", "LOW", 0x52, 7, ("BODLEVEL=0", "4.0 V")),
+            ("ATtiny26", "LOW", 0xE1, 0, ("PLLCK=1", "内部 RC 振荡器 1 MHz")),
+            ("ATtiny26", "LOW", 0x61, 7, ("PLLCK=0", "PLL", "16 MHz")),
+            ("ATtiny26", "LOW", 0x62, 7, ("PLLCK=0", "保留")),
+            ("ATtiny26", "LOW", 0xA1, 6, ("CKOPT=0", "负载电容")),
+            ("ATmega8515", "HIGH", 0x59, 7, ("S8515C=0", "AT90S4414/8515 兼容")),
+            ("ATmega8535", "LOW", 0xE1, 0, ("内部 RC 振荡器 1 MHz",)),
         )
         for chip, byte, value, bit, words in cases:
             with self.subTest(chip=chip, byte=byte, value="{:02X}".format(value), bit=bit):
@@ -255,20 +317,24 @@ class Layouts(unittest.TestCase):
                 for word in words:
                     self.assertIn(word, text)
 
-    def test_slow_clocks_give_the_clock_the_chip_runs_at_and_the_speed_entry_that_reaches_it(self):
+    def test_slow_clocks_give_the_clock_the_chip_runs_at_and_the_isp_clock_it_needs(self):
         cases = (
             # chip, low fuse, clicked bit, words of the warning (empty: no warning)
-            ("ATmega328P", 0x63, 0, ("只有 16 kHz", "CKDIV8 已编程", "低于 4 kHz", "「2kHz」")),
-            ("ATmega328P", 0xE3, 7, ("只有 128 kHz", "低于 32 kHz", "「16kHz」")),
-            ("ATmega328P", 0x65, 0, ("只有 4.096 kHz", "「1kHz」", "32.768 kHz 晶振")),
-            ("ATmega328P", 0xE4, 0, ("只有 32.768 kHz", "「8kHz」")),
-            ("ATmega328P", 0x48, 7, ("最低只有 50 kHz", "「8kHz」")),
-            ("ATmega8", 0xE9, 0, ("只有 32.768 kHz", "「8kHz」")),
-            ("ATmega644", 0x63, 0, ("只有 16 kHz", "「2kHz」")),
-            ("ATtiny13", 0x6B, 4, ("只有 16 kHz", "「2kHz」")),
-            ("ATtiny13", 0x69, 0, ("只有 600 kHz", "「93.75kHz」")),
-            ("ATtiny85", 0x64, 0, ("只有 16 kHz", "「2kHz」")),
-            ("ATtiny2313", 0x62, 0, ("只有 500 kHz", "「93.75kHz」")),
+            ("ATmega328P", 0x63, 0, ("只有 16 kHz", "CKDIV8 已编程", "ISP 时钟须低于 4 kHz")),
+            ("ATmega328P", 0xE3, 7, ("只有 128 kHz", "ISP 时钟须低于 32 kHz")),
+            ("ATmega328P", 0x65, 0, ("只有 4.096 kHz", "ISP 时钟须低于 1.024 kHz", "32.768 kHz 晶振")),
+            ("ATmega328P", 0xE4, 0, ("只有 32.768 kHz", "ISP 时钟须低于 8.192 kHz")),
+            ("ATmega328P", 0x48, 7, ("最低只有 50 kHz", "ISP 时钟须低于 12.5 kHz")),
+            ("ATmega8", 0xE9, 0, ("只有 32.768 kHz", "ISP 时钟须低于 8.192 kHz")),
+            ("ATmega8", 0xE5, 0, ("900 kHz 以下", "ISP 时钟须低于 225 kHz", "实际系统时钟更低时还要更慢")),
+            ("ATmega644", 0x63, 0, ("只有 16 kHz", "ISP 时钟须低于 4 kHz")),
+            ("ATtiny13", 0x6B, 4, ("只有 16 kHz", "ISP 时钟须低于 4 kHz")),
+            ("ATtiny13", 0x69, 0, ("只有 600 kHz", "ISP 时钟须低于 150 kHz")),
+            ("ATtiny85", 0x64, 0, ("只有 16 kHz", "ISP 时钟须低于 4 kHz")),
+            ("ATtiny2313", 0x62, 0, ("只有 500 kHz", "ISP 时钟须低于 125 kHz")),
+            ("ATtiny841", 0x64, 0, ("最低只有 4 kHz", "ISP 时钟须低于 1 kHz")),
+            ("ATtiny1634", 0xE4, 7, ("只有 32 kHz", "ISP 时钟须低于 8 kHz")),
+            ("ATmega32U4", 0x5E, 0, ()),
             ("ATmega328P", 0x62, 0, ()),
             ("ATmega328P", 0xE2, 7, ()),
             ("ATtiny13", 0x6A, 0, ()),
@@ -278,17 +344,16 @@ class Layouts(unittest.TestCase):
             with self.subTest(chip=chip, value="{:02X}".format(value)):
                 _, rows = self.rows_of_chip[chip]
                 warning = text_for(lookup(rows, "LOW", 1 << bit, value)[1], chip)
+                if not words:
+                    self.assertNotIn(fuse_settings.ISP_LIMIT_PHRASE, warning)
                 for word in words:
                     self.assertIn(word, warning)
-                if not words:
-                    self.assertEqual(warning, "")
 
-    def test_a_clock_the_speed_list_cannot_reach_says_so(self):
-        bits, _ = self.rows_of_chip["ATmega328P"]
-        rows = fuse_settings.setting_rows(["ATmega328P"], bits, None, ("375kHz", "16kHz"))
-        warning = lookup(rows, "LOW", 1, 0x63)[1]
-        self.assertIn("最慢的「16kHz」也不够慢", warning)
-        self.assertIn("「16kHz」或更慢", lookup(rows, "LOW", 1, 0xE3)[1])
+    def test_the_rows_leave_the_speed_entry_to_the_programmer_selected_when_they_are_shown(self):
+        # A stored entry name would be USBasp's even with a programmer that takes a baud rate.
+        for names, bits, rows in self.groups:
+            with self.subTest(chips=names[0]):
+                self.assertFalse([r[3] for r in rows if "「" in r[4]])
 
     def test_the_lock_rows_say_that_the_fuse_window_does_not_write_the_lock_byte(self):
         for names, bits, rows in self.groups:
@@ -303,7 +368,10 @@ class Layouts(unittest.TestCase):
 
     def test_spien_and_rstdisbl_say_what_undoes_them(self):
         cases = (("ATmega328P", "HVPP"), ("ATmega8", "HVPP"), ("ATtiny2313", "HVPP"),
-                 ("ATtiny85", "HVSP"), ("ATtiny13", "HVSP"), ("ATtiny84", "HVSP"))
+                 ("ATtiny85", "HVSP"), ("ATtiny13", "HVSP"), ("ATtiny84", "HVSP"),
+                 ("ATmega48PB", "HVPP"), ("ATmega168PB", "HVPP"), ("ATmega16U2", "HVPP"),
+                 ("ATtiny261A", "HVPP"), ("ATtiny861", "HVPP"), ("ATtiny1634", "HVPP"),
+                 ("ATtiny441", "HVSP"), ("ATtiny841", "HVSP"))
         for chip, mode in cases:
             bits, rows = self.rows_of_chip[chip]
             with self.subTest(chip=chip):
@@ -327,6 +395,64 @@ class Layouts(unittest.TestCase):
         text, _ = lookup(rows, "EXT", 2, 0xF9)
         self.assertRegex(text, r"ATmega88[^；]*0xC00")
         self.assertRegex(text, r"ATmega168[^；]*0x1C00")
+
+
+class GeneratorCheck(unittest.TestCase):
+    """The check the generator runs on every table it writes (gen_catalog.table_problems)."""
+
+    BITS = {"LOW": {0: "CKSEL0", 1: "CKSEL1", 2: "CKSEL2", 3: "CKSEL3", 4: "SUT0", 5: "SUT1",
+                    6: "CKOUT", 7: "CKDIV8"},
+            "HIGH": {0: "BOOTRST", 1: "BOOTSZ0", 2: "BOOTSZ1", 3: "EESAVE", 4: "WDTON",
+                     5: "SPIEN", 6: "DWEN", 7: "RSTDISBL"}}
+
+    def chip(self, model, memories=("lfuse", "hfuse", "efuse", "lock")):
+        return {"model": model, "memories": set(memories)}
+
+    def problems(self, model, rows):
+        return gen_catalog.table_problems(model.upper() + "熔丝位", [self.chip(model)], rows)
+
+    def test_the_tables_of_a_known_family_pass(self):
+        rows = fuse_settings.setting_rows(["ATmega328P"], self.BITS)
+        self.assertEqual(self.problems("ATmega328P", rows), [])
+
+    def test_a_chip_with_a_low_fuse_byte_and_no_described_clock_field_fails(self):
+        cases = (
+            ("clock bits of no known family", fuse_settings.setting_rows(["ATmega9999"], self.BITS),
+             "clock value not described"),
+            ("no clock bits at all", fuse_settings.setting_rows(["ATmega9999"], {"HIGH": self.BITS["HIGH"]}),
+             "no clock field"),
+        )
+        for label, rows, problem in cases:
+            with self.subTest(case=label):
+                found = self.problems("ATmega9999", rows)
+                self.assertTrue(found and problem in found[0], found[:1])
+
+    def test_every_lock_out_class_without_its_warning_fails(self):
+        rows = fuse_settings.setting_rows(["ATmega328P"], self.BITS)
+        cases = (
+            # the setting whose warning is dropped, by words of its text
+            ("external clock", ("外部时钟",)),
+            ("full-swing crystal", ("满幅振荡",)),
+            ("low-power crystal", ("8.0–16.0 MHz",)),
+            ("low-frequency crystal", ("低频晶振",)),
+            ("slow internal oscillator", ("内部 128 kHz 振荡器", "CKDIV8=0")),
+            ("reserved clock value", ("保留值（",)),
+            ("RSTDISBL programmed", ("RSTDISBL=0",)),
+            ("DWEN programmed", ("DWEN=0",)),
+            ("SPIEN unprogrammed", ("SPIEN=1",)),
+        )
+        for label, words in cases:
+            with self.subTest(case=label):
+                hit = next(i for i, r in enumerate(rows) if all(w in r[3] for w in words))
+                self.assertTrue(rows[hit][4])
+                broken = rows[:hit] + [rows[hit][:4] + ("",)] + rows[hit + 1:]
+                self.assertEqual(self.problems("ATmega328P", rows), [])
+                self.assertTrue(self.problems("ATmega328P", broken))
+
+    def test_a_reset_pin_warning_that_names_no_high_voltage_mode_fails(self):
+        rows = fuse_settings.setting_rows(["ATmega9999"], {"HIGH": {7: "RSTDISBL"}})
+        found = gen_catalog.table_problems("ATMEGA9999熔丝位", [self.chip("ATmega9999", ())], rows)
+        self.assertTrue([p for p in found if "high-voltage mode" in p], found)
 
 
 class UnknownFamilies(unittest.TestCase):

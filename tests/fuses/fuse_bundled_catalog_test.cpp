@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/run_presenter.h"
+#include "fuses/speed_advice.h"
 #include "run/run_scheduler.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
@@ -172,6 +173,53 @@ TEST_F(BundledFuseWindow, ClickingTheAtmega328pTo128KhzWarnsOf16KhzAndNamesASpee
     EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("LOW 0x63")));
     EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("16 kHz")));
     EXPECT_FALSE(mainWindow().runner().runRequested());
+}
+
+TEST_F(BundledFuseWindow, AnAtmega32u4ClickThatKeepsItsCrystalWarnsOfTheCrystal) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega32U4"));
+    openFuseWindow();
+    ASSERT_EQ(value(FuseByte::Low), QStringLiteral("5E"));  // the crystal the DFU loader needs
+    services.answerNextBox(kAnswerOk);
+    clickBit(FuseByte::Low, 0);  // CKSEL 1110 becomes 1111: still the low-power crystal
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("5F"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("晶振")))
+        << services.messages[0].text.toStdString();
+    EXPECT_TRUE(message().contains(QStringLiteral("外部晶振"))) << message().toStdString();
+}
+
+TEST_F(BundledFuseWindow, AClockTheSelectedProgrammerCannotReachSaysSoWithUsbtiny) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
+    auto* programmer = control<QComboBox>(mainWindow(), QStringLiteral("编程器型号组合框"));
+    const int usbtiny = programmer->findText(QStringLiteral("usbtiny"));
+    ASSERT_GE(usbtiny, 0);
+    programmer->setCurrentIndex(usbtiny);
+    emit programmer->activated(usbtiny);
+    FuseWindow& w = openFuseWindow();
+    // CKSEL 0100 SUT 10 with CKDIV8: the 32.768 kHz crystal, set without clicks, then the click
+    // on CKSEL0 that selects its 32K CK start-up: 4.096 kHz, an ISP clock below 1.024 kHz.
+    for (int bit = 0; bit < kBitsPerByte; ++bit)
+        FuseByteModel::SetBoxFromValueText(QStringLiteral("24"), w.model().box(FuseByte::Low, bit),
+                                           bit);
+    services.answerNextBox(kAnswerOk);
+    clickBit(FuseByte::Low, 0);
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("25"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    const QString warning = services.messages[0].text;
+    EXPECT_TRUE(warning.contains(QStringLiteral("4.096 kHz"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(kCannotGoSlowEnough)) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("usbtiny"))) << warning.toStdString();
+    EXPECT_FALSE(warning.contains(QStringLiteral("或更慢"))) << warning.toStdString();
+
+    // Without CKDIV8 the crystal's 32.768 kHz needs less than 8.192 kHz: usbtiny's 8 kHz.
+    services.answerNextBox(kAnswerOk);
+    clickBit(FuseByte::Low, 7);
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("A5"));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_TRUE(services.messages[1].text.contains(
+        QStringLiteral("所选编程器 usbtiny 的“速度”请选「8kHz」或更慢")))
+        << services.messages[1].text.toStdString();
 }
 
 TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) {
