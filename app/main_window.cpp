@@ -2,24 +2,25 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "app/main_window_layout.h"
+#include "app/option_boxes_view.h"
 #include "app/output_window.h"
 #include "app/run_presenter.h"
 #include "catalog/catalog_db.h"
 #include "catalog/chip_signature.h"
-#include "run/run_record.h"
 #include "catalog/device_selector.h"
 #include "fuses/fuse_window.h"
 #include "image/image_file_slot.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
+#include "run/run_record.h"
 #include "run/run_scheduler.h"
 #include "settings/file_locations.h"
 #include "shell/find_control.h"
@@ -74,20 +75,9 @@ std::unique_ptr<ImageFileSlot> MainWindow::MakeImageSlot(ImageFileSlot::Config c
 }
 
 void MainWindow::MakeOperationCommands() {
-    const auto box = [this](const char* name) { return FindControl<QCheckBox>(*this, name); };
     OperationControls controls;
     controls.flashPathBox = FindControl<QComboBox>(*this, "FALSH文件路径组合框");
     controls.eepromPathBox = FindControl<QComboBox>(*this, "EEPROM文件路径组合框");
-    controls.reload = box("重载文件选择框");
-    controls.erase = box("擦除芯片选择框");
-    controls.programFlash = box("编程Flash选择框");
-    controls.programEeprom = box("编程EEProm选择框");
-    controls.polling = box("轮询选择框");
-    controls.blankCheck = box("检查片空选择框");
-    controls.verifyFlash = box("校验Flash选择框");
-    controls.verifyEeprom = box("校验EEProm选择框");
-    controls.fuses = box("配置熔丝选择框");
-    controls.lock = box("加密选择框");
     commands_ = std::make_unique<OperationCommands>(controls, *context_, *runner_, *flashSlot_,
                                                     *eepromSlot_);
     OperationCommands& commands = *commands_;
@@ -105,8 +95,27 @@ void MainWindow::MakeOperationCommands() {
     onClick("自动编程按钮", &OperationCommands::OnAutoProgramClicked);
     onClick("校验按钮", &OperationCommands::OnVerifyAllClicked);
     onClick("复位MCU按钮", &OperationCommands::OnResetClicked);
-    connect(controls.programEeprom, &QCheckBox::clicked, this,
-            [&commands](bool checked) { commands.OnProgramEepromOptionClicked(checked); });
+}
+
+void MainWindow::MakeOptionBoxesView() {
+    const auto box = [this](const char* name) { return FindControl<QCheckBox>(*this, name); };
+    optionBoxes_ = std::make_unique<OptionBoxesView>(
+        std::vector<std::pair<QCheckBox*, bool OptionBoxes::*>>{
+            {box("重载文件选择框"), &OptionBoxes::reload},
+            {box("擦除芯片选择框"), &OptionBoxes::erase},
+            {box("检查片空选择框"), &OptionBoxes::blankCheck},
+            {box("编程Flash选择框"), &OptionBoxes::programFlash},
+            {box("编程EEProm选择框"), &OptionBoxes::programEeprom},
+            {box("校验Flash选择框"), &OptionBoxes::verifyFlash},
+            {box("校验EEProm选择框"), &OptionBoxes::verifyEeprom},
+            {box("加密选择框"), &OptionBoxes::lock},
+            {box("校验芯片ID码选择框"), &OptionBoxes::checkSignature},
+            {box("内部RC校准选择框"), &OptionBoxes::rcCalibration},
+            {box("配置熔丝选择框"), &OptionBoxes::fuses},
+            {box("设置序列号选择框"), &OptionBoxes::serialNumber},
+            {box("轮询选择框"), &OptionBoxes::polling},
+        },
+        box("编程EEProm选择框"), box("轮询选择框"), *session_);
 }
 
 void MainWindow::MakeRunCore() {
@@ -152,6 +161,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     eepromSlot_->RestoreFileHistory();
     MakeRunCore();
     MakeOperationCommands();
+    MakeOptionBoxesView();
     commands_->SetFuseBytesSource(
         [this](bool withFuseItems) { return FuseBytesForAutoProgram(withFuseItems); });
 

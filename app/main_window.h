@@ -15,6 +15,7 @@ class ChipDetection;
 class DeviceSelector;
 class FuseWindow;
 class OperationCommands;
+class OptionBoxesView;
 class RunPresenter;
 class RunScheduler;
 
@@ -42,6 +43,7 @@ private:
     void ConnectHandlers();
     void MakeRunCore();
     void MakeOperationCommands();
+    void MakeOptionBoxesView();
     void OnFuseOptionClicked(bool ticked);
     // What the fuse window would write now: the open one's bytes, else those a fuse window
     // made for the selected chip restores (saved for it, else its factory values).
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<RunPresenter> runPresenter_;
     std::unique_ptr<RunScheduler> runner_;
     std::unique_ptr<OperationCommands> commands_;
+    std::unique_ptr<OptionBoxesView> optionBoxes_;
     std::unique_ptr<CatalogDb> catalog_;
     std::unique_ptr<DeviceSelector> deviceSelector_;
     std::unique_ptr<ChipDetection> chipDetection_;

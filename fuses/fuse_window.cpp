@@ -44,7 +44,6 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& r
     : context_(context),
       kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
       modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
-      fuseOption_(FindControl<QCheckBox>(mainWindow, QStringLiteral("配置熔丝选择框"))),
       openedKind_(kindBox_->currentText()),
       openedModel_(modelBox_->currentText()),
       runner_(runner),
@@ -320,7 +319,7 @@ void FuseWindow::OnOkClicked() {
 }
 
 void FuseWindow::OnCancelClicked() {
-    fuseOption_->setChecked(false);
+    context_.session.EditOptions([](OptionBoxes& options) { options.fuses = false; });
     SaveFuseSettings();
     close();
 }

@@ -77,7 +77,6 @@ private:
     AppContext& context_;
     QComboBox* kindBox_;
     QComboBox* modelBox_;
-    QCheckBox* fuseOption_;
     const QString openedKind_;
     const QString openedModel_;
     RunScheduler& runner_;

@@ -1,6 +1,5 @@
 #include "programmer/operation_commands.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -53,17 +52,7 @@ OperationCommands::OperationCommands(const OperationControls& controls, AppConte
       flashSlot_(flashSlot),
       eepromSlot_(eepromSlot),
       flashPathBox_(controls.flashPathBox),
-      eepromPathBox_(controls.eepromPathBox),
-      reloadOption_(controls.reload),
-      eraseOption_(controls.erase),
-      programFlashOption_(controls.programFlash),
-      programEepromOption_(controls.programEeprom),
-      pollingOption_(controls.polling),
-      blankCheckOption_(controls.blankCheck),
-      verifyFlashOption_(controls.verifyFlash),
-      verifyEepromOption_(controls.verifyEeprom),
-      fuseOption_(controls.fuses),
-      lockOption_(controls.lock) {}
+      eepromPathBox_(controls.eepromPathBox) {}
 
 OperationCommands::Memory OperationCommands::FlashMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Flash();
@@ -151,7 +140,7 @@ void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
 
 std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory) {
     // A failed load has shown its message; the copy it leaves is not to be programmed.
-    if (reloadOption_->isChecked() && !memory.slot.ReloadFile()) return std::nullopt;
+    if (context_.session.options().reload && !memory.slot.ReloadFile()) return std::nullopt;
     if (!memory.slot.ReadyForWrite()) return std::nullopt;
     // A used size of 0 means no image of this memory is loaded.
     if (memory.stats.used == 0) {
@@ -162,14 +151,15 @@ std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory)
 }
 
 AutoProgramSteps OperationCommands::TickedSteps() const {
-    return {.erase = eraseOption_->isChecked(),
-            .blankCheck = blankCheckOption_->isChecked(),
-            .writeFlash = programFlashOption_->isChecked(),
-            .verifyFlash = verifyFlashOption_->isChecked(),
-            .writeEeprom = programEepromOption_->isChecked(),
-            .verifyEeprom = verifyEepromOption_->isChecked(),
-            .fuses = fuseOption_->isChecked(),
-            .lock = lockOption_->isChecked()};
+    const OptionBoxes& ticked = context_.session.options();
+    return {.erase = ticked.erase,
+            .blankCheck = ticked.blankCheck,
+            .writeFlash = ticked.programFlash,
+            .verifyFlash = ticked.verifyFlash,
+            .writeEeprom = ticked.programEeprom,
+            .verifyEeprom = ticked.verifyEeprom,
+            .fuses = ticked.fuses,
+            .lock = ticked.lock};
 }
 
 std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
@@ -252,11 +242,6 @@ void OperationCommands::OnAutoProgramClicked() {
         return;
     }
     runner_.RequestLockedRun(part, kLogAutoProgram, std::move(done));
-}
-
-void OperationCommands::OnProgramEepromOptionClicked(bool checked) {
-    pollingOption_->setVisible(checked);
-    pollingOption_->setChecked(false);
 }
 
 void OperationCommands::OnVerifyAllClicked() {

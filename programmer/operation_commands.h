@@ -7,7 +7,6 @@
 #include "run/auto_program.h"
 #include "shell/app_context.h"
 
-class QCheckBox;
 class QComboBox;
 
 namespace avrpilot {
@@ -16,23 +15,13 @@ class ImageFileSlot;
 class RunScheduler;
 class ReadFolder;
 
-// The main window's controls the operations read: the two path boxes and the option boxes.
+// The main window's controls the operations read: the two path boxes.
 struct OperationControls {
     QComboBox* flashPathBox = nullptr;
     QComboBox* eepromPathBox = nullptr;
-    QCheckBox* reload = nullptr;  // 重载文件
-    QCheckBox* erase = nullptr;
-    QCheckBox* programFlash = nullptr;
-    QCheckBox* programEeprom = nullptr;
-    QCheckBox* polling = nullptr;
-    QCheckBox* blankCheck = nullptr;
-    QCheckBox* verifyFlash = nullptr;
-    QCheckBox* verifyEeprom = nullptr;
-    QCheckBox* fuses = nullptr;
-    QCheckBox* lock = nullptr;
 };
 
-// The click handlers of the operation buttons and of 编程EEProm选择框: each turns one request
+// The click handlers of the operation buttons: each turns one request
 // into an operation part and hands it to the run core; none waits for avrdude. The main window
 // connects its buttons to them.
 class OperationCommands {
@@ -48,7 +37,6 @@ public:
     void OnVerifyEepromClicked();
     void OnEraseClicked();
     void OnAutoProgramClicked();
-    void OnProgramEepromOptionClicked(bool checked);
     // 校验按钮: every loaded image against the path its slot shows, FLASH then EEPROM.
     void OnVerifyAllClicked();
     // 复位MCU按钮.
@@ -83,16 +71,6 @@ private:
     ImageFileSlot& eepromSlot_;
     QComboBox* flashPathBox_;
     QComboBox* eepromPathBox_;
-    QCheckBox* reloadOption_;
-    QCheckBox* eraseOption_;
-    QCheckBox* programFlashOption_;
-    QCheckBox* programEepromOption_;
-    QCheckBox* pollingOption_;
-    QCheckBox* blankCheckOption_;
-    QCheckBox* verifyFlashOption_;
-    QCheckBox* verifyEepromOption_;
-    QCheckBox* fuseOption_;
-    QCheckBox* lockOption_;
     FuseBytesSource fuseBytes_;
 };
 

@@ -139,7 +139,7 @@ FuseWindow* FuseWindowFixture::shownFuseWindow() const {
 
 FuseWindow& FuseWindowFixture::openFuseWindow() {
     auto* option = control<QCheckBox>(mainWindow(), QStringLiteral("配置熔丝选择框"));
-    option->setChecked(false);
+    mainWindow().session().EditOptions([](OptionBoxes& options) { options.fuses = false; });
     option->click();
     FuseWindow* window = shownFuseWindow();
     if (!window) ADD_FAILURE() << "配置熔丝选择框 opened no fuse window";

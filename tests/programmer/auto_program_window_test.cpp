@@ -58,9 +58,12 @@ public:
     QCheckBox* option(const char* name) {
         return control<QCheckBox>(*window, QString::fromUtf8(name));
     }
+    // Ticks each box as the user does, by clicking it when it is not ticked yet.
     void tick(std::initializer_list<const char*> names) {
-        for (const char* name : names) option(name)->setChecked(true);
+        for (const char* name : names)
+            if (!option(name)->isChecked()) option(name)->click();
     }
+    void untickAll() { window->session().SetOptions(OptionBoxes{.checkSignature = false}); }
     void clickAutoProgram() {
         control<QPushButton>(*window, QStringLiteral("自动编程按钮"))->click();
     }
@@ -159,7 +162,7 @@ TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
     load("载入FALSH按钮", "f.hex");
     load("载入EEPROM按钮", "e.eep");
     for (const auto& c : cases) {
-        for (QCheckBox* box : window->findChildren<QCheckBox*>()) box->setChecked(false);
+        untickAll();
         tick({c.box});
         if (c.asksToLock) services.answerNextBox(kAnswerOk);
         services.messages.clear();
@@ -241,7 +244,7 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
         startOnAtmega8();
         if (!c.flashImage.isEmpty()) load("载入FALSH按钮", "f.hex", c.flashImage);
         if (!c.eepromImage.isEmpty()) load("载入EEPROM按钮", "e.eep", c.eepromImage);
-        for (QCheckBox* box : window->findChildren<QCheckBox*>()) box->setChecked(false);
+        untickAll();
         for (const char* box : c.boxes) tick({box});
         for (int answer : c.answers) services.answerNextBox(answer);
         services.messages.clear();
@@ -309,7 +312,7 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
               prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0xE4:m") + item("lock:w:0xEC:m"));
 
     // The open window's bytes as they stand, unsaved changes included.
-    option("配置熔丝选择框")->setChecked(false);
+    window->session().EditOptions([](OptionBoxes& options) { options.fuses = false; });
     FuseWindow* fuses = openFuseWindow();
     ASSERT_NE(fuses, nullptr);
     fuses->model().box(FuseByte::Low, 6).click();   // BODEN

@@ -423,9 +423,11 @@ TEST_F(OperationCommandsTest, AutoProgramRunsTheTickedStepsOrStopsWithItsMessage
         start();
         if (!c.flashImage.isEmpty()) load("载入FALSH按钮", "f.hex", c.flashImage);
         if (!c.eepromImage.isEmpty()) load("载入EEPROM按钮", "e.eep", c.eepromImage);
-        option("擦除芯片选择框")->setChecked(c.erase);
-        option("编程Flash选择框")->setChecked(c.flash);
-        option("编程EEProm选择框")->setChecked(c.eeprom);
+        window->session().EditOptions([&](OptionBoxes& options) {
+            options.erase = c.erase;
+            options.programFlash = c.flash;
+            options.programEeprom = c.eeprom;
+        });
         const int runsBefore = folder.fakeAvrdudeRuns();
         const qsizetype logBefore = window->log().text().size();
         services.messages.clear();
@@ -453,8 +455,8 @@ TEST_F(OperationCommandsTest, AutoProgramWithReloadTickedLoadsTheListedFileFirst
     start();
     folder.write(QStringLiteral("图 像/f.hex"), kGoodHex);
     pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
-    option("重载文件选择框")->setChecked(true);
-    option("编程Flash选择框")->setChecked(true);
+    option("重载文件选择框")->click();
+    option("编程Flash选择框")->click();
     const qsizetype logBefore = window->log().text().size();
     button("自动编程按钮")->click();
     ASSERT_TRUE(runToTheEnd());
@@ -472,11 +474,13 @@ TEST_F(OperationCommandsTest, ProgramEepromOptionShowsPollingWhenTickedAndAlways
     ASSERT_TRUE(polling->isHidden());
     option("编程EEProm选择框")->click();
     EXPECT_FALSE(polling->isHidden());
-    polling->setChecked(true);
+    polling->click();
+    EXPECT_TRUE(window->session().options().polling);
     option("编程EEProm选择框")->click();
     EXPECT_TRUE(polling->isHidden());
+    EXPECT_FALSE(window->session().options().polling);
     EXPECT_FALSE(polling->isChecked());
-    polling->setChecked(true);
+    window->session().EditOptions([](OptionBoxes& options) { options.polling = true; });
     option("编程EEProm选择框")->click();
     EXPECT_FALSE(polling->isHidden());
     EXPECT_FALSE(polling->isChecked());
