@@ -62,18 +62,20 @@ std::vector<uint8_t> Send(Stk500Board& board, const std::vector<uint8_t>& comman
 }
 
 TEST(SimulatedStk500Board, RefusesAPageBeyondTheChipAndKeepsItsMemory) {
-    Stk500Board board(ChipState::Factory(*FindChipModel("m8")));
+    Target target(ChipState::Factory(*FindChipModel("m8")));
+    Stk500Board board(target);
     const std::vector<uint8_t> lastWord = {0x55, 0xFF, 0x0F, 0x20};  // word 0x0FFF: last 2 bytes
     EXPECT_EQ(Send(board, lastWord), (std::vector<uint8_t>{0x14, 0x10}));
 
     const auto answer = Send(board, {0x64, 0x00, 0x04, 'F', 0, 0, 0, 0, 0x20});
 
     EXPECT_EQ(answer, (std::vector<uint8_t>{0x14, 0x11}));
-    EXPECT_EQ(board.chip().flash, std::vector<uint8_t>(8192, 0xFF));
+    EXPECT_EQ(target.chip().flash, std::vector<uint8_t>(8192, 0xFF));
 }
 
 TEST(SimulatedStk500Board, AnswersACommandWithoutItsEndMarkerAsOutOfSync) {
-    Stk500Board board(ChipState::Factory(*FindChipModel("m8")));
+    Target target(ChipState::Factory(*FindChipModel("m8")));
+    Stk500Board board(target);
     EXPECT_EQ(Send(board, {0x30, 0x00}), (std::vector<uint8_t>{0x15}));
     EXPECT_EQ(Send(board, {0x30, 0x20}), (std::vector<uint8_t>{0x14, 0x10})) << "in step again";
 }
