@@ -24,7 +24,7 @@
 //
 // With --socket the control file FILE (format in socket.h) says whether a chip is in the
 // socket and which; it is read whenever avrdude asks for programming mode. Each chip's state
-// is then also written to --state-out's path followed by "." and the chip's number (1, 2, ...).
+// is then also written to --state-out's path followed by "." and the chip's label.
 //
 // With --stop-after-bytes the board goes silent after N received bytes but keeps the port
 // open. With --silent-target the board answers, but its chip never enters programming mode.
@@ -298,8 +298,8 @@ int main(int argc, char** argv) {
     if (!options->socketFile.empty()) socket.emplace(options->socketFile, target);
     auto save = [&] {
         SaveIfAsked(target.chip(), options->stateOut);
-        if (socket && socket->number() > 0 && !options->stateOut.empty())
-            SaveIfAsked(target.chip(), options->stateOut + "." + std::to_string(socket->number()));
+        if (socket && !socket->label().empty() && !options->stateOut.empty())
+            SaveIfAsked(target.chip(), options->stateOut + "." + socket->label());
     };
     auto readSocket = [&] {
         std::string error;
@@ -311,9 +311,9 @@ int main(int argc, char** argv) {
         // A chip taken out keeps what it held when it left.
         target.onReset([&] {
             save();
-            const int before = socket->number();
+            const std::string before = socket->label();
             readSocket();
-            if (socket->number() != before) save();
+            if (socket->label() != before) save();
         });
     }
     target.onRelease(save);

@@ -1,5 +1,7 @@
 #include "socket.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,8 +17,13 @@ std::optional<SocketFile> ParseSocketFile(const std::string& text, std::string* 
     fields >> word >> label >> extra;
     SocketFile file;
     if (word == "empty" && label.empty()) return file;
-    if (word != "chip" || label.empty() || !extra.empty()) {
-        if (error) *error = "the first line must be \"empty\" or \"chip LABEL\"";
+    // The label names a file, so it is kept to characters every file system takes.
+    const bool plain = std::all_of(label.begin(), label.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+    if (word != "chip" || label.empty() || !plain || !extra.empty()) {
+        if (error)
+            *error = "the first line must be \"empty\" or \"chip LABEL\" (letters, digits, - _)";
         return std::nullopt;
     }
     file.occupied = true;
@@ -56,19 +63,21 @@ bool SocketControl::Update(std::string* error) {
     }
     if (found >= 0 && found == current_) return true;
     if (found < 0) {
-        const int number = static_cast<int>(chips_.size()) + 1;
-        auto chip = FreshChip(*file, number, error);
+        auto chip = FreshChip(*file, error);
         if (!chip) return false;
         chips_.push_back({file->label, std::move(*chip)});
-        found = number - 1;
+        found = static_cast<int>(chips_.size()) - 1;
     }
     current_ = found;
     target_.Insert(chips_[static_cast<size_t>(found)].state);
     return true;
 }
 
-std::optional<ChipState> SocketControl::FreshChip(const SocketFile& file, int number,
-                                                  std::string* error) {
+std::string SocketControl::label() const {
+    return current_ < 0 ? std::string() : chips_[static_cast<size_t>(current_)].label;
+}
+
+std::optional<ChipState> SocketControl::FreshChip(const SocketFile& file, std::string* error) {
     if (first_) {
         ChipState chip = std::move(*first_);
         first_.reset();
@@ -85,7 +94,8 @@ std::optional<ChipState> SocketControl::FreshChip(const SocketFile& file, int nu
         calibrated = calibrated || (fields >> key && key == "calibration");
     }
     if (!calibrated) {
-        for (uint8_t& byte : chip->calibration) byte = static_cast<uint8_t>(byte + number - 1);
+        const auto before = static_cast<uint8_t>(chips_.size());
+        for (uint8_t& byte : chip->calibration) byte = static_cast<uint8_t>(byte + before);
     }
     return chip;
 }
