@@ -1,36 +1,14 @@
-// A simulated STK500 programmer with an AVR chip in its target socket, served on a
-// pseudo-terminal so that the real avrdude can talk to it without hardware.
+// A simulated STK500 programmer (protocol version 1 or 2) with an AVR chip in its target
+// socket, served on a pseudo-terminal so that the real avrdude can talk to it without hardware.
 //
-//   avrsim --chip m8|m328p --port-file FILE [--protocol stk500v1|stk500v2]
-//          [--state-in FILE] [--state-out FILE] [--calibration HEX] [--external-clock HZ]
-//          [--sck-duration N] [--isp-timing] [--socket FILE]
+//   avrsim --port-file FILE [--protocol stk500v1|stk500v2] [--chip m8|m328p]
+//          [--state-in FILE] [--state-out FILE] [--calibration HEX]
+//          [--external-clock HZ] [--sck-duration N] [--isp-timing] [--socket FILE]
 //          [--wrong-signature] [--silent-target] [--zero-signature-reads N]
 //          [--stop-after-bytes N] [--timeout SECONDS]
 //
-// The slave path of the pseudo-terminal is written to --port-file (and printed) once the
-// board listens. --protocol picks what avrdude's -c names: stk500v1 (the default) or
-// stk500v2. The chip state (format in chip.h) is read from --state-in and written to
-// --state-out after every programming session and when the simulator ends; --calibration
-// replaces the first chip's calibration bytes (two hex digits per byte, all of the part's).
-//
-// The chip runs on the clock its low fuse byte selects, read again whenever it leaves
-// programming mode; --external-clock is the frequency of an external clock or crystal
-// (default 16000000). On stk500v2 the ISP clock follows the SCK duration parameter (avrdude's
-// -B sets it; --sck-duration is its value at power-up, default 2 = 115.2 kHz), and a chip for
-// which it is faster than a quarter of its clock does not answer, so programming mode fails.
-// avrdude 7.1 never sets the stk500v1 board's ISP clock: it stays at 921.6 kHz, unchecked.
-// With --isp-timing every answer waits as long as the SPI transfer of its command takes at
-// the ISP clock (bytes shifted x 8 / clock).
-//
-// With --socket the control file FILE (format in socket.h) says whether a chip is in the
-// socket and which; it is read whenever avrdude asks for programming mode. Each chip's state
-// is then also written to --state-out's path followed by "." and the chip's label.
-//
-// With --stop-after-bytes the board goes silent after N received bytes but keeps the port
-// open. With --silent-target the board answers, but its chip never enters programming mode.
-// With --zero-signature-reads the first N signature reads answer 0x000000 (avrdude then
-// retries). It ends on SIGTERM or SIGINT, when its parent dies, or after --timeout seconds
-// (default 300).
+// What each option does, the chip's clock, the socket control file and the state file:
+// README.md beside this file.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
