@@ -1,5 +1,5 @@
-// The real avrdude against the simulated STK500 board: what it writes, reads, verifies and
-// erases must be what a chip would hold and give back.
+// The real avrdude against the simulated STK500 board, through either protocol: what it
+// writes, reads, verifies and erases must be what a chip would hold and give back.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -21,9 +21,18 @@ struct ChipCase {
     const char* chip;
     const char* signatureLine;  // as avrdude prints it
     const char* partName;
+    SimulatedBoard::Protocol protocol = SimulatedBoard::Protocol::Stk500v1;
 };
 
 void PrintTo(const ChipCase& c, std::ostream* out) { *out << c.chip; }
+
+const ChipCase kAtmega8{"m8", "device signature = 0x1e9307", "ATmega8"};
+const ChipCase kAtmega328P{"m328p", "device signature = 0x1e950f", "ATmega328P"};
+
+ChipCase OnStk500v2(ChipCase c) {
+    c.protocol = SimulatedBoard::Protocol::Stk500v2;
+    return c;
+}
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
@@ -41,6 +50,7 @@ protected:
     // Starts a board with the given chip; the test fails when it does not come up.
     std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {
         options.chip = GetParam().chip;
+        options.protocol = GetParam().protocol;
         auto started = std::make_unique<SimulatedBoard>(std::move(options));
         EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
         return started;
@@ -210,10 +220,11 @@ TEST_P(AvrdudeOnSimulatedBoard, AWrongSignatureStopsAvrdudeWithItsErrorAndTheChi
     EXPECT_EQ(avrsim::StateToText(*simulated->state()), avrsim::StateToText(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, AvrdudeOnSimulatedBoard,
-                         ::testing::Values(ChipCase{"m8", "device signature = 0x1e9307", "ATmega8"},
-                                           ChipCase{"m328p", "device signature = 0x1e950f",
-                                                    "ATmega328P"}),
+INSTANTIATE_TEST_SUITE_P(Chips, AvrdudeOnSimulatedBoard, ::testing::Values(kAtmega8, kAtmega328P),
+                         [](const auto& info) { return std::string(info.param.chip); });
+// The board's SCK duration at power-up (115.2 kHz) suits the factory chips' 1 MHz.
+INSTANTIATE_TEST_SUITE_P(Stk500v2Chips, AvrdudeOnSimulatedBoard,
+                         ::testing::Values(OnStk500v2(kAtmega8), OnStk500v2(kAtmega328P)),
                          [](const auto& info) { return std::string(info.param.chip); });
 
 TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {

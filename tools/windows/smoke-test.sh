@@ -46,7 +46,8 @@ check() { # check NAME COMMAND...: runs the command and reports PASS or FAIL
 }
 
 # The simulated board, built for this machine from the project's own sources.
-g++ -std=c++20 -O1 -o "$OUT/avrsim" "$SRC"/tests/support/avrsim/{avrsim_main,chip,stk500}.cpp
+g++ -std=c++20 -O1 -o "$OUT/avrsim" \
+    "$SRC"/tests/support/avrsim/{avrsim_main,chip,clock,target,socket,stk500,stk500v2}.cpp
 
 unzip -q "$ZIP" -d "$OUT"
 APP=$OUT/avrpilot-windows-x64

@@ -1,17 +1,14 @@
-// A simulated STK500 version 1 programmer with an AVR chip behind it, served on a
-// pseudo-terminal so that the real avrdude can talk to it without hardware.
+// A simulated STK500 programmer (protocol version 1 or 2) with an AVR chip in its target
+// socket, served on a pseudo-terminal so that the real avrdude can talk to it without hardware.
 //
-//   avrsim --chip m8|m328p --port-file FILE [--state-in FILE] [--state-out FILE]
+//   avrsim --port-file FILE [--protocol stk500v1|stk500v2] [--chip m8|m328p]
+//          [--state-in FILE] [--state-out FILE] [--calibration HEX]
+//          [--external-clock HZ] [--sck-duration N] [--isp-timing] [--socket FILE]
 //          [--wrong-signature] [--silent-target] [--zero-signature-reads N]
 //          [--stop-after-bytes N] [--timeout SECONDS]
 //
-// The slave path of the pseudo-terminal is written to --port-file (and printed) once the
-// board listens. The chip state (format in chip.h) is read from --state-in and written to
-// --state-out after every programming session and when the simulator ends. With
-// --stop-after-bytes the board goes silent after N received bytes but keeps the port open.
-// With --silent-target the board answers, but its chip never enters programming mode. With
-// --zero-signature-reads the first N signature reads answer 0x000000 (avrdude then retries).
-// It ends on SIGTERM or SIGINT, when its parent dies, or after --timeout seconds (default 300).
+// What each option does, the chip's clock, the socket control file and the state file:
+// README.md beside this file.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,16 +16,23 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "chip.h"
+#include "socket.h"
 #include "stk500.h"
+#include "stk500v2.h"
+#include "target.h"
 
 namespace {
 
@@ -38,13 +42,34 @@ void OnSignal(int) { g_stop = 1; }
 
 struct Options {
     std::string chip = "m328p";
-    std::string portFile, stateIn, stateOut;
+    std::string protocol = "stk500v1";
+    std::string portFile, stateIn, stateOut, socketFile;
+    std::string calibration;  // hex, empty: as the state or the model has it
+    double externalClockHz = 16e6;
+    long sckDuration = 2;
+    bool ispTiming = false;
     bool wrongSignature = false;
     bool silentTarget = false;
     long stopAfterBytes = -1;
     long zeroSignatureReads = 0;
     long timeoutSeconds = 300;
 };
+
+// A number (16000000, 16e6) with nothing after it: "16MHz" is refused, not read as 16.
+std::optional<double> Number(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A whole decimal number with nothing after it.
+std::optional<long> Whole(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return std::nullopt;
+    return value;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
@@ -63,28 +88,58 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.silentTarget = true;
             continue;
         }
+        if (arg == "--isp-timing") {
+            options.ispTiming = true;
+            continue;
+        }
         if (!(v = value())) {
             std::fprintf(stderr, "avrsim: %s needs a value\n", arg.c_str());
             return std::nullopt;
         }
-        if (arg == "--chip")
+        std::optional<long> whole;
+        std::optional<double> number;
+        if (arg == "--chip") {
             options.chip = *v;
-        else if (arg == "--port-file")
+        } else if (arg == "--port-file") {
             options.portFile = *v;
-        else if (arg == "--state-in")
+        } else if (arg == "--state-in") {
             options.stateIn = *v;
-        else if (arg == "--state-out")
+        } else if (arg == "--state-out") {
             options.stateOut = *v;
-        else if (arg == "--stop-after-bytes")
-            options.stopAfterBytes = std::atol(v->c_str());
-        else if (arg == "--zero-signature-reads")
-            options.zeroSignatureReads = std::atol(v->c_str());
-        else if (arg == "--timeout")
-            options.timeoutSeconds = std::atol(v->c_str());
-        else {
-            std::fprintf(stderr, "avrsim: unknown option %s\n", arg.c_str());
+        } else if (arg == "--protocol") {
+            options.protocol = *v;
+        } else if (arg == "--socket") {
+            options.socketFile = *v;
+        } else if (arg == "--calibration") {
+            options.calibration = *v;
+        } else if (arg == "--external-clock" && (number = Number(*v))) {
+            options.externalClockHz = *number;
+        } else if (arg == "--sck-duration" && (whole = Whole(*v))) {
+            options.sckDuration = *whole;
+        } else if (arg == "--stop-after-bytes" && (whole = Whole(*v))) {
+            options.stopAfterBytes = *whole;
+        } else if (arg == "--zero-signature-reads" && (whole = Whole(*v))) {
+            options.zeroSignatureReads = *whole;
+        } else if (arg == "--timeout" && (whole = Whole(*v))) {
+            options.timeoutSeconds = *whole;
+        } else {
+            std::fprintf(stderr, "avrsim: unknown option %s or bad value %s\n", arg.c_str(),
+                         v->c_str());
             return std::nullopt;
         }
+    }
+    if (options.protocol != "stk500v1" && options.protocol != "stk500v2") {
+        std::fprintf(stderr, "avrsim: --protocol is stk500v1 or stk500v2, not %s\n",
+                     options.protocol.c_str());
+        return std::nullopt;
+    }
+    if (options.externalClockHz <= 0) {
+        std::fprintf(stderr, "avrsim: --external-clock needs a frequency in Hz above 0\n");
+        return std::nullopt;
+    }
+    if (options.sckDuration < 0 || options.sckDuration > 255) {
+        std::fprintf(stderr, "avrsim: --sck-duration is 0 to 255\n");
+        return std::nullopt;
     }
     return options;
 }
@@ -95,10 +150,24 @@ std::optional<avrsim::ChipState> InitialState(const Options& options) {
         std::fprintf(stderr, "avrsim: unknown chip %s\n", options.chip.c_str());
         return std::nullopt;
     }
-    if (options.stateIn.empty()) return avrsim::ChipState::Factory(*model);
-    std::string error;
-    auto state = avrsim::LoadState(options.stateIn, &error);
-    if (!state) std::fprintf(stderr, "avrsim: %s: %s\n", options.stateIn.c_str(), error.c_str());
+    std::optional<avrsim::ChipState> state = avrsim::ChipState::Factory(*model);
+    if (!options.stateIn.empty()) {
+        std::string error;
+        state = avrsim::LoadState(options.stateIn, &error);
+        if (!state) {
+            std::fprintf(stderr, "avrsim: %s: %s\n", options.stateIn.c_str(), error.c_str());
+            return std::nullopt;
+        }
+    }
+    if (!options.calibration.empty()) {
+        const auto bytes = avrsim::BytesFromHex(options.calibration);
+        if (!bytes || bytes->size() != state->model->calibration.size()) {
+            std::fprintf(stderr, "avrsim: --calibration needs %zu bytes in hex for %s\n",
+                         state->model->calibration.size(), state->model->id.c_str());
+            return std::nullopt;
+        }
+        state->calibration = *bytes;
+    }
     return state;
 }
 
@@ -160,6 +229,16 @@ void SaveIfAsked(const avrsim::ChipState& state, const std::string& path) {
         std::fprintf(stderr, "avrsim: cannot write %s\n", path.c_str());
 }
 
+// The board's answer waits as long as the ISP transfer behind it would take.
+void Wait(double seconds) {
+    if (seconds <= 0) return;
+    timespec left{};
+    left.tv_sec = static_cast<time_t>(seconds);
+    left.tv_nsec = static_cast<long>((seconds - static_cast<double>(left.tv_sec)) * 1e9);
+    while (!g_stop && nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,12 +261,41 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    avrsim::Stk500Board board(std::move(*state));
-    board.setWrongSignature(options->wrongSignature);
-    board.setTargetSilent(options->silentTarget);
-    board.setZeroSignatureReads(options->zeroSignatureReads);
-    board.onSessionEnd([&] { SaveIfAsked(board.chip(), options->stateOut); });
-    SaveIfAsked(board.chip(), options->stateOut);
+    avrsim::Target target(std::move(*state), options->externalClockHz);
+    target.setWrongSignature(options->wrongSignature);
+    target.setTargetSilent(options->silentTarget);
+    target.setZeroSignatureReads(options->zeroSignatureReads);
+    std::unique_ptr<avrsim::Board> board;
+    if (options->protocol == "stk500v2")
+        board = std::make_unique<avrsim::Stk500v2Board>(target,
+                                                        static_cast<uint8_t>(options->sckDuration));
+    else
+        board = std::make_unique<avrsim::Stk500Board>(target);
+
+    std::optional<avrsim::SocketControl> socket;
+    if (!options->socketFile.empty()) socket.emplace(options->socketFile, target);
+    auto save = [&] {
+        SaveIfAsked(target.chip(), options->stateOut);
+        if (socket && !socket->label().empty() && !options->stateOut.empty())
+            SaveIfAsked(target.chip(), options->stateOut + "." + socket->label());
+    };
+    auto readSocket = [&] {
+        std::string error;
+        if (!socket->Update(&error))
+            std::fprintf(stderr, "avrsim: %s: %s\n", options->socketFile.c_str(), error.c_str());
+    };
+    if (socket) {
+        readSocket();
+        // A chip taken out keeps what it held when it left.
+        target.onReset([&] {
+            save();
+            const std::string before = socket->label();
+            readSocket();
+            if (socket->label() != before) save();
+        });
+    }
+    target.onRelease(save);
+    save();
     if (!PublishPort(terminal->path, options->portFile)) {
         std::fprintf(stderr, "avrsim: cannot write %s\n", options->portFile.c_str());
         return 1;
@@ -205,10 +313,13 @@ int main(int argc, char** argv) {
         for (ssize_t i = 0; i < n; ++i) {
             ++received;
             if (options->stopAfterBytes >= 0 && received > options->stopAfterBytes) continue;
-            WriteAll(terminal->master, board.Receive(buffer[i]));
+            const std::vector<uint8_t> answer = board->Receive(buffer[i]);
+            const double transfer = target.TakeTransferSeconds();
+            if (options->ispTiming) Wait(transfer);
+            WriteAll(terminal->master, answer);
         }
     }
-    SaveIfAsked(board.chip(), options->stateOut);
+    save();
     close(terminal->slave);
     close(terminal->master);
     return 0;

@@ -1,5 +1,6 @@
 #include "chip.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,9 +10,38 @@ namespace avrsim {
 namespace {
 
 // Sizes and signatures as /etc/avrdude.conf has them; factory fuse bytes from the data sheets.
+// The calibration bytes are plausible values of single parts, not a rule.
 const ChipModel kModels[] = {
-    {"m8", {0x1E, 0x93, 0x07}, 8192, 64, 512, 0xE1, 0xD9, 0xFF, 0xFF, false, 0xFF, 0x3F, 0xA8},
-    {"m328p", {0x1E, 0x95, 0x0F}, 32768, 128, 1024, 0x62, 0xD9, 0xFF, 0xFF, true, 0xF8, 0x3F, 0x9C},
+    {"m8",
+     {0x1E, 0x93, 0x07},
+     8192,
+     64,
+     512,
+     4,
+     0xE1,
+     0xD9,
+     0xFF,
+     0xFF,
+     false,
+     0xFF,
+     0x3F,
+     {0xA8, 0xA6, 0xA4, 0xA2},
+     ClockFuses::Atmega8},
+    {"m328p",
+     {0x1E, 0x95, 0x0F},
+     32768,
+     128,
+     1024,
+     4,
+     0x62,
+     0xD9,
+     0xFF,
+     0xFF,
+     true,
+     0xF8,
+     0x3F,
+     {0x9C},
+     ClockFuses::Atmega328P},
 };
 
 std::string HexByte(uint8_t value) {
@@ -21,18 +51,16 @@ std::string HexByte(uint8_t value) {
 }
 
 std::optional<uint8_t> ParseByte(const std::string& text) {
-    if (text.size() != 2) return std::nullopt;
-    try {
-        size_t used = 0;
-        const unsigned long value = std::stoul(text, &used, 16);
-        if (used != text.size()) return std::nullopt;
-        return static_cast<uint8_t>(value);
-    } catch (...) {
+    // Two hex digits and nothing else: no sign, no "0x".
+    if (text.size() != 2 || !std::isxdigit(static_cast<unsigned char>(text[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(text[1])))
         return std::nullopt;
-    }
+    return static_cast<uint8_t>(std::stoul(text, nullptr, 16));
 }
 
-std::optional<std::vector<uint8_t>> ParseBytes(const std::string& text) {
+}  // namespace
+
+std::optional<std::vector<uint8_t>> BytesFromHex(const std::string& text) {
     if (text.size() % 2 != 0) return std::nullopt;
     std::vector<uint8_t> bytes;
     for (size_t at = 0; at < text.size(); at += 2) {
@@ -42,6 +70,8 @@ std::optional<std::vector<uint8_t>> ParseBytes(const std::string& text) {
     }
     return bytes;
 }
+
+namespace {
 
 void AppendMemory(std::ostringstream& out, const char* name, const std::vector<uint8_t>& memory) {
     constexpr size_t kLine = 32;
@@ -69,7 +99,7 @@ bool StoreMemoryLine(std::istringstream& fields, std::vector<uint8_t>& memory) {
     } catch (...) {
         return false;
     }
-    const auto bytes = ParseBytes(bytesText);
+    const auto bytes = BytesFromHex(bytesText);
     if (!bytes || address > memory.size() || bytes->size() > memory.size() - address) return false;
     std::copy(bytes->begin(), bytes->end(), memory.begin() + static_cast<long>(address));
     return true;
@@ -94,6 +124,7 @@ ChipState ChipState::Factory(const ChipModel& model) {
     state.hfuse = model.hfuse;
     state.efuse = model.efuse;
     state.lock = model.lock;
+    state.calibration = model.calibration;
     return state;
 }
 
@@ -118,6 +149,9 @@ std::string StateToText(const ChipState& state) {
     out << "hfuse " << HexByte(state.hfuse) << '\n';
     if (state.model->hasEfuse) out << "efuse " << HexByte(state.efuse) << '\n';
     out << "lock " << HexByte(state.lock) << '\n';
+    out << "calibration ";
+    for (uint8_t byte : state.calibration) out << HexByte(byte);
+    out << '\n';
     AppendMemory(out, "flash", state.flash);
     AppendMemory(out, "eeprom", state.eeprom);
     return out.str();
@@ -152,9 +186,17 @@ std::optional<ChipState> StateFromText(const std::string& text, std::string* err
         }
         fields >> value;
         if (key == "signature") {
-            const auto bytes = ParseBytes(value);
+            const auto bytes = BytesFromHex(value);
             if (!bytes || bytes->size() != 3) return fail("bad signature");
             std::copy(bytes->begin(), bytes->end(), state->signature.begin());
+            continue;
+        }
+        if (key == "calibration") {
+            const auto bytes = BytesFromHex(value);
+            if (!bytes || bytes->size() != state->model->calibration.size())
+                return fail("calibration needs " +
+                            std::to_string(state->model->calibration.size()) + " bytes");
+            state->calibration = *bytes;
             continue;
         }
         const auto byte = ParseByte(value);

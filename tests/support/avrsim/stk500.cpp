@@ -26,6 +26,10 @@ enum Command : uint8_t {
     ReadSign = 0x75,
 };
 
+// The SCK duration parameter: ISP clock periods of 8 cycles of the board's 7.3728 MHz crystal.
+constexpr uint8_t kSckDuration = 0x01;
+constexpr double kIspClockHz = 7372800.0 / 8 / kSckDuration;
+
 std::vector<uint8_t> Framed(std::vector<uint8_t> payload = {}) {
     payload.insert(payload.begin(), kInSync);
     payload.push_back(kOk);
@@ -33,6 +37,10 @@ std::vector<uint8_t> Framed(std::vector<uint8_t> payload = {}) {
 }
 
 }  // namespace
+
+Stk500Board::Stk500Board(Target& target) : target_(target) {
+    target_.setIspClock(kIspClockHz, false);
+}
 
 std::vector<uint8_t> Stk500Board::Receive(uint8_t byte) {
     command_.push_back(byte);
@@ -89,92 +97,70 @@ std::vector<uint8_t> Stk500Board::Execute() {
         case GetParameter:
             return Framed({Parameter(command_[1])});
         case EnterProgmode:
-            if (targetSilent_) return {kInSync, kNoDevice};
-            return Framed();
+            return EnterProgrammingMode();
         case LeaveProgmode:
-            if (sessionEnd_) sessionEnd_();
+            target_.ReleaseReset();
             return Framed();
         case ChipErase:
-            chip_.Erase();
+            target_.Spi({0xAC, 0x80, 0x00, 0x00});
             return Framed();
         case LoadAddress:
             address_ = command_[1] | (uint32_t{command_[2]} << 8);
             return Framed();
         case UniversalCmd:
-            return Framed(Universal(command_[1], command_[2], command_[3], command_[4]));
+            return Framed({target_.Spi({command_[1], command_[2], command_[3], command_[4]})[3]});
         case ProgPage:
             return ProgramPage();
         case ReadPageCmd:
             return ReadPage();
-        case ReadSign:
-            return Framed({SignatureByte(0), SignatureByte(1), SignatureByte(2)});
-        default:  // sync, parameters and device settings, programming mode: nothing to do
+        case ReadSign: {
+            std::vector<uint8_t> signature;
+            for (uint8_t i = 0; i < 3; ++i) signature.push_back(target_.Spi({0x30, 0, i, 0})[3]);
+            return Framed(std::move(signature));
+        }
+        default:  // sync, parameters and device settings: nothing to do
             return Framed();
     }
 }
 
-// The SPI programming instructions of the part, answered as the chip answers them: the
-// returned byte is what the chip shifts out with the instruction's fourth byte.
-std::vector<uint8_t> Stk500Board::Universal(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-    const ChipModel& model = *chip_.model;
-    const uint32_t word = (uint32_t{b} << 8) | c;
-    switch (a) {
-        case 0x30:
-            return {SignatureByte(c & 0x03)};
-        case 0x38:
-            return {model.calibration};
-        case 0x50:
-            return {b == 0x08 ? (model.hasEfuse ? chip_.efuse : uint8_t{0xFF}) : chip_.lfuse};
-        case 0x58:
-            return {b == 0x08 ? chip_.hfuse : chip_.lock};
-        case 0x20:
-        case 0x28: {
-            const uint32_t at = 2 * word + (a == 0x28 ? 1 : 0);
-            return {at < chip_.flash.size() ? LockedRead(chip_.flash[at]) : uint8_t{0xFF}};
-        }
-        case 0xA0:
-            return {word < chip_.eeprom.size() ? LockedRead(chip_.eeprom[word]) : uint8_t{0xFF}};
-        case 0xC0:
-            if (word < chip_.eeprom.size() && !chip_.ProgrammingLocked()) chip_.eeprom[word] = d;
-            return {0x00};
-        case 0xAC:
-            break;
-        default:
-            return {0x00};
-    }
-    if ((b & 0xE0) == 0x80) {
-        chip_.Erase();
-    } else if ((b & 0xE0) == 0xE0) {
-        chip_.ProgramLockBits(d);
-    } else if (chip_.ProgrammingLocked()) {
-        // The fuses are locked with the memories.
-    } else if (b == 0xA0) {
-        chip_.lfuse = d;
-    } else if (b == 0xA8) {
-        chip_.hfuse = d;
-    } else if (b == 0xA4 && model.hasEfuse) {
-        chip_.efuse = d | model.efuseUnusedBits;
-    }
-    return {0x00};  // program enable (AC 53) answers 53 in the third byte, not here
+std::vector<uint8_t> Stk500Board::EnterProgrammingMode() {
+    target_.HoldReset();
+    if (target_.Spi({0xAC, 0x53, 0x00, 0x00})[2] != 0x53) return {kInSync, kNoDevice};
+    return Framed();
 }
 
+// Written as the firmware writes it: each byte into the chip's page buffer, each page
+// written when the next byte belongs to another page or the data ends. A page that reaches
+// past the chip is refused before anything is written.
 std::vector<uint8_t> Stk500Board::ProgramPage() {
     const size_t size = (size_t{command_[1]} << 8) | command_[2];
     const uint8_t memory = command_[3];
     const uint8_t* data = command_.data() + 4;
-    // A locked chip takes the page and keeps what it holds, as the part does.
-    const bool locked = chip_.ProgrammingLocked();
+    const ChipModel& model = *target_.chip().model;
     if (memory == 'F') {
-        // FLASH cells only go from 1 to 0 when written; only an erase sets them again.
         const size_t start = size_t{address_} * 2;
-        if (start + size > chip_.flash.size()) return {kInSync, kFailed};
-        for (size_t i = 0; i < size && !locked; ++i) chip_.flash[start + i] &= data[i];
+        if (start + size > model.flashSize) return {kInSync, kFailed};
+        const size_t pageWords = model.flashPageSize / 2;
+        for (size_t i = 0; i < size; ++i) {
+            const uint32_t word = static_cast<uint32_t>((start + i) / 2);
+            const uint8_t load = (start + i) % 2 ? 0x48 : 0x40;
+            target_.Spi(
+                {load, static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word), data[i]});
+            const bool pageEnds = (start + i + 1) % model.flashPageSize == 0 || i + 1 == size;
+            if (pageEnds) {
+                const uint32_t page = static_cast<uint32_t>(word / pageWords * pageWords);
+                target_.Spi({0x4C, static_cast<uint8_t>(page >> 8), static_cast<uint8_t>(page), 0});
+            }
+        }
         return Framed();
     }
     if (memory == 'E') {
         const size_t start = address_;
-        if (start + size > chip_.eeprom.size()) return {kInSync, kFailed};
-        if (!locked) std::copy(data, data + size, chip_.eeprom.begin() + static_cast<long>(start));
+        if (start + size > model.eepromSize) return {kInSync, kFailed};
+        for (size_t i = 0; i < size; ++i) {
+            const uint32_t at = static_cast<uint32_t>(start + i);
+            target_.Spi({0xC0, static_cast<uint8_t>(at >> 8), static_cast<uint8_t>(at), data[i]});
+        }
         return Framed();
     }
     return {kInSync, kFailed};
@@ -183,30 +169,22 @@ std::vector<uint8_t> Stk500Board::ProgramPage() {
 std::vector<uint8_t> Stk500Board::ReadPage() {
     const size_t size = (size_t{command_[1]} << 8) | command_[2];
     const uint8_t memory = command_[3];
-    const std::vector<uint8_t>* source = memory == 'F'   ? &chip_.flash
-                                         : memory == 'E' ? &chip_.eeprom
-                                                         : nullptr;
-    if (!source) return {kInSync, kFailed};
-    const size_t start = memory == 'F' ? size_t{address_} * 2 : address_;
-    std::vector<uint8_t> data(size, 0xFF);
-    for (size_t i = 0; i < size && start + i < source->size(); ++i)
-        data[i] = LockedRead((*source)[start + i]);
-    return Framed(std::move(data));
-}
-
-// With reading locked, the chip answers every FLASH and EEPROM read with 0xFF.
-uint8_t Stk500Board::LockedRead(uint8_t held) const {
-    return chip_.ReadingLocked() ? uint8_t{0xFF} : held;
-}
-
-uint8_t Stk500Board::SignatureByte(unsigned index) {
-    // avrdude reads the three bytes in order; the last one ends a read.
-    if (zeroSignatureReads_ > 0) {
-        if (index == 2) --zeroSignatureReads_;
-        return 0x00;
+    if (memory != 'F' && memory != 'E') return {kInSync, kFailed};
+    std::vector<uint8_t> data;
+    data.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        SpiInstruction read;
+        if (memory == 'F') {
+            const uint32_t at = address_ * 2 + static_cast<uint32_t>(i);
+            read = {static_cast<uint8_t>(at % 2 ? 0x28 : 0x20), static_cast<uint8_t>(at >> 9),
+                    static_cast<uint8_t>(at >> 1), 0};
+        } else {
+            const uint32_t at = address_ + static_cast<uint32_t>(i);
+            read = {0xA0, static_cast<uint8_t>(at >> 8), static_cast<uint8_t>(at), 0};
+        }
+        data.push_back(target_.Spi(read)[3]);
     }
-    if (wrongSignature_ && index == 2) return static_cast<uint8_t>(~chip_.signature[2]);
-    return chip_.signature[index];
+    return Framed(std::move(data));
 }
 
 // Values of an STK500 with firmware 1.18 at 5 V; parameters it does not know read as 0.
@@ -223,7 +201,7 @@ uint8_t Stk500Board::Parameter(uint8_t id) const {
         case 0x85:
             return 50;  // adjustable voltage
         case 0x89:
-            return 0x01;  // SCK duration
+            return kSckDuration;
         case 0x98:
             return 0xAA;  // no top card
         default:

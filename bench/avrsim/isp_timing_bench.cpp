@@ -1,0 +1,84 @@
+// How long the real avrdude takes to write 32 KiB of FLASH to the simulated stk500v2 board
+// when the board's answers take as long as their SPI transfer (--isp-timing), at the ISP
+// clocks -B 5 (115.2 kHz) and -B 0.5 (1.8432 MHz), on an ATmega328P whose fuses select a
+// 16 MHz external clock. Without a faster clock writing faster, the automatic ISP clock
+// would have nothing to gain.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "simulated_board.h"
+
+namespace {
+
+using avrsim::SimulatedBoard;
+
+constexpr qsizetype kImageBytes = 32 * 1024;
+
+void WriteFlash(benchmark::State& state, const char* bitclock) {
+    const QString avrdude = QStandardPaths::findExecutable(QStringLiteral("avrdude"));
+    if (avrdude.isEmpty()) {
+        state.SkipWithError("avrdude not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("image.bin"));
+    QByteArray data(kImageBytes, '\0');
+    QRandomGenerator generator(1);
+    for (char& byte : data) byte = static_cast<char>(generator.bounded(256));
+    QFile out(image);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+        state.SkipWithError("cannot write the image");
+        return;
+    }
+    out.close();
+    avrsim::ChipState chip = avrsim::ChipState::Factory(*avrsim::FindChipModel("m328p"));
+    chip.lfuse = 0xE0;  // external clock, not divided
+    SimulatedBoard board({.chip = "m328p",
+                          .initial = chip,
+                          .protocol = SimulatedBoard::Protocol::Stk500v2,
+                          .ispTiming = true});
+    if (!board.start()) {
+        state.SkipWithError("the simulator did not come up");
+        return;
+    }
+    // -V: the write alone, without the read-back that would double the time.
+    const QStringList arguments =
+        QStringList{"-p", "m328p"} + board.avrdudeConnection() +
+        QStringList{"-B", bitclock, "-V", "-U", "flash:w:" + image + ":r"};
+    for (auto _ : state) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(avrdude, arguments);
+        if (!run.waitForFinished(120000) || run.exitCode() != 0) {
+            state.SkipWithError(run.readAll().constData());
+            return;
+        }
+    }
+    state.counters["bytes_per_second"] = benchmark::Counter(
+        static_cast<double>(kImageBytes), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(WriteFlash, isp_115_2kHz, "5")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK_CAPTURE(WriteFlash, isp_1843_2kHz, "0.5")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
