@@ -201,6 +201,14 @@ void MainWindow::ConnectHandlers() {
             &MainWindow::OnFuseOptionClicked);
 }
 
+std::function<QStringList()> MainWindow::SpeedEntries() {
+    return [speeds = QPointer(FindControl<QComboBox>(*this, "编程器速度组合框"))] {
+        QStringList entries;
+        for (int i = 0; speeds && i < speeds->count(); ++i) entries << speeds->itemText(i);
+        return entries;
+    };
+}
+
 void MainWindow::OnFuseOptionClicked(bool ticked) {
     if (!ticked) return;  // an open fuse window stays open
     if (fuseWindow_ && fuseWindow_->isVisible()) {
@@ -208,7 +216,7 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
         fuseWindow_->activateWindow();
         return;
     }
-    fuseWindow_ = new FuseWindow(*context_, *this, *runner_);
+    fuseWindow_ = new FuseWindow(*context_, *runner_, SpeedEntries());
     if (services_.programEnded()) {
         delete fuseWindow_.data();
         return;
@@ -221,7 +229,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuse
     FuseWindow* fuses = fuseWindow_.data();
     if (!fuses || !fuses->IsForSelectedChip()) {
         // Never shown: it only works out the bytes of the selected chip, as it would on opening.
-        unseen = std::make_unique<FuseWindow>(*context_, *this, *runner_);
+        unseen = std::make_unique<FuseWindow>(*context_, *runner_, SpeedEntries());
         unseen->setAttribute(Qt::WA_DeleteOnClose, false);  // this pointer owns it
         if (services_.programEnded()) return std::nullopt;
         fuses = unseen.get();

@@ -45,6 +45,8 @@ private:
     void MakeOperationCommands();
     void MakeOptionBoxesView();
     void OnFuseOptionClicked(bool ticked);
+    // The speed list's entries as they stand when asked.
+    std::function<QStringList()> SpeedEntries();
     // What the fuse window would write now: the open one's bytes, else those a fuse window
     // made for the selected chip restores (saved for it, else its factory values).
     std::optional<FuseWindowBytes> FuseBytesForAutoProgram(bool withFuseItems);

@@ -40,12 +40,11 @@ QWidget& LaidOut(QWidget& window) {
 
 }  // namespace
 
-FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& runner)
+FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
+                       std::function<QStringList()> speedEntries)
     : context_(context),
-      kindBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件种类组合框"))),
-      modelBox_(FindControl<QComboBox>(mainWindow, QStringLiteral("器件型号组合框"))),
-      openedKind_(kindBox_->currentText()),
-      openedModel_(modelBox_->currentText()),
+      openedKind_(context.session.chip().kind),
+      openedModel_(context.session.chip().model),
       runner_(runner),
       catalog_(context.session.runFolder(), context.services),
       model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
@@ -57,12 +56,10 @@ FuseWindow::FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& r
     // The slow-clock warnings name the speed to pick from the list of the programmer selected
     // when they are shown.
     model_.SetWarningFinisher(
-        [this, speedBox = QPointer(FindControl<QComboBox>(
-                   mainWindow, QStringLiteral("编程器速度组合框")))](const QString& warning) {
+        [this, speedEntries = std::move(speedEntries)](const QString& warning) {
             ProgrammerSpeeds speeds{context_.session.programmer().name,
                                    context_.session.programmer().speedOption, {}};
-            for (int i = 0; speedBox && i < speedBox->count(); ++i)
-                speeds.entries << speedBox->itemText(i);
+            if (speedEntries) speeds.entries = speedEntries();
             return WithSpeedAdvice(warning, speeds);
         });
     OnFuseWindowCreated();
@@ -75,7 +72,8 @@ QString FuseWindow::chipKind() const { return openedKind_; }
 QString FuseWindow::chipModel() const { return openedModel_; }
 
 bool FuseWindow::IsForSelectedChip() const {
-    return kindBox_->currentText() == openedKind_ && modelBox_->currentText() == openedModel_;
+    const ChipChoice& chip = context_.session.chip();
+    return chip.kind == openedKind_ && chip.model == openedModel_;
 }
 
 bool FuseWindow::RefuseForAnotherChip() {
@@ -83,7 +81,7 @@ bool FuseWindow::RefuseForAnotherChip() {
     context_.services.messageBox(
         QStringLiteral("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。\r\n"
                        "请关闭本窗口，再勾选“配置熔丝”为 %2 重新打开。")
-            .arg(openedModel_, modelBox_->currentText()),
+            .arg(openedModel_, context_.session.chip().model),
         kStyleErrorOk, QStringLiteral("提示"));
     return true;
 }

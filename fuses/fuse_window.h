@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "catalog/catalog_db.h"
@@ -24,9 +25,11 @@ class RunScheduler;
 class FuseWindow : public QWidget {
     Q_OBJECT
 public:
-    // mainWindow holds 器件种类组合框, 器件型号组合框 and 配置熔丝选择框; runner runs the
-    // fuse write.
-    FuseWindow(AppContext& context, QWidget& mainWindow, RunScheduler& runner);
+    // The window belongs to the chip the session holds when it opens; runner runs its reads
+    // and writes, and speedEntries gives the selected programmer's speed list for the advice
+    // of the slow-clock warnings.
+    FuseWindow(AppContext& context, RunScheduler& runner,
+               std::function<QStringList()> speedEntries);
 
     FuseByteModel& model() { return model_; }
     const QString& fuseTableName() const { return fuseTableName_; }
@@ -75,8 +78,6 @@ private:
     QString chipModel() const;
 
     AppContext& context_;
-    QComboBox* kindBox_;
-    QComboBox* modelBox_;
     const QString openedKind_;
     const QString openedModel_;
     RunScheduler& runner_;

@@ -138,7 +138,7 @@ TEST_F(FuseByteModelTest, BitNameRowsDecideWhichBoxesAreNamedAndWhatTheBytesRead
                                   test::FuseTableSql(DefaultFuseTable(), c.rows));
         MainWindow window(caseServices, caseFolder.path());
         test::SelectChip(window, chip.model);
-        FuseWindow fuses(window.context(), window, window.runner());
+        FuseWindow fuses(window.context(), window.runner(), {});
         FuseByteModel& m = fuses.model();
 
         EXPECT_EQ(m.valueBox(FuseByte::Low).text(), QString::fromUtf8(c.low));

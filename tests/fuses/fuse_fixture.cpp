@@ -123,6 +123,11 @@ void SelectChip(MainWindow& window, const QString& model, const QString& kind) {
     if (kindBox->findText(kind) < 0) kindBox->addItem(kind);
     kindBox->setCurrentIndex(kindBox->findText(kind));
     control<QComboBox>(window, QStringLiteral("器件型号组合框"))->setEditText(model);
+    // What the fuse window and the operations go by.
+    window.session().EditChip([&](ChipChoice& chip) {
+        chip.kind = kind;
+        chip.model = model;
+    });
 }
 
 FuseWindow* FuseWindowFixture::shownFuseWindow() const {

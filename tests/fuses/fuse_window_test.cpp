@@ -607,7 +607,7 @@ TEST_F(FuseWindowTest, TheChipsOwnFuseTableLabelsTheBitsWhenItNamesAnExistingTab
             fuseTables);
         MainWindow window(caseServices, caseFolder.path());
         test::SelectChip(window, QString::fromUtf8(c.model));
-        FuseWindow fuses(window.context(), window, window.runner());
+        FuseWindow fuses(window.context(), window.runner(), {});
         EXPECT_EQ(fuses.fuseTableName(), QString::fromUtf8(c.table));
         const bool own = fuses.fuseTableName() != DefaultFuseTable();
         EXPECT_EQ(fuses.model().box(FuseByte::High, 6).text(),
