@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "shell/find_control.h"
-
 namespace avrpilot {
 
 namespace {
@@ -24,24 +22,13 @@ void ShowBit(QLabel& label, const QString& text, const QColor& colour) {
 
 }  // namespace
 
-FuseByteModel::FuseByteModel(QWidget& window, CatalogDb& catalog, RuntimeServices& services,
-                             const QString& tableName)
+FuseByteModel::FuseByteModel(const FuseWindowControls& controls, CatalogDb& catalog,
+                             RuntimeServices& services, const QString& tableName)
     : catalog_(catalog),
       services_(services),
       tableName_(tableName),
-      messageBox_(FindControl<QPlainTextEdit>(window, QStringLiteral("消息编辑框"))) {
-    for (FuseByte byte : kApplyOrder) {
-        const FuseByteFacts& facts = Facts(byte);
-        ByteControls& c = bytes_[static_cast<size_t>(byte)];
-        for (int bit = 0; bit < kBitsPerByte; ++bit) {
-            c.boxes[static_cast<size_t>(bit)] = FindControl<QCheckBox>(window, facts.checkBox(bit));
-            c.labels[static_cast<size_t>(bit)] = FindControl<QLabel>(window, facts.bitLabel(bit));
-        }
-        c.value = FindControl<QLineEdit>(window, facts.valueBox());
-        c.prefix = FindControl<QLineEdit>(window, facts.prefixBox());
-        c.factoryDefault = FindControl<QLineEdit>(window, facts.defaultBox());
-    }
-}
+      messageBox_(controls.message),
+      bytes_(controls.bytes) {}
 
 QCheckBox& FuseByteModel::box(FuseByte byte, int bit) const {
     return *controls(byte).boxes[static_cast<size_t>(bit)];

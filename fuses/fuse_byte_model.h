@@ -6,6 +6,7 @@
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_bits.h"
+#include "fuses/fuse_window_layout.h"
 #include "shell/runtime_services.h"
 
 class QCheckBox;
@@ -20,9 +21,9 @@ namespace avrpilot {
 // boxes hold the bytes' texts; the model keeps nothing else.
 class FuseByteModel {
 public:
-    // window holds the controls named by Facts(); tableName is the window's FuseTableName and
-    // is read at every catalogue step.
-    FuseByteModel(QWidget& window, CatalogDb& catalog, RuntimeServices& services,
+    // controls are the fuse window's; tableName is the window's FuseTableName and is read at
+    // every catalogue step.
+    FuseByteModel(const FuseWindowControls& controls, CatalogDb& catalog, RuntimeServices& services,
                   const QString& tableName);
 
     // Refreshes the bit label from the box and returns the bit value; a disabled box is set
@@ -68,20 +69,15 @@ public:
     QLineEdit& defaultBox(FuseByte byte) const;
 
 private:
-    struct ByteControls {
-        std::array<QCheckBox*, kBitsPerByte> boxes{};
-        std::array<QLabel*, kBitsPerByte> labels{};
-        QLineEdit* value = nullptr;
-        QLineEdit* prefix = nullptr;
-        QLineEdit* factoryDefault = nullptr;
-    };
-    const ByteControls& controls(FuseByte byte) const { return bytes_[static_cast<size_t>(byte)]; }
+    const FuseByteControls& controls(FuseByte byte) const {
+        return bytes_[static_cast<size_t>(byte)];
+    }
 
     CatalogDb& catalog_;
     RuntimeServices& services_;
     const QString& tableName_;
     QPlainTextEdit* messageBox_;
-    std::array<ByteControls, 4> bytes_;
+    std::array<FuseByteControls, 4> bytes_;
     std::function<QString(const QString&)> finisher_;
     // Per byte, the disabled bits that the chip read as 0 (programmed).
     std::array<int, 4> keptProgrammed_{};

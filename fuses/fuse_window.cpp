@@ -14,7 +14,6 @@
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
-#include "shell/find_control.h"
 #include "shell/window_geometry.h"
 
 namespace avrpilot {
@@ -32,12 +31,6 @@ QStringList DefaultFields() {
     return fields;
 }
 
-// The model finds its controls when it is made, so the layout comes first.
-QWidget& LaidOut(QWidget& window) {
-    BuildFuseWindowLayout(window);
-    return window;
-}
-
 }  // namespace
 
 FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
@@ -47,7 +40,8 @@ FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
       openedModel_(context.session.chip().model),
       runner_(runner),
       catalog_(context.session.runFolder(), context.services),
-      model_(LaidOut(*this), catalog_, context.services, fuseTableName_) {
+      controls_(BuildFuseWindowLayout(*this)),
+      model_(controls_, catalog_, context.services, fuseTableName_) {
     setObjectName(QStringLiteral("FuseWindow"));
     setWindowTitle(QStringLiteral("熔丝位设置"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,16 +88,13 @@ void FuseWindow::ConnectHandlers() {
             PassClicksToBox(model_.label(byte, bit), model_.box(byte, bit));
         }
     }
-    const auto button = [this](const char* name) {
-        return FindControl<QPushButton>(*this, QString::fromUtf8(name));
-    };
-    connect(button("写入按钮"), &QPushButton::clicked, this, &FuseWindow::WriteFuses);
-    connect(button("工厂按钮"), &QPushButton::clicked, this, &FuseWindow::ApplyFactoryDefaults);
-    connect(button("导航按钮"), &QPushButton::clicked, this, &FuseWindow::OnNavigateClicked);
-    connect(button("确定按钮"), &QPushButton::clicked, this, &FuseWindow::OnOkClicked);
-    connect(button("取消按钮"), &QPushButton::clicked, this, &FuseWindow::OnCancelClicked);
-    connect(button("读取按钮"), &QPushButton::clicked, this, &FuseWindow::ReadFuses);
-    connect(button("擦除按钮"), &QPushButton::clicked, this, &FuseWindow::EraseChip);
+    connect(controls_.write, &QPushButton::clicked, this, &FuseWindow::WriteFuses);
+    connect(controls_.factory, &QPushButton::clicked, this, &FuseWindow::ApplyFactoryDefaults);
+    connect(controls_.navigate, &QPushButton::clicked, this, &FuseWindow::OnNavigateClicked);
+    connect(controls_.ok, &QPushButton::clicked, this, &FuseWindow::OnOkClicked);
+    connect(controls_.cancel, &QPushButton::clicked, this, &FuseWindow::OnCancelClicked);
+    connect(controls_.read, &QPushButton::clicked, this, &FuseWindow::ReadFuses);
+    connect(controls_.erase, &QPushButton::clicked, this, &FuseWindow::EraseChip);
 }
 
 void FuseWindow::showEvent(QShowEvent* event) {
@@ -133,7 +124,7 @@ void FuseWindow::ShowChipNotes() {
                           : std::nullopt;
     catalog_.CloseCatalog();
     if (!rows || rows->empty()) return;
-    auto* box = FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"));
+    QPlainTextEdit* box = controls_.message;
     QStringList lines;
     if (!box->toPlainText().isEmpty()) lines << box->toPlainText();
     for (const FuseDefinitionRow& row : *rows) lines << row.information;
@@ -192,7 +183,7 @@ void FuseWindow::SaveFuseSettings() {
 }
 
 void FuseWindow::WriteFuses() {
-    auto* commandBox = FindControl<QLineEdit>(*this, QStringLiteral("命令行编辑框"));
+    QLineEdit* commandBox = controls_.commandLine;
     commandBox->clear();
     if (RefuseForAnotherChip()) return;
     const std::optional<CommandPart> operationPart = ConfirmedWriteItems();
@@ -307,9 +298,7 @@ void FuseWindow::EraseChip() {
     runner_.RequestRun(ErasePart());
 }
 
-void FuseWindow::ShowMessage(const QString& text) {
-    FindControl<QPlainTextEdit>(*this, QStringLiteral("消息编辑框"))->setPlainText(text);
-}
+void FuseWindow::ShowMessage(const QString& text) { controls_.message->setPlainText(text); }
 
 void FuseWindow::OnOkClicked() {
     SaveFuseSettings();

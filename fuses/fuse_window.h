@@ -83,6 +83,8 @@ private:
     RunScheduler& runner_;
     CatalogDb catalog_;
     QString fuseTableName_;
+    // Built before the model, which works on them.
+    FuseWindowControls controls_;
     FuseByteModel model_;
 };
 

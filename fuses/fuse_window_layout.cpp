@@ -92,7 +92,7 @@ QLineEdit* EdgeBox(QWidget& window, const QString& name, Geometry g, const QStri
     return edit;
 }
 
-void BuildByte(QWidget& window, const ByteEdges& edges) {
+QGroupBox* BuildByte(QWidget& window, const ByteEdges& edges, FuseByteControls& controls) {
     const FuseByteFacts& facts = Facts(edges.byte);
     auto* group = Add<QGroupBox>(&window, facts.group, edges.group);
     group->setTitle(QString::fromUtf8(edges.caption));
@@ -100,6 +100,7 @@ void BuildByte(QWidget& window, const ByteEdges& edges) {
         auto* box = Add<QCheckBox>(group, facts.checkBox(bit), CheckBoxGeometry(edges.byte, bit));
         box->setText(QStringLiteral("NA"));
         box->setEnabled(false);
+        controls.boxes[static_cast<size_t>(bit)] = box;
     }
     // Labels after the boxes, so that each lies over the check mark of its box.
     for (int bit = kBitsPerByte - 1; bit >= 0; --bit) {
@@ -110,18 +111,23 @@ void BuildByte(QWidget& window, const ByteEdges& edges) {
         palette.setColor(QPalette::Window, Qt::black);
         label->setPalette(palette);
         label->setEnabled(false);
+        controls.labels[static_cast<size_t>(bit)] = label;
     }
+    return group;
 }
 
-void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges) {
+void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges, FuseByteControls& controls) {
     const FuseByteFacts& facts = Facts(edges.byte);
-    EdgeBox(window, facts.prefixBox(), edges.prefix, QStringLiteral("0x"), Qt::AlignRight);
+    controls.prefix =
+        EdgeBox(window, facts.prefixBox(), edges.prefix, QStringLiteral("0x"), Qt::AlignRight);
     auto* value =
         EdgeBox(window, facts.valueBox(), edges.value, QStringLiteral("FF"), Qt::AlignCenter);
     // At most two hexadecimal digits: a typed value goes into the avrdude command as it stands.
     value->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,2}")), value));
-    Add<QLineEdit>(&window, facts.defaultBox(), edges.factoryDefault)->setVisible(false);
+    controls.value = value;
+    controls.factoryDefault = Add<QLineEdit>(&window, facts.defaultBox(), edges.factoryDefault);
+    controls.factoryDefault->setVisible(false);
 }
 
 QLabel* HiddenLabel(QWidget* parent, const char* name, Geometry g) {
@@ -131,40 +137,53 @@ QLabel* HiddenLabel(QWidget* parent, const char* name, Geometry g) {
     return label;
 }
 
-void Button(QWidget& window, const char* name, Geometry g, const char* caption) {
-    Add<QPushButton>(&window, QString::fromUtf8(name), g)->setText(QString::fromUtf8(caption));
+QPushButton* Button(QWidget& window, const char* name, Geometry g, const char* caption) {
+    auto* button = Add<QPushButton>(&window, QString::fromUtf8(name), g);
+    button->setText(QString::fromUtf8(caption));
+    return button;
 }
 
 }  // namespace
 
-void BuildFuseWindowLayout(QWidget& window) {
+FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
+    FuseWindowControls controls;
+    const auto of = [&](FuseByte byte) -> FuseByteControls& {
+        return controls.bytes[static_cast<size_t>(byte)];
+    };
     Add<QGroupBox>(&window, QStringLiteral("注意分组框"), {8, 6, 456, 80})
         ->setTitle(QStringLiteral("注意事项"));
-    for (const ByteEdges& edges : kByteEdges) BuildByte(window, edges);
+    QGroupBox* lowGroup = nullptr;
+    for (const ByteEdges& edges : kByteEdges) {
+        QGroupBox* group = BuildByte(window, edges, of(edges.byte));
+        if (edges.byte == FuseByte::Low) lowGroup = group;
+    }
     // The edge boxes come after every group box so that they lie on top of the frames.
-    for (const ByteEdges& edges : kByteEdges) BuildEdgeBoxes(window, edges);
+    for (const ByteEdges& edges : kByteEdges) BuildEdgeBoxes(window, edges, of(edges.byte));
 
-    HiddenLabel(window.findChild<QGroupBox*>(QStringLiteral("时钟")), "标签1", {355, 1, 48, 16});
+    HiddenLabel(lowGroup, "标签1", {355, 1, 48, 16});
     HiddenLabel(&window, "标签3", {362, 187, 48, 16});
     HiddenLabel(&window, "标签4", {361, 274, 48, 16});
     HiddenLabel(&window, "标签2", {360, 362, 46, 16});
 
-    Add<QPlainTextEdit>(&window, QStringLiteral("消息编辑框"), {8, 449, 460, 80});
+    controls.message =
+        Add<QPlainTextEdit>(&window, QStringLiteral("消息编辑框"), {8, 449, 460, 80});
 
-    Button(window, "读取按钮", {55, 537, 85, 30}, "读取");
-    Button(window, "写入按钮", {186, 537, 85, 30}, "写入");
-    Button(window, "擦除按钮", {331, 537, 85, 30}, "擦除");
-    Button(window, "工厂按钮", {21, 582, 85, 30}, "工厂设置");
-    Button(window, "导航按钮", {135, 582, 85, 30}, "设置导航");
-    Button(window, "确定按钮", {253, 581, 85, 30}, "确定");
-    Button(window, "取消按钮", {367, 581, 85, 30}, "取消");
+    controls.read = Button(window, "读取按钮", {55, 537, 85, 30}, "读取");
+    controls.write = Button(window, "写入按钮", {186, 537, 85, 30}, "写入");
+    controls.erase = Button(window, "擦除按钮", {331, 537, 85, 30}, "擦除");
+    controls.factory = Button(window, "工厂按钮", {21, 582, 85, 30}, "工厂设置");
+    controls.navigate = Button(window, "导航按钮", {135, 582, 85, 30}, "设置导航");
+    controls.ok = Button(window, "确定按钮", {253, 581, 85, 30}, "确定");
+    controls.cancel = Button(window, "取消按钮", {367, 581, 85, 30}, "取消");
 
-    Add<QLineEdit>(&window, QStringLiteral("命令行编辑框"), {7, 618, 464, 26});
+    controls.commandLine =
+        Add<QLineEdit>(&window, QStringLiteral("命令行编辑框"), {7, 618, 464, 26});
 
     // Interval 0 and never started: the timer never fires.
     auto* timer = new QTimer(&window);
     timer->setObjectName(QStringLiteral("时钟1"));
     timer->setInterval(0);
+    return controls;
 }
 
 }  // namespace avrpilot
