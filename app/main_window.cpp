@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
@@ -152,7 +153,13 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     session_ = std::make_unique<Session>(locations.runFolder, locations.dataFolder);
     settings_ = std::make_unique<SettingsFile>(session_->dataFolder());
     settings_->RemoveLeftoverTemporaryFiles();
-    log_ = std::make_unique<MessageLog>(FindControl<QPlainTextEdit>(*this, "消息编辑框"));
+    log_ = std::make_unique<MessageLog>();
+    // The box shows the log, at its last line.
+    connect(log_.get(), &MessageLog::shown, this,
+            [box = FindControl<QPlainTextEdit>(*this, "消息编辑框")](const QString& text) {
+                box->setPlainText(text);
+                box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+            });
     context_ = std::make_unique<AppContext>(AppContext{*session_, services_, *settings_, *log_});
 
     flashSlot_ = MakeImageSlot(ImageFileSlot::Flash());

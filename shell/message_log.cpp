@@ -1,8 +1,5 @@
 #include "shell/message_log.h"
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
-
 namespace avrpilot {
 
 namespace {
@@ -38,21 +35,18 @@ QString MessageText(int n) {
     }
 }
 
-MessageLog::MessageLog(QPlainTextEdit* box) : box_(box) {}
-
 void MessageLog::LogMessage(int n) {
     const QString piece = MessageText(n);
     if (piece.isEmpty()) return;
     text_ += piece;
-    QString shown = text_;
-    shown.replace(kCrLf, QStringLiteral("\n"));
-    box_->setPlainText(shown);
-    box_->verticalScrollBar()->setValue(box_->verticalScrollBar()->maximum());
+    QString plain = text_;
+    plain.replace(kCrLf, QStringLiteral("\n"));
+    emit shown(plain);
 }
 
 void MessageLog::Clear() {
     text_.clear();
-    box_->clear();
+    emit shown({});
 }
 
 }  // namespace avrpilot

@@ -43,8 +43,9 @@ TEST(MessageText, EveryNumberHasItsTextAndLineEnd) {
 }
 
 TEST(MessageLog, AppendsWithoutBreakingTheOpenLineAndShowsPlainLineBreaks) {
-    QPlainTextEdit box;
-    MessageLog log(&box);
+    MessageLog log;
+    QStringList shown;
+    QObject::connect(&log, &MessageLog::shown, [&](const QString& text) { shown << text; });
     log.LogMessage(6);
     log.LogMessage(0);
     log.LogMessage(22);
@@ -52,11 +53,12 @@ TEST(MessageLog, AppendsWithoutBreakingTheOpenLineAndShowsPlainLineBreaks) {
     log.LogMessage(20);
     EXPECT_EQ(log.text(), QStringLiteral("打开FALSH文件......完成！\r\n进入编程模式失败！\r\n"
                                          "请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"));
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("打开FALSH文件......完成！\n进入编程模式失败！\n"
-                                                "请检查熔丝设置、电源、\n时钟和ISP电缆连接\n"));
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.last(), QStringLiteral("打开FALSH文件......完成！\n进入编程模式失败！\n"
+                                           "请检查熔丝设置、电源、\n时钟和ISP电缆连接\n"));
     log.Clear();
     EXPECT_EQ(log.text(), QString());
-    EXPECT_EQ(box.toPlainText(), QString());
+    EXPECT_EQ(shown.last(), QString());
 }
 
 }  // namespace
