@@ -17,7 +17,9 @@
 #include "catalog/catalog_db.h"
 #include "catalog/chip_signature.h"
 #include "catalog/device_selector.h"
+#include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_window.h"
+#include "fuses/speed_advice.h"
 #include "image/image_file_slot.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
@@ -232,22 +234,37 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
 }
 
 std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuseItems) {
-    std::unique_ptr<FuseWindow> unseen;
     FuseWindow* fuses = fuseWindow_.data();
-    if (!fuses || !fuses->IsForSelectedChip()) {
-        // Never shown: it only works out the bytes of the selected chip, as it would on opening.
-        unseen = std::make_unique<FuseWindow>(*context_, *runner_, SpeedEntries());
-        unseen->setAttribute(Qt::WA_DeleteOnClose, false);  // this pointer owns it
-        if (services_.programEnded()) return std::nullopt;
-        fuses = unseen.get();
+    if (fuses && fuses->IsForSelectedChip()) {
+        FuseWindowBytes bytes;
+        bytes.lockHex = fuses->lockByteText();
+        if (withFuseItems) {
+            const std::optional<CommandPart> items = fuses->ConfirmedWriteItems();
+            if (!items) return std::nullopt;
+            bytes.fuseItems = *items;
+        }
+        return bytes;
     }
+    // No window open for the chip: the bytes one would show on opening.
+    const std::optional<ChipFuseBytes> chip =
+        FuseBytesOfChip(*catalog_, *settings_, session_->chip());
+    if (!chip) return std::nullopt;
     FuseWindowBytes bytes;
-    bytes.lockHex = fuses->lockByteText();
-    if (withFuseItems) {
-        const std::optional<CommandPart> items = fuses->ConfirmedWriteItems();
-        if (!items) return std::nullopt;
-        bytes.fuseItems = *items;
-    }
+    bytes.lockHex = chip->valueTexts[static_cast<size_t>(FuseByte::Lock)];
+    if (!withFuseItems) return bytes;
+    const std::vector<FuseByteText> written = chip->WrittenBytes();
+    const std::optional<QStringList> risky =
+        RiskyFuseSettingLines(*catalog_, chip->table, written, [this](const QString& warning) {
+            const ProgrammerChoice& programmer = session_->programmer();
+            return WithSpeedAdvice(warning,
+                                   {programmer.name, programmer.speedOption, SpeedEntries()()});
+        });
+    if (!risky) return std::nullopt;
+    if (!risky->isEmpty() &&
+        services_.messageBox(RiskyFuseSettingsQuestion(*risky), kStyleWarningOkCancel,
+                             QStringLiteral("提示信息！")) != kAnswerOk)
+        return std::nullopt;
+    bytes.fuseItems = FuseOperationPart(written);
     return bytes;
 }
 

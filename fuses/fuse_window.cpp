@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "fuses/bit_label_clicks.h"
+#include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_read.h"
 #include "fuses/fuse_window_layout.h"
 #include "fuses/speed_advice.h"
@@ -209,22 +210,12 @@ QString FuseWindow::lockByteText() const { return model_.valueBox(FuseByte::Lock
 // pin). Before such a byte is written, every warning it matches is shown once more; Cancel
 // writes nothing.
 bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
-    if (!catalog_.OpenCatalog()) return false;
-    QStringList lines;
-    for (const FuseByteText& byte : bytes) {
-        const auto rows = catalog_.ReadFuseDefinitions(fuseTableName_, Facts(byte.byte).name);
-        if (!rows) continue;
-        for (const QString& warning : WarningsForByte(*rows, byte.valueText)) {
-            lines << QStringLiteral("%1 0x%2：%3")
-                         .arg(Facts(byte.byte).name, byte.valueText,
-                              model_.FinishedWarning(warning));
-        }
-    }
-    catalog_.CloseCatalog();
-    if (lines.isEmpty()) return true;
-    const QString text = QStringLiteral("要写入的熔丝设置有风险：\r\n") +
-                         lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n确定要写入吗？");
-    return context_.services.messageBox(text, kStyleWarningOkCancel,
+    const std::optional<QStringList> lines = RiskyFuseSettingLines(
+        catalog_, fuseTableName_, bytes,
+        [this](const QString& warning) { return model_.FinishedWarning(warning); });
+    if (!lines) return false;
+    if (lines->isEmpty()) return true;
+    return context_.services.messageBox(RiskyFuseSettingsQuestion(*lines), kStyleWarningOkCancel,
                                         QStringLiteral("提示信息！")) == kAnswerOk;
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/run_presenter.h"
+#include "fuses/chip_fuse_bytes.h"
 #include "fuses/speed_advice.h"
 #include "run/run_scheduler.h"
 #include "tests/fuses/fuse_fixture.h"
@@ -32,6 +33,53 @@ protected:
         return control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text();
     }
 };
+
+// Auto program takes the fuse and lock bytes of a chip without opening its window: they must be
+// the bytes the window would show, factory and saved alike, for chips of every table.
+TEST_F(BundledFuseWindow, TheBytesWorkedOutWithoutAWindowAreTheOnesTheWindowShows) {
+    CatalogDb catalog(mainWindow().session().runFolder(), services);
+    ASSERT_TRUE(catalog.OpenCatalog());
+    const std::optional<std::vector<CatalogChip>> chips = catalog.ReadCatalogChips();
+    catalog.CloseCatalog();
+    ASSERT_TRUE(chips);
+    SettingsFile& settings = mainWindow().context().settings;
+    const auto shown = [&] {
+        std::array<QString, 4> texts;
+        std::array<bool, 4> used{};
+        for (FuseByte byte : kApplyOrder) {
+            texts[size_t(byte)] = shownFuseWindow()->model().valueBox(byte).text();
+            used[size_t(byte)] = shownFuseWindow()->model().valueBox(byte).isEnabled();
+        }
+        return std::pair(texts, used);
+    };
+    int checked = 0;
+    for (size_t i = 0; i < chips->size(); i += 9) {
+        const CatalogChip& chip = (*chips)[i];
+        SCOPED_TRACE(chip.model.toStdString());
+        pickChip(chip.kind, chip.manufacturer, chip.model);
+        for (FuseOrigin origin : {FuseOrigin::Factory, FuseOrigin::Saved}) {
+            const std::optional<ChipFuseBytes> reckoned =
+                FuseBytesOfChip(catalog, settings, mainWindow().session().chip());
+            ASSERT_TRUE(reckoned);
+            EXPECT_EQ(reckoned->origin, origin);
+            openFuseWindow();
+            const auto [texts, used] = shown();
+            EXPECT_EQ(reckoned->valueTexts, texts);
+            for (FuseByte byte : kWriteOrder)
+                EXPECT_EQ(reckoned->use.bytes[size_t(byte)], used[size_t(byte)]);
+            click("取消按钮");
+            // Saved bytes for the model, with bits its table does not name set either way.
+            settings.WriteSettings(QStringLiteral("熔丝位"), {{QStringLiteral("低熔丝位"), "3F"},
+                                                              {QStringLiteral("高熔丝位"), "C1"},
+                                                              {QStringLiteral("扩展熔丝位"), "F8"},
+                                                              {QStringLiteral("保密位"), "EC"},
+                                                              {QStringLiteral("MCU"), chip.model}});
+        }
+        settings.WriteSetting(QStringLiteral("熔丝位"), QStringLiteral("MCU"), QString());
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
+}
 
 TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
     struct Case {
