@@ -277,8 +277,10 @@ QString SettingWords(const FuseField& field, quint8 byteValue) {
 }
 
 bool MustWriteLock(quint8 shown, std::optional<quint8> chipRead, std::optional<quint8> saved) {
-    if (chipRead) return shown != *chipRead;
-    if (saved) return shown != *saved;
+    // Bits 6 and 7 lock nothing, and some parts read them as 0.
+    const auto differs = [shown](quint8 other) { return ((shown ^ other) & kAllLockBits) != 0; };
+    if (chipRead) return differs(*chipRead);
+    if (saved) return differs(*saved);
     return ProgramsAnyLockBit(shown);
 }
 

@@ -114,8 +114,8 @@ struct FuseWritePlan {
 // undoes it.
 FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request);
 
-// Whether 写入 sends the lock byte: when it differs from the chip's read byte, else from the
-// saved one; with neither, when it programs a lock bit.
+// Whether 写入 sends the lock byte: when its lock bits differ from the chip's read byte, else
+// from the saved one; with neither, when it programs a lock bit.
 bool MustWriteLock(quint8 shown, std::optional<quint8> chipRead, std::optional<quint8> saved);
 
 }  // namespace avrpilot

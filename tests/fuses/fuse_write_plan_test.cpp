@@ -319,6 +319,7 @@ TEST(FuseWritePlan, TheLockByteIsWrittenWhenItDiffersFromTheChipElseFromTheSaved
     } cases[] = {
         {"as read", 0xCF, 0xCF, 0xFF, false},
         {"unlike the read", 0xCF, 0xFF, 0xCF, true},
+        {"only bits 6 and 7 unlike the read", 0xFF, 0x3F, 0xFF, false},
         {"unlocked again in the window", 0xFF, 0xCF, std::nullopt, true},
         {"as saved, not read", 0xCF, std::nullopt, 0xCF, false},
         {"unlike the saved, not read", 0xCF, std::nullopt, 0xFF, true},
