@@ -1,13 +1,12 @@
 #include "run/auto_program.h"
 
 #include "run/command_line.h"
+#include "run/lock_modes.h"
 
 namespace avrpilot {
 
 namespace {
 
-constexpr int kMemoryLockBits = 0x03;  // LB1, LB2
-constexpr int kLb1 = 0x01;
 constexpr quint32 kBytesPerRecord = 32;
 
 QByteArray HexRecord(quint16 address, quint8 type, const QByteArray& data) {
@@ -53,20 +52,19 @@ QString LockByteToWrite(const QString& savedHex) {
     bool ok = false;
     const int saved = text.toInt(&ok, 16);
     if (!ok || text.size() > 2 || saved < 0) return {};
-    // Lock bits are programmed by a 0.
-    const int value = (saved & kLb1) == 0 ? saved : saved & ~kMemoryLockBits;
+    const quint8 lock = quint8(saved);
+    // A saved byte that programs a lock bit is the user's choice of protection (a boot lock
+    // such as CF keeps the bootloader and leaves the memories readable): it goes as it is.
+    const quint8 value = ProgramsAnyLockBit(lock) ? lock : quint8(lock & ~kMemoryLockBits);
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 QString LockConfirmationText(const QString& lockHex) {
-    const bool readingLocked = (lockHex.toInt(nullptr, 16) & kMemoryLockBits) == 0;
-    const QString refused =
-        readingLocked ? QStringLiteral("芯片中的 FLASH 和 EEPROM 将不能再读出或写入")
-                      : QStringLiteral("芯片中的 FLASH 和 EEPROM 将不能再写入（仍可读出）");
+    const quint8 lock = quint8(lockHex.toInt(nullptr, 16));
     return QStringLiteral(
-               "加密将在最后写入保密位 0x%1。\r\n写入后%2，熔丝位也不能再更改，"
-               "直到芯片被整片擦除（FLASH 会被清空）。\r\n确定要加密吗？")
-        .arg(lockHex, refused);
+               "加密将在最后写入保密位 0x%1：\r\n%2\r\n"
+               "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？")
+        .arg(lockHex, LockProtectionLines(lock).join(QStringLiteral("\r\n")));
 }
 
 QByteArray BlankImageHex(quint32 size) {

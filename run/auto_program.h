@@ -45,15 +45,14 @@ bool BlankCheckComesFirst(const AutoProgramSteps& steps);
 // check is blank.
 CommandPart AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
 
-// The lock byte auto program writes: the saved byte as it is when it already sets one of the
-// data sheets' lock modes (LB1 programmed: no more writing, with LB2 no more reading either),
-// else the saved byte with LB1 and LB2 programmed (bits 0 and 1 cleared), so that boot lock
-// bits the user chose are kept. LB2 alone is no lock mode the data sheets list. Empty when
-// savedHex is not a byte.
+// The lock byte auto program writes: the saved byte as it is when it programs any lock bit
+// (LB1, LB2 or a boot lock bit), else the saved byte with LB1 and LB2 programmed (bits 0 and 1
+// cleared), the full read-out lock. Bits 6 and 7 are no lock bits and are kept as saved. Empty
+// when savedHex is not a byte.
 QString LockByteToWrite(const QString& savedHex);
 
-// What the style-305 box before a lock write says: what the chip will refuse once lockHex (as
-// LockByteToWrite gives it) is written, and that only a chip erase lifts it.
+// What the style-305 box before a lock write says: what each lock field of lockHex (as
+// LockByteToWrite gives it) protects, and that only a chip erase lifts it.
 QString LockConfirmationText(const QString& lockHex);
 
 // What the fuse window would write now, for 配置熔丝 and 加密: its fuse items, after its

@@ -408,6 +408,45 @@ TEST_F(MainWindowOnSimulatedBoard, FuseWindowReadsTheChipsBytesAndItsEraseUnlock
     fuses->close();
 }
 
+// The usual bootloader lock: the boot section kept from the program's own SPM and LPM, the
+// memories still open to the programmer. 加密 writes it as it is, not as a read-out lock.
+TEST_F(MainWindowOnSimulatedBoard, EncryptionWritesABootLockAsItIsAndTheChipStaysReadable) {
+    startOn({.chip = "m8", .initial = ChipWithFirmware("m8")}, QStringLiteral("ATmega8"));
+    FuseWindow* fuses = openFuseWindow();
+    ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
+    for (int bit : {4, 5}) {  // BLB11, BLB12: each warns what a boot lock does
+        services.answerNextBox(kAnswerOk);
+        fuses->model().box(FuseByte::Lock, bit).click();
+    }
+    ASSERT_EQ(fuses->model().valueBox(FuseByte::Lock).text(), QStringLiteral("CF"));
+    tick("加密选择框");
+    services.answerNextBox(kAnswerOk);  // what the lock protects
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -U lock:w:0xCF:m")))
+        << commandLineText().toStdString();
+    EXPECT_TRUE(services.messages.back().text.contains(
+        QStringLiteral("引导区：SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区")))
+        << services.messages.back().text.toStdString();
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("1 byte of lock verified")))
+        << shownOutput().toStdString();
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->lock, 0xCF);
+
+    // avrdude reads the byte back as written, and the FLASH is still readable.
+    control<QPushButton>(*fuses, QStringLiteral("读取按钮"))->click();
+    ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
+    EXPECT_EQ(fuses->model().valueBox(FuseByte::Lock).text(), QStringLiteral("CF"));
+    const QString readBack = dir.filePath(QStringLiteral("read.hex"));
+    services.chooseFile(readBack);
+    ASSERT_TRUE(clickAndWait("读FALSH按钮"));
+    const auto data = HexData(readBack);
+    ASSERT_TRUE(data) << shownOutput().toStdString();
+    EXPECT_EQ(Padded(*data, board->state()->flash.size()), board->state()->flash);
+    fuses->close();
+}
+
 TEST_F(MainWindowOnSimulatedBoard, ReadFindsTheChipOnTheBoardAndTheNextWriteProgramsIt) {
     startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega8"));
     services.answerNextBox(kAnswerOk);

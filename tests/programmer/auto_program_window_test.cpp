@@ -301,7 +301,7 @@ TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEnd
 }
 
 TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFromThoseSavedForIt) {
-    // Saved for the chip: a boot lock bit (BLB11) the user chose, which the lock keeps.
+    // Saved for the chip: a boot lock bit (BLB11) the user chose, written as it is.
     folder.writeSettings(QStringLiteral(
         "[熔丝位]\r\n低熔丝位=E4\r\n高熔丝位=D1\r\n扩展熔丝位=FF\r\n保密位=EF\r\nMCU=ATmega8\r\n"));
     startOnAtmega8();
@@ -310,7 +310,7 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
     clickAutoProgram();
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0xE4:m") + item("lock:w:0xEC:m"));
+              prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0xE4:m") + item("lock:w:0xEF:m"));
 
     // The open window's bytes as they stand, unsaved changes included.
     window->session().EditOptions([](OptionBoxes& options) { options.fuses = false; });

@@ -69,30 +69,52 @@ TEST(AutoProgram, VerifyBoxesNeedTheirImageAsTheWriteBoxesDo) {
     EXPECT_FALSE(NeedsEepromImage({.writeFlash = true, .verifyFlash = true, .lock = true}));
 }
 
-TEST(AutoProgram, TheLockByteProgramsLb1AndLb2UnlessTheSavedByteAlreadyLocks) {
+TEST(AutoProgram, TheLockByteIsTheSavedOneWhenItLocksAnythingElseTheFullReadOutLock) {
     const struct {
         QString saved, expected;
     } cases[] = {
-        {"FF", "FC"},                // factory byte: lock both memories
-        {"3F", "3C"},                // unused bits kept as saved
-        {"EF", "EC"},                // a boot lock bit chosen by the user is kept
-        {"FE", "FE"},                // LB1 already programmed: no more writing, as the user chose
-        {"FC", "FC"}, {"fd", "FC"},  // LB2 alone is no lock mode
+        {"FF", "FC"},  // factory byte: lock both memories
+        {"3F", "3C"},  // bits 6 and 7 are no lock bits: kept as saved, and lock nothing
+        {"CF", "CF"},  // the usual bootloader lock: the memories stay readable
+        {"EF", "EF"},  // one boot lock bit
+        {"F3", "F3"},  // application section locked
+        {"FE", "FE"},  // LB1: no more writing, as the user chose
+        {"FC", "FC"}, {"fd", "FD"},  // LB2 alone: the user's byte; the confirmation says it is no
+                                     // listed mode
         {"00", "00"}, {"", ""},     {"1FF", ""}, {"G1", ""}, {"-1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LockByteToWrite(c.saved), c.expected) << c.saved.toStdString();
 }
 
-TEST(AutoProgram, TheLockBoxSaysWhatTheWrittenByteRefuses) {
-    const QString both = LockConfirmationText(QStringLiteral("FC"));
-    EXPECT_TRUE(both.contains(QStringLiteral("0xFC"))) << both.toStdString();
-    EXPECT_TRUE(both.contains(QStringLiteral("不能再读出或写入"))) << both.toStdString();
-    EXPECT_TRUE(both.contains(QStringLiteral("熔丝位也不能再更改"))) << both.toStdString();
-    EXPECT_TRUE(both.contains(QStringLiteral("整片擦除"))) << both.toStdString();
-    const QString writeOnly = LockConfirmationText(QStringLiteral("FE"));
-    EXPECT_TRUE(writeOnly.contains(QStringLiteral("不能再写入（仍可读出）")))
-        << writeOnly.toStdString();
+TEST(AutoProgram, TheLockBoxSaysWhatEachLockFieldOfTheWrittenByteProtects) {
+    const struct {
+        const char* lock;
+        const char* text;
+    } cases[] = {
+        {"FC",
+         "加密将在最后写入保密位 0xFC：\r\n"
+         "存储器：FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改\r\n"
+         "应用区：不加锁\r\n"
+         "引导区：不加锁\r\n"
+         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
+        {"FE",
+         "加密将在最后写入保密位 0xFE：\r\n"
+         "存储器：FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
+         "应用区：不加锁\r\n"
+         "引导区：不加锁\r\n"
+         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
+        {"CF",
+         "加密将在最后写入保密位 0xCF：\r\n"
+         "存储器：不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位\r\n"
+         "应用区：不加锁\r\n"
+         "引导区：SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区\r\n"
+         "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写\r\n"
+         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LockConfirmationText(QString::fromUtf8(c.lock)), QString::fromUtf8(c.text))
+            << c.lock;
 }
 
 TEST(AutoProgram, TheBlankImagePassesTheHexCheckWithTheWholeMemoryUsedAndAllOnes) {
