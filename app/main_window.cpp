@@ -15,6 +15,7 @@
 #include "app/output_window.h"
 #include "app/run_presenter.h"
 #include "catalog/catalog_db.h"
+#include "catalog/catalog_report.h"
 #include "catalog/chip_signature.h"
 #include "catalog/device_selector.h"
 #include "fuses/chip_fuse_bytes.h"
@@ -135,6 +136,8 @@ void MainWindow::MakeRunCore() {
     environment.hints.chipsWithSignature = [this](const QString& signature) {
         const std::optional<ChipSignature> wanted = SignatureFromChipId(signature);
         CatalogDb catalog(session_->runFolder(), services_);
+        // A hint is only a help: a catalogue that cannot be read gives none, and no box holds
+        // up the run's outcome.
         if (!wanted || !catalog.OpenCatalog()) return QStringList();
         const auto chips = catalog.ReadCatalogChips();
         catalog.CloseCatalog();
@@ -248,6 +251,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuse
     // No window open for the chip: the bytes one would show on opening.
     const std::optional<ChipFuseBytes> chip =
         FuseBytesOfChip(*catalog_, *settings_, session_->chip());
+    ReportCatalogProblem(services_, *catalog_);
     if (!chip) return std::nullopt;
     FuseWindowBytes bytes;
     bytes.lockHex = chip->valueTexts[static_cast<size_t>(FuseByte::Lock)];
@@ -259,6 +263,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuse
             return WithSpeedAdvice(warning,
                                    {programmer.name, programmer.speedOption, SpeedEntries()()});
         });
+    ReportCatalogProblem(services_, *catalog_);
     if (!risky) return std::nullopt;
     if (!risky->isEmpty() &&
         services_.messageBox(RiskyFuseSettingsQuestion(*risky), kStyleWarningOkCancel,

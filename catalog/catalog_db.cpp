@@ -155,9 +155,7 @@ bool CatalogDb::OpenCatalog() {
     open_ = true;
     if (usable) return true;
     CloseCatalog();
-    services_.messageBox(QStringLiteral("数据库已损坏!程序不能继续运行"), kStyleWarningYesNo,
-                         QStringLiteral("提示信息！"));
-    services_.endProgram();
+    problem_ = CatalogProblem{QStringLiteral("数据库已损坏!程序不能继续运行"), true};
     return false;
 }
 
@@ -180,7 +178,7 @@ bool CatalogDb::FillListFromQuery(ListRead read, const QStringList& args, QCombo
     QStringList values;
     if (!list.filterField.isEmpty()) values << list.filterValue;
     if (!RunQuery(query, SelectText({list.field}, list.table, list.filterField, false), values)) {
-        services_.messageBox(list.failureMessage, kStyleErrorOk, kErrorTitle);
+        problem_ = CatalogProblem{list.failureMessage};
         return false;
     }
     QStringList entries;
@@ -199,7 +197,7 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     const QString text = SelectText(fields, kind, QStringLiteral("芯片型号"), true);
     if (fields.isEmpty() || !RunQuery(query, text, {model})) {
-        services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+        problem_ = CatalogProblem{kChipDataFailed};
         return std::nullopt;
     }
     std::vector<QVariant> values;
@@ -211,7 +209,7 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
         }
         const std::optional<qint32> size = SizeFromValue(query.value(i));
         if (!size) {
-            services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+            problem_ = CatalogProblem{kChipDataFailed};
             return std::nullopt;
         }
         values.emplace_back(*size);
@@ -252,7 +250,7 @@ std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& p
     if (hasInterfaces) fields << interfaceField;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!RunQuery(query, SelectText(fields, table, table, true), {programmer})) {
-        services_.messageBox(kPortDataFailed, kStyleErrorOk, kErrorTitle);
+        problem_ = CatalogProblem{kPortDataFailed};
         return std::nullopt;
     }
     if (!query.next()) return std::nullopt;
@@ -270,7 +268,7 @@ std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
     if (!RunQuery(kinds,
                   SelectText({QStringLiteral("芯片种类")}, QStringLiteral("芯片种类"), {}, false),
                   {})) {
-        services_.messageBox(QStringLiteral("芯片种类数据载入失败！"), kStyleErrorOk, kErrorTitle);
+        problem_ = CatalogProblem{QStringLiteral("芯片种类数据载入失败！")};
         return std::nullopt;
     }
     std::vector<CatalogChip> chips;
@@ -281,7 +279,7 @@ std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
             {QStringLiteral("生产厂家"), QStringLiteral("芯片型号"), QStringLiteral("芯片ID")},
             kind, {}, false);
         if (!RunQuery(rows, text, {})) {
-            services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+            problem_ = CatalogProblem{kChipDataFailed};
             return std::nullopt;
         }
         while (rows.next()) {
@@ -300,7 +298,7 @@ std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(
                                      QStringLiteral("显示文本"), QStringLiteral("信息")},
                                     table, QStringLiteral("熔丝保密位"), false);
     if (!RunQuery(query, text, {recordClass})) {
-        services_.messageBox(kChipDataFailed, kStyleErrorOk, kErrorTitle);
+        problem_ = CatalogProblem{kChipDataFailed};
         return std::nullopt;
     }
     std::vector<FuseDefinitionRow> rows;

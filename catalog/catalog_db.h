@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "shell/runtime_services.h"
@@ -48,6 +49,13 @@ struct CatalogChip {
     QString chipId;        // 芯片ID: the signature as text, "0x1E950F"
 };
 
+// What went wrong in a catalogue step, in the user's words; after a fatal one the program
+// cannot go on.
+struct CatalogProblem {
+    QString text;
+    bool fatal = false;
+};
+
 // The read-only catalogue data/catalog.db in the run folder. Every step frames its reads with
 // OpenCatalog and CloseCatalog; no connection outlives the step. Values always go into queries
 // as bound parameters and table names as quoted identifiers.
@@ -58,19 +66,22 @@ public:
 
     QString CatalogPath() const;
 
-    // True when the catalogue is open. On failure shows the fatal box and ends the program;
-    // the caller then stops its step.
+    // True when the catalogue is open; on failure the problem is fatal and the caller stops its
+    // step (and reports it: ReportCatalogProblem). Steps that fail leave their problem to be
+    // taken; none shows anything itself.
     bool OpenCatalog();
+    // The problem of the step that failed last, once; nothing when none failed since.
+    std::optional<CatalogProblem> TakeProblem() { return std::exchange(problem_, std::nullopt); }
     void CloseCatalog();
 
     // Fills box from one list read (args: the kind; the kind and manufacturer; or the port
-    // type) and selects entry select. False, with the read's message shown, when the query
+    // type) and selects entry select. False, with the read's problem left, when the query
     // failed; the box then keeps its entries and selection.
     bool FillListFromQuery(ListRead read, const QStringList& args, QComboBox& box, int select);
 
     // The fields of the first chip of the kind's table whose 芯片型号 matches model; nothing
-    // (with "芯片数据载入失败！" shown) when the query failed. A query that finds no record
-    // gives an empty vector without a message. Sizes come back as qint32 (fraction dropped);
+    // (with "芯片数据载入失败！" left as the problem) when the query failed. A query that finds no
+    // record gives an empty vector without a message. Sizes come back as qint32 (fraction dropped);
     // a size that is not a number, or does not fit, fails the read with that message. The
     // model is compared with SQLite's LIKE, as a bound value.
     std::optional<std::vector<QVariant>> ReadChipRecord(const QString& kind, const QString& model,
@@ -83,16 +94,17 @@ public:
     // Whether the catalogue holds a table of that name.
     bool HasTable(const QString& table);
 
-    // The first matching programmer's record; nothing when the read failed (message shown) or
+    // The first matching programmer's record; nothing when the read failed (its problem left) or
     // found no record (no message).
     std::optional<ProgrammerRecord> ReadProgrammerRecord(const QString& programmer);
 
     // Every chip of every chip table that 芯片种类 names, kinds and rows in catalogue order;
-    // nothing (with the failing read's message shown) when a read failed.
+    // nothing (with the failing read's problem left) when a read failed.
     std::optional<std::vector<CatalogChip>> ReadCatalogChips();
 
     // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
-    // catalogue order; nothing (with "芯片数据载入失败！" shown) when the query failed.
+    // catalogue order; nothing (with "芯片数据载入失败！" left as the problem) when the query
+    // failed.
     std::optional<std::vector<FuseDefinitionRow>> ReadFuseDefinitions(const QString& table,
                                                                       const QString& recordClass);
 
@@ -101,6 +113,7 @@ private:
     RuntimeServices& services_;
     QString connectionName_;
     bool open_ = false;
+    std::optional<CatalogProblem> problem_;
 };
 
 // Selects entry position of the box, or no entry (and, in an editable box, no text) when the

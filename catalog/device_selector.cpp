@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "catalog/catalog_report.h"
 #include "catalog/programming_interface.h"
 
 namespace avrpilot {
@@ -26,7 +27,10 @@ constexpr int kDefaultSpeedPosition = 3;
 // One open-read-close frame of the catalogue; closes on every path out of the step.
 class CatalogFrame {
 public:
-    explicit CatalogFrame(CatalogDb& catalog) : catalog_(catalog), open_(catalog.OpenCatalog()) {}
+    CatalogFrame(CatalogDb& catalog, RuntimeServices& services)
+        : catalog_(catalog), open_(catalog.OpenCatalog()) {
+        if (!open_) ReportCatalogProblem(services, catalog);
+    }
     ~CatalogFrame() { catalog_.CloseCatalog(); }
     CatalogFrame(const CatalogFrame&) = delete;
     CatalogFrame& operator=(const CatalogFrame&) = delete;
@@ -70,9 +74,10 @@ void DeviceSelector::ConnectHandlers() {
 }
 
 bool DeviceSelector::FillList(ListRead read, const QStringList& args, QComboBox& box, int select) {
-    CatalogFrame frame(catalog_);
+    CatalogFrame frame(catalog_, context_.services);
     if (!frame.open()) return false;
-    catalog_.FillListFromQuery(read, args, box, select);
+    if (!catalog_.FillListFromQuery(read, args, box, select))
+        ReportCatalogProblem(context_.services, catalog_);
     return true;
 }
 
@@ -90,11 +95,12 @@ bool DeviceSelector::LoadChipModels() {
 bool DeviceSelector::LoadChipData() {
     std::optional<std::vector<QVariant>> record;
     {
-        CatalogFrame frame(catalog_);
+        CatalogFrame frame(catalog_, context_.services);
         if (!frame.open()) return false;
         record = catalog_.ReadChipRecord(chipKindBox_.currentText(), chipModelBox_.currentText(),
                                          {QStringLiteral("FALSH空间"), QStringLiteral("EPPROM空间"),
                                           QStringLiteral("芯片ID"), QStringLiteral("代号")});
+        if (!record) ReportCatalogProblem(context_.services, catalog_);
     }
     // A failed read has shown its message and keeps the previous chip.
     if (!record) return true;
@@ -116,15 +122,16 @@ bool DeviceSelector::LoadChipData() {
 }
 
 bool DeviceSelector::LoadProgrammers() {
-    CatalogFrame frame(catalog_);
+    CatalogFrame frame(catalog_, context_.services);
     if (!frame.open()) return false;
     if (catalog_.FillListFromQuery(ListRead::Programmers, {}, programmerBox_, 0))
         SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
+    ReportCatalogProblem(context_.services, catalog_);
     return true;
 }
 
 bool DeviceSelector::LoadPortsAndSpeeds() {
-    CatalogFrame frame(catalog_);
+    CatalogFrame frame(catalog_, context_.services);
     if (!frame.open()) return false;
     ProgrammerRecord programmer;
     if (std::optional<ProgrammerRecord> record =
@@ -132,12 +139,15 @@ bool DeviceSelector::LoadPortsAndSpeeds() {
         programmer = *record;
         context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, programmer.portType);
     }
+    ReportCatalogProblem(context_.services, catalog_);
     SetProgrammerValue(&ProgrammerChoice::speedOption, programmer.speedOption);
     SetProgrammerValue(&ProgrammerChoice::portType, programmer.portType);
     if (catalog_.FillListFromQuery(ListRead::Ports, {programmer.portType}, portBox_, 0))
         SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
+    ReportCatalogProblem(context_.services, catalog_);
     catalog_.FillListFromQuery(ListRead::Speeds, {programmer.portType}, speedBox_,
                                kDefaultSpeedPosition);
+    ReportCatalogProblem(context_.services, catalog_);
     SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
     return true;
 }

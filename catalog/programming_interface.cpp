@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "catalog/catalog_db.h"
+#include "catalog/catalog_report.h"
 #include "shell/runtime_services.h"
 
 namespace avrpilot {
@@ -50,6 +51,7 @@ QString InterfaceNoteForSelection(CatalogDb& catalog, const QString& chipKind,
 void ShowInterfaceNote(RuntimeServices& services, CatalogDb& catalog, const QString& chipKind,
                        const QString& chipModel, const QString& programmer) {
     const QString note = InterfaceNoteForSelection(catalog, chipKind, chipModel, programmer);
+    if (ReportCatalogProblem(services, catalog)) return;
     if (!note.isEmpty() && !services.programEnded())
         services.messageBox(note, kStyleInformationOk, QStringLiteral("提示信息！"));
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "catalog/catalog_report.h"
+
 namespace avrpilot {
 
 namespace {
@@ -94,9 +96,13 @@ void FuseByteModel::ApplyChipByte(FuseByte byte, quint8 value) {
 }
 
 void FuseByteModel::LoadBitDefinitions() {
-    if (!catalog_.OpenCatalog()) return;
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(services_, catalog_);
+        return;
+    }
     const auto rows = catalog_.ReadFuseDefinitions(tableName_, QStringLiteral("FUSE"));
     catalog_.CloseCatalog();
+    ReportCatalogProblem(services_, catalog_);
     if (!rows) return;
     for (const FuseDefinitionRow& row : *rows) {
         if (const std::optional<BitDefinition> definition = BitDefinitionFromRow(row)) {
@@ -117,9 +123,13 @@ void FuseByteModel::ApplyBitDefinition(const QString& byteName, int bit, const Q
 
 FuseSetting FuseByteModel::LookupSetting(int mask, const QString& valueText,
                                          const QString& byteName) {
-    if (!catalog_.OpenCatalog()) return {};
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(services_, catalog_);
+        return {};
+    }
     const auto rows = catalog_.ReadFuseDefinitions(tableName_, byteName);
     catalog_.CloseCatalog();
+    ReportCatalogProblem(services_, catalog_);
     if (!rows) return {};
     return MatchSetting(*rows, mask, valueText);
 }

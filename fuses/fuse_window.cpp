@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "catalog/catalog_report.h"
 #include "fuses/bit_label_clicks.h"
 #include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_read.h"
@@ -118,12 +119,16 @@ void FuseWindow::OnFuseWindowCreated() {
 // A table may carry notes about its chips (class "NOTE", text in 信息), such as how a chip
 // without fuse bytes is programmed; they follow whatever the opening showed.
 void FuseWindow::ShowChipNotes() {
-    if (!catalog_.OpenCatalog()) return;
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(context_.services, catalog_);
+        return;
+    }
     // A missing table was reported when the bits were loaded.
     const auto rows = catalog_.HasTable(fuseTableName_)
                           ? catalog_.ReadFuseDefinitions(fuseTableName_, QStringLiteral("NOTE"))
                           : std::nullopt;
     catalog_.CloseCatalog();
+    ReportCatalogProblem(context_.services, catalog_);
     if (!rows || rows->empty()) return;
     QPlainTextEdit* box = controls_.message;
     QStringList lines;
@@ -134,7 +139,10 @@ void FuseWindow::ShowChipNotes() {
 
 void FuseWindow::ChooseFuseTable() {
     fuseTableName_ = DefaultFuseTable();
-    if (!catalog_.OpenCatalog()) return;
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(context_.services, catalog_);
+        return;
+    }
     // Catalogues of existing installations have no such field: they keep the ATmega8 table.
     if (catalog_.ChipTableHasField(chipKind(), kTableField)) {
         const auto record = catalog_.ReadChipRecord(chipKind(), chipModel(), {kTableField});
@@ -144,12 +152,17 @@ void FuseWindow::ChooseFuseTable() {
         }
     }
     catalog_.CloseCatalog();
+    ReportCatalogProblem(context_.services, catalog_);
 }
 
 void FuseWindow::LoadChipDefaults() {
-    if (!catalog_.OpenCatalog()) return;
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(context_.services, catalog_);
+        return;
+    }
     const auto record = catalog_.ReadChipRecord(chipKind(), chipModel(), DefaultFields());
     catalog_.CloseCatalog();
+    ReportCatalogProblem(context_.services, catalog_);
     // No matching chip: the boxes keep what they hold.
     if (!record || record->size() != kApplyOrder.size()) return;
     for (size_t i = 0; i < kApplyOrder.size(); ++i) {
@@ -213,6 +226,7 @@ bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
     const std::optional<QStringList> lines = RiskyFuseSettingLines(
         catalog_, fuseTableName_, bytes,
         [this](const QString& warning) { return model_.FinishedWarning(warning); });
+    ReportCatalogProblem(context_.services, catalog_);
     if (!lines) return false;
     if (lines->isEmpty()) return true;
     return context_.services.messageBox(RiskyFuseSettingsQuestion(*lines), kStyleWarningOkCancel,

@@ -1,7 +1,7 @@
 #include "programmer/chip_detection.h"
 
-
 #include "catalog/catalog_db.h"
+#include "catalog/catalog_report.h"
 #include "catalog/device_selector.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
@@ -67,10 +67,12 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
         TellNoChipAnswered();
         return;
     }
-    if (!catalog_.OpenCatalog()) return;
-    const auto chips = catalog_.ReadCatalogChips();
+    const auto chips = catalog_.OpenCatalog() ? catalog_.ReadCatalogChips() : std::nullopt;
     catalog_.CloseCatalog();
-    if (!chips) return;
+    if (!chips) {
+        ReportCatalogProblem(context_.services, catalog_);
+        return;
+    }
     const std::vector<CatalogChip> found = ChipsWithSignature(*chips, signature);
     if (found.empty()) {
         Tell(QStringLiteral("读出的芯片ID为 %1，器件库中没有这个芯片。\r\n器件选择保持不变。")

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 
+#include "catalog/catalog_report.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
@@ -70,14 +71,20 @@ TEST_F(CatalogDbTest, AFileThatCannotBeReadAsTheCatalogueEndsTheProgramAfterTheF
         CatalogDb db(run.path(), fake);
 
         EXPECT_FALSE(db.OpenCatalog()) << c.label;
+        // The catalogue says what went wrong; showing it is the caller's step.
+        EXPECT_TRUE(fake.messages.empty()) << c.label;
+        const std::optional<CatalogProblem> problem = db.TakeProblem();
+        ASSERT_TRUE(problem) << c.label;
+        EXPECT_TRUE(problem->fatal) << c.label;
+        ReportCatalogProblem(fake, *problem);
         ASSERT_EQ(fake.messages.size(), 1u) << c.label;
         EXPECT_EQ(fake.messages[0].text, QStringLiteral("数据库已损坏!程序不能继续运行"));
         EXPECT_EQ(fake.messages[0].style, kStyleWarningYesNo);
         EXPECT_EQ(fake.messages[0].title, QStringLiteral("提示信息！"));
         EXPECT_EQ(fake.endCount, 1) << c.label;
-        // Nothing opens again after the end, and no second box appears.
+        // Nothing opens again after the end, and there is nothing more to tell.
         EXPECT_FALSE(db.OpenCatalog()) << c.label;
-        EXPECT_EQ(fake.messages.size(), 1u) << c.label;
+        EXPECT_FALSE(db.TakeProblem()) << c.label;
         EXPECT_EQ(run.exists(kCatalogFile), c.content.has_value()) << c.label;
         EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << c.label;
     }
@@ -184,17 +191,15 @@ INSERT INTO "无字段厂商" VALUES ('x');
         {ListRead::Speeds, {""}, "编程器端口数据载入失败！"},
     };
     for (const auto& c : cases) {
-        services.messages.clear();
-        services.tolerateBox(QStringLiteral("错误"), QString::fromUtf8(c.message));
         QComboBox box;
         box.addItems({QStringLiteral("a"), QStringLiteral("b")});
         box.setCurrentIndex(1);
         EXPECT_FALSE(catalog.FillListFromQuery(c.read, c.args, box, 0))
             << c.message << " " << c.args.join(',').toStdString();
-        ASSERT_EQ(services.messages.size(), 1u) << c.message;
-        EXPECT_EQ(services.messages[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
-        EXPECT_EQ(services.messages[0].title, QStringLiteral("错误"));
+        const std::optional<CatalogProblem> problem = catalog.TakeProblem();
+        ASSERT_TRUE(problem) << c.message;
+        EXPECT_EQ(problem->text, QString::fromUtf8(c.message));
+        EXPECT_FALSE(problem->fatal) << c.message;
         EXPECT_EQ(Entries(box), (QStringList{"a", "b"})) << c.message;
         EXPECT_EQ(box.currentIndex(), 1) << c.message;
     }
@@ -228,17 +233,16 @@ INSERT INTO "K" VALUES
         {"beyond 32 bits", {QString("read failed")}},
         {"eeprom word", {QString("read failed")}},
     };
-    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("芯片数据载入失败！"));
     for (const auto& c : cases) {
-        services.messages.clear();
         const std::vector<QVariant> values = chip(QStringLiteral("K"), QString::fromUtf8(c.model));
         ASSERT_EQ(values.size(), c.values.size()) << c.model;
         for (size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(values[i].toString(), c.values[i].toString()) << c.model << " field " << i;
         }
         const bool failed = c.values.size() == 1;
-        EXPECT_EQ(services.messageTexts(),
-                  failed ? QStringList{QStringLiteral("芯片数据载入失败！")} : QStringList{})
+        const std::optional<CatalogProblem> problem = catalog.TakeProblem();
+        EXPECT_EQ(problem ? problem->text : QString(),
+                  failed ? QStringLiteral("芯片数据载入失败！") : QString())
             << c.model;
     }
 }
@@ -306,16 +310,24 @@ CREATE TABLE "无类别" ("操作位" TEXT, "选中值" TEXT, "显示文本" TEX
 INSERT INTO "无类别" VALUES ('LOW', '0', 'CKSEL0', '');
 )sql"));
     const QString chipFailed = QStringLiteral("芯片数据载入失败！");
-    services.tolerateBox(QStringLiteral("错误"), chipFailed);
-    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("编程器端口数据载入失败！"));
+    QStringList problems;
+    const auto take = [&] {
+        if (const auto problem = catalog.TakeProblem()) problems << problem->text;
+    };
     EXPECT_EQ(chip(QStringLiteral("无代号"), QStringLiteral("chip")).size(), 1u);
+    take();
     EXPECT_EQ(chip(QStringLiteral("无型号"), QStringLiteral("%")).size(), 1u);
+    take();
     EXPECT_FALSE(catalog.ReadProgrammerRecord(QStringLiteral("usbasp")));
+    take();
     EXPECT_FALSE(catalog.ReadFuseDefinitions(QStringLiteral("无信息"), QStringLiteral("FUSE")));
+    take();
     EXPECT_FALSE(catalog.ReadFuseDefinitions(QStringLiteral("无类别"), QStringLiteral("FUSE")));
-    EXPECT_EQ(services.messageTexts(),
+    take();
+    EXPECT_EQ(problems,
               (QStringList{chipFailed, chipFailed, QStringLiteral("编程器端口数据载入失败！"),
                            chipFailed, chipFailed}));
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(CatalogDbTest, AProgrammerRecordGivesItsPortTypeAndSpeedOptionOrNothing) {
@@ -392,9 +404,10 @@ INSERT INTO "ATMEGA8熔丝位" VALUES
     EXPECT_EQ((*low)[0].information, QStringLiteral("需要外部时钟"));
     EXPECT_TRUE(services.messages.empty());
 
-    services.tolerateBox(QStringLiteral("错误"), QStringLiteral("芯片数据载入失败！"));
     EXPECT_FALSE(catalog.ReadFuseDefinitions(QStringLiteral("没有的表"), "FUSE"));
-    EXPECT_EQ(services.messageTexts(), QStringList{QStringLiteral("芯片数据载入失败！")});
+    const std::optional<CatalogProblem> problem = catalog.TakeProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->text, QStringLiteral("芯片数据载入失败！"));
 }
 
 TEST_F(CatalogDbTest, OptionalFieldsAndTablesAreFoundByName) {

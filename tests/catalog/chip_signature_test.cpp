@@ -87,12 +87,13 @@ INSERT INTO "AT90" VALUES ('ATMEL', 'Twin328', 32768, 1024, '0x1e950f', 'twin', 
 }
 
 TEST_F(CatalogChips, AKindWithoutItsChipTableFailsTheReadWithTheChipMessage) {
-    services.answerNextBox(kAnswerOk);
     const auto chips =
         read(test::FixtureCatalogSql() + "INSERT INTO \"芯片种类\" VALUES ('Gone');\n");
     EXPECT_FALSE(chips);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages.front().text, QStringLiteral("芯片数据载入失败！"));
+    const std::optional<CatalogProblem> problem = catalog.TakeProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->text, QStringLiteral("芯片数据载入失败！"));
+    EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace
