@@ -24,6 +24,7 @@
 #include "image/image_file_slot.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
+#include "run/read_files.h"
 #include "run/run_record.h"
 #include "run/run_scheduler.h"
 #include "settings/file_locations.h"
@@ -158,6 +159,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     session_ = std::make_unique<Session>(locations.runFolder, locations.dataFolder);
     settings_ = std::make_unique<SettingsFile>(session_->dataFolder());
     settings_->RemoveLeftoverTemporaryFiles();
+    RemoveAbandonedReadFolders();
     log_ = std::make_unique<MessageLog>();
     // The box shows the log, at its last line.
     connect(log_.get(), &MessageLog::shown, this,

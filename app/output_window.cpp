@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "app/output_feed.h"
 #include "shell/window_geometry.h"
 
 namespace avrpilot {
@@ -36,7 +37,34 @@ void DropOldestOutput(QTextDocument& document, int keptChars) {
     cut.insertText(kOutputDroppedLine);
 }
 
+// The characters an insertion turns into the end of a line of the box.
+bool EndsViewLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
 }  // namespace
+
+QString BreakOverlongLines(const QString& text, qsizetype lineSoFar, qsizetype mostChars) {
+    QString broken;
+    bool breaks = false;
+    qsizetype copied = 0;
+    qsizetype line = lineSoFar;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (EndsViewLine(c)) {
+            line = 0;
+            continue;
+        }
+        if (line >= mostChars && !c.isLowSurrogate()) {
+            if (!breaks) broken.reserve(text.size() + text.size() / mostChars + 1);
+            breaks = true;
+            broken.append(QStringView(text).sliced(copied, at - copied)).append(u'\n');
+            copied = at;
+            line = 0;
+        }
+        ++line;
+    }
+    if (!breaks) return text;
+    return broken.append(QStringView(text).sliced(copied));
+}
 
 void AppendRunOutput(QPlainTextEdit& box, const QString& text, int keptChars) {
     QScrollBar* bar = box.verticalScrollBar();
@@ -44,7 +72,8 @@ void AppendRunOutput(QPlainTextEdit& box, const QString& text, int keptChars) {
     QTextDocument& document = *box.document();
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    // A block's length counts the separator that ends it.
+    end.insertText(BreakOverlongLines(text, document.lastBlock().length() - 1));
     // Trimmed in batches of a quarter, so lines are dropped once per megabyte, not per step.
     if (document.characterCount() > keptChars + keptChars / 4)
         DropOldestOutput(document, keptChars);
@@ -55,12 +84,15 @@ OutputWindow::OutputWindow(int closeAfterMs) : QWidget(nullptr) {
     setObjectName(QStringLiteral("OutputWindow"));
     setWindowTitle(QString());
     BuildLayout();
+    feed_ = std::make_unique<OutputFeed>(*output_);
     move(50, 50);
     resize(kOuterSize);
     closeTimer_.setSingleShot(true);
     closeTimer_.setInterval(closeAfterMs);
     connect(&closeTimer_, &QTimer::timeout, this, &OutputWindow::OnCloseTimer);
 }
+
+OutputWindow::~OutputWindow() = default;
 
 void OutputWindow::BuildLayout() {
     output_ = AddControl<QPlainTextEdit>(this, "编辑框1", {8, 0, 696, 336});
@@ -88,6 +120,7 @@ void OutputWindow::BuildLayout() {
 }
 
 void OutputWindow::Open() {
+    feed_->Clear();
     output_->clear();
     closeDue_ = false;
     if (!isVisible()) {
@@ -108,8 +141,11 @@ void OutputWindow::KeepOpen() {
     closeDue_ = false;
 }
 
+void OutputWindow::AppendOutput(const QString& text) { feed_->Add(text); }
+
 void OutputWindow::ShowOutcome(const QString& line, const QString& hint) {
     if (!isVisible()) return;
+    feed_->ShowAll();
     QString text = line + u'\n';
     if (!hint.isEmpty()) text += hint + u'\n';
     // The document ends in a paragraph separator of its own; the one before it tells whether
@@ -139,6 +175,7 @@ void OutputWindow::showEvent(QShowEvent* event) {
 void OutputWindow::closeEvent(QCloseEvent* event) {
     closeTimer_.stop();
     closeDue_ = false;
+    feed_->Clear();
     output_->clear();
     event->accept();
     emit closed();

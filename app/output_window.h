@@ -3,11 +3,14 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace avrpilot {
+
+class OutputFeed;
 
 // The output box keeps the last this many characters of a run; older lines give way to one
 // line that says so, so a run that prints without end cannot exhaust memory.
@@ -15,8 +18,22 @@ constexpr int kOutputKeptChars = 2 * 1024 * 1024;
 inline const QString kOutputDroppedLine =
     QStringLiteral("……（较早的输出已省略，完整记录见 avrdude.log）……\n");
 
-// Appends run output at the end of the box in one insertion. The view follows the end unless
-// the user has scrolled away from it.
+// The longest line the box lays out. The box lays out a whole line again each time text is added
+// to its end, so output that never ends its line would cost the square of its length, and its
+// trimming drops whole lines only, so it would never trim. A longer line goes on in the next
+// line of the view; 512 characters are several widths of the box, and keep what the lines in
+// view cost to lay out and paint again small. Only the view breaks it: the run record and the
+// run's outcome keep the text as avrdude wrote it.
+constexpr int kOutputViewLineChars = 512;
+
+// The text with a line break put in wherever a line, counted on from the lineSoFar characters
+// the box's last line already holds, would grow past mostChars. A character made of two UTF-16
+// units is never split, so such a line may hold one unit more.
+QString BreakOverlongLines(const QString& text, qsizetype lineSoFar,
+                           qsizetype mostChars = kOutputViewLineChars);
+
+// Appends run output at the end of the box in one insertion, with overlong lines broken. The
+// view follows the end unless the user has scrolled away from it.
 void AppendRunOutput(QPlainTextEdit& box, const QString& text, int keptChars = kOutputKeptChars);
 
 // The window that shows the output of each avrdude run. It closes itself a fixed time after it
@@ -28,6 +45,7 @@ public:
     static constexpr int kCloseAfterMs = 10000;
 
     explicit OutputWindow(int closeAfterMs = kCloseAfterMs);
+    ~OutputWindow() override;
     void SetCloseInterval(int closeAfterMs) { closeTimer_.setInterval(closeAfterMs); }
 
     // Shows the window at its place, or reuses it when it is still open, with an empty output
@@ -39,7 +57,10 @@ public:
     // Keeps the window open with its text until 取消 or the next run: a failed run's output is
     // the one place that says what went wrong.
     void KeepOpen();
-    // Puts the program's own closing line, and a hint when there is one, under the output.
+    // Run output for the box, shown in bounded steps (OutputFeed).
+    void AppendOutput(const QString& text);
+    // Puts the program's own closing line, and a hint when there is one, under the output,
+    // after all of the output still waiting to be shown.
     void ShowOutcome(const QString& line, const QString& hint);
 
     QPlainTextEdit& outputBox() { return *output_; }
@@ -59,6 +80,7 @@ private:
     void OnCloseTimer();
 
     QPlainTextEdit* output_ = nullptr;
+    std::unique_ptr<OutputFeed> feed_;
     QTimer closeTimer_;
     bool runActive_ = false;
     bool closeDue_ = false;

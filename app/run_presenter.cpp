@@ -62,7 +62,7 @@ void RunPresenter::SetRunActive(bool active) {
         inputGuard_->Release();
 }
 
-void RunPresenter::ShowOutput(const QString& text) { AppendRunOutput(output_->outputBox(), text); }
+void RunPresenter::ShowOutput(const QString& text) { output_->AppendOutput(text); }
 
 void RunPresenter::SetProgress(int percent) { controls_.progress->setValue(percent); }
 

@@ -2,6 +2,8 @@
 
 #include <QProcessEnvironment>
 
+#include "run/child_process.h"
+
 namespace avrpilot {
 
 namespace {
@@ -17,6 +19,7 @@ constexpr qint64 kStepBytes = 1024 * 1024;
 AvrdudeRun::AvrdudeRun(QObject* parent) : QObject(parent) {
     child_.setProcessChannelMode(QProcess::MergedChannels);
     child_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    TieChildToProgram(child_);
     stepTimer_.setSingleShot(true);
     connect(&stepTimer_, &QTimer::timeout, this, &AvrdudeRun::Step);
     killTimer_.setSingleShot(true);

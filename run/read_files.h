@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QLockFile;
 
 namespace avrpilot {
 
@@ -20,10 +24,13 @@ std::optional<std::vector<quint8>> ParseHexBytesText(const QByteArray& text);
 std::optional<std::vector<quint8>> ReadHexBytesFile(const QString& path, int count);
 
 // A folder of its own, which only the user may enter, for the files that one read run has
-// avrdude write; removed with everything in it when the object goes.
+// avrdude write; removed with everything in it when the object goes. Its name holds the
+// program's process id, and the program holds a lock file in it while it lives, so that a copy
+// started later can tell the folder of a copy that was killed from one that is in use.
 class ReadFolder {
 public:
     ReadFolder();
+    ~ReadFolder();
 
     // Empty when the folder can be used; otherwise the message that says why not.
     QString Problem() const;
@@ -32,6 +39,12 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<QLockFile> owner_;
 };
+
+// Removes the read folders that copies of the program left in the temporary folder when they
+// were killed during a read: only a folder of this program's naming whose process is gone and
+// whose lock nobody holds. Run at start-up.
+void RemoveAbandonedReadFolders(const QString& tempFolder = QDir::tempPath());
 
 }  // namespace avrpilot

@@ -1,15 +1,101 @@
 #include "run/run_record.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
 
 namespace avrpilot {
 
 namespace {
 
 const QByteArray kRecordStart = QByteArrayLiteral("==== ");
+
+// An append takes milliseconds. A lock whose holder was killed is taken over: at once when it
+// names the dead process, after kStaleLockMs when the kill came before the name was written; a
+// live holder's lock is never taken.
+constexpr int kLockWaitMs = 2000;
+constexpr int kLockPollMs = 2;
+constexpr int kStaleLockMs = 1000;
+
+// Polls often: QLockFile's own wait sleeps in doubling steps from 100 ms. A folder where no lock
+// can be made at all is not waited on.
+bool TakeLock(QLockFile& lock) {
+    lock.setStaleLockTime(kStaleLockMs);
+    const QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QThread::msleep(kLockPollMs);
+    }
+}
+
+// Nothing at the path, or a regular file. Anything else is never opened: opening a FIFO waits
+// for a writer that may never come, and a device may never end. One look at the path: the lock
+// file comes and goes between two looks while other copies write.
+bool IsFileOrNothing(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(name.constData(), &target) == 0) return S_ISREG(target.st_mode);
+    if (errno != ENOENT) return false;
+    // A link that leads nowhere would have the file made wherever it points; a file made since
+    // the look above is taken as it is now.
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0) return true;
+    return S_ISREG(link.st_mode);
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    return info.isFile();
+#endif
+}
+
+// The newest whole records that fit in room bytes, read from the file's end alone: the file may
+// be far larger than its bound. Nothing when it cannot be read.
+std::optional<QByteArray> NewestRecords(QFile& file, qint64 size, qint64 room) {
+    if (room <= 0) return QByteArray();
+    // One byte more, so that a record beginning just at the cut is seen to follow a line end.
+    const qint64 from = std::max<qint64>(0, size - room - 1);
+    if (!file.seek(from)) return std::nullopt;
+    const QByteArray tail = file.read(size - from);
+    if (tail.size() != size - from) return std::nullopt;
+    if (from == 0) return tail;
+    const qsizetype start = tail.indexOf("\n" + kRecordStart);
+    return start < 0 ? QByteArray() : tail.mid(start + 1);
+}
+
+// Appends at the end, or rewrites the file with the newer records and the new one when the
+// file would grow past maxBytes. A failed append leaves the file as it was.
+bool AppendOrRotate(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
+    const qint64 size = file.size();
+    if (size + bytes.size() <= maxBytes) {
+        if (file.write(bytes) == bytes.size() && file.flush()) return true;
+        file.resize(size);
+        return false;
+    }
+    // Keep the newer records that fit in half the bound, beginning at a record's start.
+    const std::optional<QByteArray> kept = NewestRecords(file, size, maxBytes / 2 - bytes.size());
+    file.close();
+    if (!kept) return false;
+    QSaveFile rotated(path);
+    if (!rotated.open(QIODevice::WriteOnly)) return false;
+    rotated.write(*kept);
+    rotated.write(bytes);
+    return rotated.commit();
+}
 
 }  // namespace
 
@@ -56,28 +142,15 @@ QString FormatRunRecord(const RunRecordEntry& entry) {
 }
 
 bool AppendRunRecord(const QString& path, const QString& record, qint64 maxBytes) {
-    const QByteArray bytes = record.toUtf8();
-    const qint64 size = QFileInfo(path).size();
-    if (size + bytes.size() <= maxBytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-        return file.write(bytes) == bytes.size();
-    }
-    // Keep the newer records that fit in half the bound, beginning at a record's start.
-    QByteArray kept;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) kept = file.readAll();
-    }
-    const qint64 room = std::max<qint64>(0, maxBytes / 2 - bytes.size());
-    qsizetype from = std::max<qsizetype>(0, kept.size() - room);
-    from = from == 0 ? 0 : kept.indexOf("\n" + kRecordStart, from - 1);
-    kept = from < 0 ? QByteArray() : kept.mid(from == 0 ? 0 : from + 1);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(kept);
-    file.write(bytes);
-    return file.commit();
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!IsFileOrNothing(path) || !IsFileOrNothing(lockPath)) return false;
+    // Two copies of the program rotating and appending at once would lose the record written
+    // between one's reading and its rewrite. Where no lock can be had (a lock another copy
+    // holds for long, a folder where none can be made) the record is still written, as well
+    // as it can be.
+    QLockFile lock(lockPath);
+    TakeLock(lock);
+    return AppendOrRotate(path, record.toUtf8(), maxBytes);
 }
 
 }  // namespace avrpilot

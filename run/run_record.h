@@ -37,8 +37,11 @@ QString RunRecordPath(const QString& settingsPath);
 
 QString FormatRunRecord(const RunRecordEntry& entry);
 
-// Appends the record to the file in UTF-8. The file stays under about maxBytes: before it
-// would grow past them, its older half is dropped at the start of a record.
+// Appends the record to the file in UTF-8, under a lock file beside it that copies of the
+// program share. The file stays under about maxBytes: before it would grow past them, its older
+// half is dropped at the start of a record, reading no more of the file than is kept. False,
+// with the file as it was, when the record could not be written or the path holds anything but
+// a regular file (a folder, a FIFO, a device).
 constexpr qint64 kRunRecordMaxBytes = 1024 * 1024;
 bool AppendRunRecord(const QString& path, const QString& record,
                      qint64 maxBytes = kRunRecordMaxBytes);

@@ -1,6 +1,6 @@
 // How fast avrdude's output reaches the output window, whether the windows keep repainting
-// while it streams in, how much memory a run printing 50 MiB takes, and what the idle program
-// costs beside a bare Qt window.
+// while it streams in, how long and how much memory a run printing 50 MiB takes (in lines, and
+// without a single line break), and what the idle program costs beside a bare Qt window.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/output_window.h"
@@ -43,6 +45,15 @@ QByteArray LinesOfOutput(qsizetype bytes) {
 }
 
 QByteArray TenMebibytesOfLines() { return LinesOfOutput(kOutputBytes); }
+
+// Output that never ends its line, as a programmer that prints progress marks without end does.
+QByteArray OutputWithoutALineBreak(qsizetype bytes) {
+    QByteArray text;
+    text.reserve(bytes);
+    while (text.size() < bytes) text += "avrdude: Writing | ################ | ";
+    text.truncate(bytes);
+    return text;
+}
 
 // A value of this process's /proc status in kB ("VmHWM", "VmRSS"), or of its GUI thread's
 // ("voluntary_ctxt_switches").
@@ -91,6 +102,21 @@ private:
     int paints_ = 0;
 };
 
+// Runs a plain event loop, as the program does, until done() holds or the time is up.
+// QTest::qWaitFor would sleep 10 ms between its rounds of events, and the child, its pipe full,
+// would wait through every one of them.
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+    return done();
+}
+
 struct Program {
     Program() {
         folder.installCatalog(avrpilot::test::FixtureCatalogSql());
@@ -130,7 +156,7 @@ void OutputIntoTheWindow(benchmark::State& state) {
         received = 0;
         finished = false;
         runner.RequestRun(avrpilot::ResetPart());
-        if (!QTest::qWaitFor([&] { return finished; }, 600000)) {
+        if (!RunEventsUntil([&] { return finished; }, 600000)) {
             state.SkipWithError("the run did not end");
             return;
         }
@@ -176,13 +202,18 @@ void FakeAvrdudeIntoAFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kOutputBytes);
 }
 
-// Peak resident memory of the program while a run prints 50 MiB in 1,023-byte bursts.
-void FiftyMebibytesPeakMemory(benchmark::State& state) {
+// Time and peak resident memory of the program while a run prints 50 MiB in 1,023-byte bursts.
+void FiftyMebibytesIntoTheWindow(benchmark::State& state, QByteArray output) {
     Program program;
-    program.folder.write(QStringLiteral("tools/fake-output"), LinesOfOutput(kLargeOutputBytes));
+    program.folder.write(QStringLiteral("tools/fake-output"), output);
+    // The program never holds the child's whole output; neither does the measured process.
+    const qsizetype bytes = std::exchange(output, QByteArray()).size();
     program.folder.write(QStringLiteral("tools/fake-chunk"), QByteArray::number(kBurstBytes));
     RunScheduler& runner = program.window->runner();
     program.window->runPresenter().outputWindow().SetCloseInterval(600000);
+    qint64 received = 0;
+    QObject::connect(&runner, &RunScheduler::outputReceived,
+                     [&](const QString& text) { received += text.size(); });
     bool finished = false;
     QObject::connect(&runner, &RunScheduler::runFinished, [&] { finished = true; });
     const qint64 before = ProcStatus("VmRSS");
@@ -191,16 +222,29 @@ void FiftyMebibytesPeakMemory(benchmark::State& state) {
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
     clear.close();
     for (auto _ : state) {
+        received = 0;
         finished = false;
         runner.RequestRun(avrpilot::ResetPart());
-        if (!QTest::qWaitFor([&] { return finished; }, 600000)) {
+        if (!RunEventsUntil([&] { return finished; }, 600000)) {
             state.SkipWithError("the run did not end");
+            return;
+        }
+        if (received != bytes) {
+            state.SkipWithError("the output window did not receive all of the output");
             return;
         }
     }
     state.counters["rss_before_MB"] = static_cast<double>(before) / 1024.0;
     state.counters["peak_rss_MB"] = static_cast<double>(ProcStatus("VmHWM")) / 1024.0;
-    state.SetBytesProcessed(state.iterations() * kLargeOutputBytes);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void FiftyMebibytesOfLines(benchmark::State& state) {
+    FiftyMebibytesIntoTheWindow(state, LinesOfOutput(kLargeOutputBytes));
+}
+
+void FiftyMebibytesWithoutALineBreak(benchmark::State& state) {
+    FiftyMebibytesIntoTheWindow(state, OutputWithoutALineBreak(kLargeOutputBytes));
 }
 
 double CpuSeconds() {
@@ -259,8 +303,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("runner/cat 10MiB into a file", CatIntoAFile)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("runner/peak memory of a run printing 50MiB",
-                                 FiftyMebibytesPeakMemory)
+    benchmark::RegisterBenchmark("runner/50MiB of lines: time and peak memory",
+                                 FiftyMebibytesOfLines)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("runner/50MiB without a line break: time and peak memory",
+                                 FiftyMebibytesWithoutALineBreak)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);

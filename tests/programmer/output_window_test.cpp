@@ -8,7 +8,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
+#include "app/output_feed.h"
 #include "tests/support/controls.h"
 
 namespace avrpilot {
@@ -117,6 +120,97 @@ TEST(OutputWindow, ALongRunKeepsItsLastLinesWholeUnderALineSayingEarlierOutputWa
     EXPECT_TRUE(rest.startsWith(QStringLiteral("avrdude: step ")));
     EXPECT_GE(rest.size(), kept - 100);
     EXPECT_EQ(box.document()->availableUndoSteps(), 0);
+}
+
+TEST(OutputWindow, OverlongLinesAreBrokenWhereTheyWouldPassTheViewsWidth) {
+    const QString pair = QString::fromUcs4(U"\U0001F600");  // two UTF-16 units
+    const struct {
+        const char* label;
+        QString text;
+        qsizetype lineSoFar;
+        QString broken;
+    } cases[] = {
+        {"a short line", QStringLiteral("abc\nde"), 0, QStringLiteral("abc\nde")},
+        {"a line of exactly the width", QStringLiteral("abcd"), 0, QStringLiteral("abcd")},
+        {"one character more", QStringLiteral("abcde"), 0, QStringLiteral("abcd\ne")},
+        {"three widths and one", QStringLiteral("aaaabbbbccccd"), 0,
+         QStringLiteral("aaaa\nbbbb\ncccc\nd")},
+        {"the box's last line counts", QStringLiteral("cdef"), 2, QStringLiteral("cd\nef")},
+        {"a full last line breaks at once", QStringLiteral("x"), 4, QStringLiteral("\nx")},
+        {"a line end starts the count afresh", QStringLiteral("ab\nabcd\nabcdx"), 2,
+         QStringLiteral("ab\nabcd\nabcd\nx")},
+        {"so do a carriage return and a paragraph separator",
+         QStringLiteral("abcd\rabcd\u2029abcd"), 0, QStringLiteral("abcd\rabcd\u2029abcd")},
+        {"a line separator does not", QStringLiteral("ab\u2028cd"), 1,
+         QStringLiteral("ab\u2028\ncd")},
+        {"a character of two units stays whole", QStringLiteral("abc") + pair + u'd', 0,
+         QStringLiteral("abc") + pair + QStringLiteral("\nd")},
+        {"nothing", QString(), 9, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakOverlongLines(c.text, c.lineSoFar, 4), c.broken) << c.label;
+}
+
+// Output that never ends its line is shown in lines of the view's width, and the box keeps the
+// end of it within its bound, as it does for output in lines.
+TEST(OutputWindow, OutputWithoutLineBreaksIsShownInBoundedLinesAndKeptWithinTheBound) {
+    OutputWindow window;
+    window.Open();
+    QPlainTextEdit& box = window.outputBox();
+    constexpr int kept = 20000;
+    QString all;
+    for (int step = 0; step < 100; ++step) {
+        // Pieces of odd sizes, so the view's breaks fall inside pieces and between them; a
+        // carriage return now and then, as a progress display writes it.
+        QString piece(333 + step, QChar(u'a' + step % 26));
+        if (step % 7 == 0) piece[step] = u'\r';
+        all += piece;
+        AppendRunOutput(box, piece, kept);
+    }
+    QTextDocument& document = *box.document();
+    EXPECT_LE(document.characterCount(), kept + kept / 4 + kept / kOutputViewLineChars + 100);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        ASSERT_LE(block.text().size(), kOutputViewLineChars) << "block " << block.blockNumber();
+    QString shown = box.toPlainText();
+    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    // Only the view's own breaks were added: the rest is the end of the output as written.
+    shown = shown.mid(kOutputDroppedLine.size()).remove(u'\n');
+    all.replace(u'\r', u'\n').remove(u'\n');
+    EXPECT_TRUE(all.endsWith(shown));
+    EXPECT_GE(shown.size(), kept / 2);
+}
+
+TEST(OutputWindow, SlowOutputIsShownAtOnceAndAFloodInBoundedStepsWithItsEndShownLast) {
+    OutputWindow window;
+    window.Open();
+    QPlainTextEdit& box = window.outputBox();
+    window.AppendOutput(QStringLiteral("avrdude: Version 7.1\n"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("avrdude: Version 7.1\n"));
+
+    QString line = QStringLiteral("avrdude: a line of a flood\n");
+    QString piece;
+    while (piece.size() < 100 * 1024) piece += line;
+    QString all = QStringLiteral("avrdude: Version 7.1\n");
+    for (qsizetype handed = 0; handed < 3 * kOutputKeptChars; handed += piece.size()) {
+        window.AppendOutput(piece);
+        all += piece;
+    }
+    window.AppendOutput(QStringLiteral("avrdude done.  Thank you.\n"));
+    all += QStringLiteral("avrdude done.  Thank you.\n");
+    // Handed on faster than steps are taken: at most one step's worth has been laid out.
+    EXPECT_LE(box.document()->characterCount(), OutputFeed::kStepChars + 2 * piece.size());
+
+    window.ShowOutcome(QStringLiteral("avrdude 已结束（退出码 0）"), QString());
+    const QString shown = box.toPlainText();
+    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    const QString outcome = QStringLiteral("avrdude 已结束（退出码 0）\n");
+    ASSERT_TRUE(shown.endsWith(outcome));
+    const QString kept = shown.mid(kOutputDroppedLine.size(),
+                                   shown.size() - kOutputDroppedLine.size() - outcome.size());
+    EXPECT_TRUE(all.endsWith(kept));
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("avrdude: ")));
+    EXPECT_LE(kept.size(), kOutputKeptChars);
+    EXPECT_GE(kept.size(), kOutputKeptChars / 2);
 }
 
 TEST(OutputWindow, TheViewStaysWhereTheUserScrolledAndFollowsTheEndOtherwise) {

@@ -186,9 +186,10 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteAndABlankRunsAvrdudeFromIt) 
     EXPECT_TRUE(QFileInfo::exists(quoted + QStringLiteral("/tools/fake-runs.txt")));
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("校验FALSH文件......完成！\r\n")));
     // 命令行 shows the paths quoted as it always has.
-    EXPECT_TRUE(commandLineText().startsWith(QStringLiteral("\"%1/tools/avrdude\" -p m8").arg(quoted)));
-    EXPECT_TRUE(commandLineText().endsWith(
-        QStringLiteral(" -U flash:w:\"%1/Falsh.hex\":a ").arg(quoted)));
+    EXPECT_TRUE(
+        commandLineText().startsWith(QStringLiteral("\"%1/tools/avrdude\" -p m8").arg(quoted)));
+    EXPECT_TRUE(
+        commandLineText().endsWith(QStringLiteral(" -U flash:w:\"%1/Falsh.hex\":a ").arg(quoted)));
 }
 
 TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) {
@@ -524,8 +525,7 @@ TEST_F(ProcessRunnerTest, TheRunTimerTicksOnlyWhileThereIsWork) {
         EXPECT_TRUE(runner().runTimerActive()) << way.label;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return runner().idle() && !runner().runTimerActive() &&
-                       lockedControls().isEmpty();
+                return runner().idle() && !runner().runTimerActive() && lockedControls().isEmpty();
             },
             10000))
             << way.label;
@@ -600,6 +600,27 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFails) {
         EXPECT_EQ(::kill(pid, 0), -1) << c.label << ": the fake avrdude is still there";
         QFile::remove(folder.file(QStringLiteral("tools/fake-ignore-term")));
     }
+}
+
+TEST_F(ProcessRunnerTest, ALineLongerThanTheViewIsBrokenOnlyInTheView) {
+    start();
+    const QByteArray line(3 * kOutputViewLineChars + 7, '#');
+    steer("fake-output", "avrdude: Writing | " + line + " | 100%\n");
+    steer("fake-chunk", "1000");
+    QString handed;
+    runner().RequestRun(ResetPart(), [&](const RunOutcome& outcome) { handed = outcome.output; });
+    ASSERT_TRUE(runToTheEnd());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 5000));
+
+    const QString written = QStringLiteral("avrdude: Writing | ") + QString::fromLatin1(line) +
+                            QStringLiteral(" | 100%\n");
+    EXPECT_EQ(handed, written);
+    const QString log = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+    EXPECT_TRUE(log.contains(u'\n' + written)) << log.left(300).toStdString();
+    const QString shown = shownOutput();
+    EXPECT_EQ(shown.count(u'\n'), 4 + 1) << "three breaks of the view's own";
+    EXPECT_EQ(QString(shown).remove(u'\n'),
+              QString(written + QStringLiteral("avrdude 已结束（退出码 0）\n")).remove(u'\n'));
 }
 
 }  // namespace

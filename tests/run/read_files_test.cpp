@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "tests/support/run_folder.h"
 
@@ -91,6 +93,56 @@ TEST(ReadFolder, IsTheUsersAloneAndGoesWithEverythingInIt) {
         EXPECT_NE(ReadFolder().File(QStringLiteral("lfuse")), file) << "a folder per read";
     }
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// The id of a process that has ended and been collected.
+qint64 EndedProcessId() {
+    QProcess child;
+    child.start(QStringLiteral("true"), {});
+    if (!child.waitForStarted()) return 0;
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
+
+TEST(ReadFolder, StartUpRemovesOnlyTheFoldersOfCopiesThatAreGone) {
+    const qint64 ended = EndedProcessId();
+    ASSERT_GT(ended, 0);
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    QProcess live;
+    live.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(live.waitForStarted());
+    const QString alive = QString::number(live.processId());
+    const QString gone = QString::number(ended);
+    const struct {
+        const char* label;
+        QString name;
+        bool removed;
+    } cases[] = {
+        {"a copy that is gone", "avrpilot-read-" + gone + "-aZ09xY", true},
+        {"a copy that runs", "avrpilot-read-" + alive + "-aZ09xY", false},
+        {"this copy", "avrpilot-read-" + parent + "-aZ09xY", false},
+        {"an earlier naming without the id", QStringLiteral("avrpilot-read-aZ09xY"), false},
+        {"a name that only begins like one", "avrpilot-read-" + gone + "-aZ09xY-mine", false},
+        {"another program's folder", QStringLiteral("other-read-") + gone + "-aZ09xY", false},
+    };
+    test::RunFolder temporary;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir(temporary.path()).mkpath(c.name + QStringLiteral("/inner"))) << c.label;
+        temporary.write(c.name + QStringLiteral("/inner/lfuse"), "0x62\n");
+    }
+    // A link named like a gone copy's folder leads elsewhere: neither it nor its target goes.
+    test::RunFolder elsewhere;
+    elsewhere.write(QStringLiteral("keep"), "mine");
+    const QString link = temporary.file("avrpilot-read-" + gone + "-linkAB");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+
+    RemoveAbandonedReadFolders(temporary.path());
+    for (const auto& c : cases) EXPECT_EQ(!temporary.exists(c.name), c.removed) << c.label;
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(elsewhere.exists(QStringLiteral("keep")));
+    live.kill();
+    live.waitForFinished();
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "run/run_record.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <latch>
+#include <thread>
+#include <vector>
 
 #include "tests/support/run_folder.h"
 
@@ -57,6 +64,111 @@ TEST(RunRecord, TheFileStaysUnderItsBoundAndKeepsTheNewestRecordsWhole) {
         EXPECT_GT(records, 1) << c.label;
         EXPECT_EQ(text.count(QStringLiteral("avrdude 失败（退出码 1）")), records) << c.label;
         EXPECT_GE(QFileInfo(path).size(), c.maxBytes / 4) << c.label << ": dropped too much";
+    }
+}
+
+// Bytes this process has read from files and pipes so far (Linux); -1 where that is not known.
+qint64 BytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+TEST(RunRecord, AFileOfFourGibibytesIsTrimmedFromItsEndWithoutBeingReadWhole) {
+    test::RunFolder folder;
+    const QString path = folder.file(QStringLiteral("avrdude.log"));
+    const QByteArray last = FormatRunRecord(Entry(1, QStringLiteral("the last run\n"))).toUtf8();
+    {
+        // Sparse: the file takes no room on disk, but reads as 4 GiB of zeros before the line
+        // end that closes the record before the last.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64(4) << 30) + 12345));
+        ASSERT_TRUE(file.seek(file.size()));
+        ASSERT_EQ(file.write('\n' + last), last.size() + 1);
+    }
+    const qint64 before = BytesReadSoFar();
+    const QString next = FormatRunRecord(Entry(2, QStringLiteral("the next run\n")));
+    ASSERT_TRUE(AppendRunRecord(path, next));
+    if (before >= 0) {
+        EXPECT_LT(BytesReadSoFar() - before, kRunRecordMaxBytes);
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("avrdude.log")), last + next.toUtf8());
+}
+
+TEST(RunRecord, AnythingButARegularFileIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char* label;
+        const char* fifo;    // made a FIFO
+        const char* folder;  // made a folder
+    } cases[] = {
+        {"the log is a FIFO", "avrdude.log", nullptr},
+        {"the log is a folder", nullptr, "avrdude.log"},
+        {"its lock is a FIFO", "avrdude.log.lock", nullptr},
+    };
+    for (const auto& c : cases) {
+        test::RunFolder folder;
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(folder.file(QString::fromUtf8(c.fifo))), 0600), 0);
+        }
+        if (c.folder) {
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromUtf8(c.folder)));
+        }
+        // Opening the FIFO would wait here for a writer that never comes.
+        EXPECT_FALSE(AppendRunRecord(folder.file(QStringLiteral("avrdude.log")),
+                                     FormatRunRecord(Entry(1, QStringLiteral("x\n")))))
+            << c.label;
+        const QFileInfo left(folder.file(QString::fromUtf8(c.fifo ? c.fifo : c.folder)));
+        EXPECT_TRUE(c.fifo ? !left.isFile() && left.exists() : left.isDir()) << c.label;
+    }
+}
+
+// Two copies of the program appending at once, until one of them trims the file: every record
+// they wrote after what the trim dropped is there, so that each copy's records in the file are
+// its newest without a gap.
+TEST(RunRecord, TwoCopiesAppendingAtOnceLoseNoRecord) {
+    constexpr int kCopies = 2;
+    constexpr int kRuns = 40;
+    const qint64 recordBytes =
+        FormatRunRecord(Entry(10, QStringLiteral("copy 0 run 10\n"))).toUtf8().size();
+    // Trimmed once, two thirds of the way, while both still append.
+    const qint64 bound = recordBytes * kCopies * kRuns * 3 / 4;
+    for (int trial = 0; trial < 5; ++trial) {
+        test::RunFolder folder;
+        const QString path = folder.file(QStringLiteral("avrdude.log"));
+        std::vector<std::thread> copies;
+        std::vector<int> failures(kCopies, 0);
+        std::latch ready(kCopies);
+        for (int copy = 0; copy < kCopies; ++copy) {
+            copies.emplace_back([&, copy] {
+                ready.arrive_and_wait();
+                for (int run = 0; run < kRuns; ++run) {
+                    const QString output = QStringLiteral("copy %1 run %2\n").arg(copy).arg(run);
+                    if (!AppendRunRecord(path, FormatRunRecord(Entry(run, output)), bound))
+                        ++failures[copy];
+                }
+            });
+        }
+        for (std::thread& copy : copies) copy.join();
+
+        const QString text = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+        static const QRegularExpression line(QStringLiteral("^copy (\\d+) run (\\d+)$"),
+                                             QRegularExpression::MultilineOption);
+        std::vector<std::vector<int>> kept(kCopies);
+        for (auto match = line.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            kept[m.captured(1).toInt()].push_back(m.captured(2).toInt());
+        }
+        ASSERT_LT(kept[0].size() + kept[1].size(), size_t(kCopies * kRuns)) << "never trimmed";
+        for (int copy = 0; copy < kCopies; ++copy) {
+            EXPECT_EQ(failures[copy], 0) << "trial " << trial << ", copy " << copy;
+            for (size_t i = 0; i < kept[copy].size(); ++i)
+                ASSERT_EQ(kept[copy][i], kRuns - int(kept[copy].size() - i))
+                    << "trial " << trial << ", copy " << copy << ": a record is missing";
+        }
+        EXPECT_EQ(text.count(QStringLiteral("==== 2026")), text.count(QStringLiteral("# ")));
     }
 }
 
