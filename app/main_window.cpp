@@ -158,6 +158,9 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     const FileLocations locations = DecideFileLocations(runFolder, services_.userDataFolder());
     session_ = std::make_unique<Session>(locations.runFolder, locations.dataFolder);
     settings_ = std::make_unique<SettingsFile>(session_->dataFolder());
+    settings_->SetProblemReporter([this](const QString& text) {
+        services_.messageBox(text, kStyleErrorOk, QStringLiteral("文件出错"));
+    });
     settings_->RemoveLeftoverTemporaryFiles();
     RemoveAbandonedReadFolders();
     log_ = std::make_unique<MessageLog>();

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+#include <functional>
 
 #include "app/main_window.h"
 #include "settings/ini_text.h"
@@ -18,11 +19,17 @@
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/small_file_system.h"
 
 namespace avrpilot {
 namespace {
 
 using test::RunFolder;
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(TextToIndex, ReadsTheLeadingNumberAndDropsTheFractionTowardZero) {
     const struct {
@@ -142,22 +149,117 @@ TEST(SettingsFile, DamagedFileStillReadsWhatItCan) {
     EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 3);
 }
 
-TEST(SettingsFile, WriteToAReadOnlyFileIsSilentAndLeavesTheFileAsItWas) {
-    RunFolder folder;
-    folder.writeSettings(QStringLiteral("[文件]\nFALSH文件路径0=a.hex\n"));
-    const QByteArray before = folder.read(QStringLiteral("program.ini"));
-    QFile::setPermissions(folder.file(QStringLiteral("program.ini")), QFileDevice::ReadOwner);
-    SettingsFile settings(folder.path());
-    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"), QStringLiteral("b.hex"));
-    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before);
-    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
-              QStringLiteral("a.hex"));
+QString WriteFailedText(const QString& path, const char* reason) {
+    return QStringLiteral("设置不能写入 program.ini：") + QString::fromUtf8(reason) +
+           QStringLiteral("。\r\n") + path +
+           QStringLiteral("\r\n文件保持原样，以后写入设置时会再试。");
 }
 
-TEST(SettingsFile, WriteIntoAMissingFolderIsSilent) {
-    SettingsFile settings(QStringLiteral("/nonexistent/avrpilot-run-folder"));
-    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("v"));
-    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")), QString());
+// Each way a write can fail: program.ini keeps its bytes, the reporter is told once what
+// failed, the items read back for the rest of the session, and the first write after the cause
+// is gone writes them all.
+TEST(SettingsFile, AFailedWriteKeepsTheFileSaysWhatFailedOnceAndWritesTheItemsLater) {
+    test::SmallFileSystem disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    struct Case {
+        const char* label;
+        std::function<void(const QString& folder)> spoil;
+        std::function<void(const QString& folder)> mend;
+        const char* reason;
+    };
+    const auto ini = [](const QString& folder) { return folder + QStringLiteral("/program.ini"); };
+    const Case cases[] = {
+        {"a full disk", [&](const QString&) { disk.Fill(); }, [&](const QString&) { disk.Unfill(); },
+         "磁盘已满，没有剩余空间"},
+        {"a program.ini marked read-only",
+         [&](const QString& folder) { QFile::setPermissions(ini(folder), QFileDevice::ReadOwner); },
+         [&](const QString& folder) {
+             QFile::setPermissions(ini(folder), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+         },
+         "没有写入权限（文件或文件夹是只读的）"},
+        {"a read-only file system", [&](const QString&) { ASSERT_TRUE(disk.SetReadOnly(true)); },
+         [&](const QString&) { ASSERT_TRUE(disk.SetReadOnly(false)); },
+         "没有写入权限（文件或文件夹是只读的）"},
+        {"a FIFO in its place",
+         [&](const QString& folder) {
+             QFile::rename(ini(folder), ini(folder) + QStringLiteral(".kept"));
+             ASSERT_EQ(mkfifo(ini(folder).toLocal8Bit().constData(), 0600), 0);
+         },
+         [&](const QString& folder) {
+             QFile::remove(ini(folder));
+             QFile::rename(ini(folder) + QStringLiteral(".kept"), ini(folder));
+         },
+         "该路径上不是普通文件"},
+        {"a missing folder",
+         [&](const QString& folder) {
+             QFile::rename(folder, folder + QStringLiteral(".gone"));
+         },
+         [&](const QString& folder) { QFile::rename(folder + QStringLiteral(".gone"), folder); },
+         "写入出错（No such file or directory）"},
+    };
+    for (const Case& c : cases) {
+        const QString folder = disk.path() + QStringLiteral("/") + QString::fromLatin1(c.label);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        {
+            QFile file(ini(folder));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(test::GbkBytes(QStringLiteral("[文件]\r\nFALSH文件路径0=a.hex\r\n")));
+        }
+        const QByteArray before = test::GbkBytes(QStringLiteral("[文件]\r\nFALSH文件路径0=a.hex\r\n"));
+        QStringList told;
+        {
+            SettingsFile settings(folder);
+            settings.SetProblemReporter([&](const QString& text) { told << text; });
+            c.spoil(folder);
+            settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"),
+                                  QStringLiteral("b.hex"));
+            settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), 4);
+            EXPECT_EQ(told, QStringList{WriteFailedText(QDir::toNativeSeparators(ini(folder)),
+                                                        c.reason)})
+                << c.label;
+            EXPECT_TRUE(settings.HasPendingWrites()) << c.label;
+            EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
+                      QStringLiteral("b.hex"))
+                << c.label << ": the session keeps what it wrote";
+            EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 4)
+                << c.label;
+            c.mend(folder);
+            EXPECT_EQ(Read(ini(folder)), before) << c.label << ": the file kept its bytes";
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{"program.ini"})
+                << c.label << ": no temporary file stays";
+
+            settings.WriteSetting(QStringLiteral("窗口"), QStringLiteral("窗口风格"),
+                                  QStringLiteral("1"));
+            EXPECT_FALSE(settings.HasPendingWrites()) << c.label;
+            EXPECT_EQ(told.size(), 1) << c.label;
+        }
+        SettingsFile reread(folder);
+        EXPECT_EQ(reread.ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
+                  QStringLiteral("b.hex"))
+            << c.label;
+        EXPECT_EQ(reread.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 4)
+            << c.label;
+        EXPECT_EQ(reread.ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")), 1)
+            << c.label;
+    }
+}
+
+TEST(SettingsFile, ItemsAFailedWriteKeptAreWrittenAtTheEnd) {
+    RunFolder folder;
+    folder.writeSettings(QStringLiteral("[文件]\nFALSH文件路径0=a.hex\n"));
+    const QString path = folder.file(QStringLiteral("program.ini"));
+    {
+        SettingsFile settings(folder.path());
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0"),
+                              QStringLiteral("b.hex"));
+        ASSERT_TRUE(settings.HasPendingWrites());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    EXPECT_EQ(SettingsFile(folder.path())
+                  .ReadSetting(QStringLiteral("文件"), QStringLiteral("FALSH文件路径0")),
+              QStringLiteral("b.hex"));
 }
 
 TEST(SettingsFile, ABatchWritesTheSameFileAsSingleWritesAndSkipsAnUnchangedFile) {
@@ -291,14 +393,20 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(SettingsStart, AFifoOrADeviceLinkAsProgramIniStartsWithTheDefaults) {
+TEST_F(SettingsStart, AFifoOrADeviceLinkAsProgramIniStartsWithTheDefaultsAndSaysNothingIsKept) {
     for (const HostileSettingsPath& hostile : {kHostilePaths[0], kHostilePaths[1]}) {
         QFile::remove(settingsPath());
         hostile.make(settingsPath());
         const QString before = Describe(settingsPath());
         services = {};
+        const QString notKept =
+            QStringLiteral("设置不能写入 program.ini：该路径上不是普通文件。\r\n") +
+            QDir::toNativeSeparators(settingsPath()) +
+            QStringLiteral("\r\n文件保持原样，以后写入设置时会再试。");
+        services.tolerateBox(QStringLiteral("文件出错"), notKept);
         start();
-        EXPECT_TRUE(services.messages.empty()) << hostile.label;
+        // Start-up stores the programmer's port type, and is told that it cannot.
+        EXPECT_EQ(services.messageTexts(), QStringList{notKept}) << hostile.label;
         EXPECT_EQ(services.styles, std::vector<int>{0}) << hostile.label;
         auto* history = test::control<QComboBox>(*window, QStringLiteral("FALSH文件路径组合框"));
         EXPECT_EQ(history->count(), 10) << hostile.label;
@@ -347,7 +455,9 @@ TEST(SettingsFile, TwoProcessesWritingAtOnceLoseNoWrite) {
     EXPECT_FALSE(folder.exists(QStringLiteral("program.ini.lock")));
 }
 
-TEST(SettingsFile, AWriteWaitsOnlyBrieflyForAHeldLockAndTakesOverOneFromAKilledProcess) {
+// A lock another process holds is said once; the items wait in memory, read back meanwhile,
+// and are written by the retry once the holder is gone (killed: its lock is taken over).
+TEST(SettingsFile, AHeldLockIsSaidOnceAndTheWritesFollowWhenItIsFree) {
     RunFolder folder;
     QObject owner;
     QProcess* holder = StartWriter(&owner, {QStringLiteral("--hold-lock"), folder.path()});
@@ -355,21 +465,36 @@ TEST(SettingsFile, AWriteWaitsOnlyBrieflyForAHeldLockAndTakesOverOneFromAKilledP
     ASSERT_EQ(holder->readLine(), QByteArray("locked\n"));
 
     SettingsFile settings(folder.path());
+    QStringList told;
+    settings.SetProblemReporter([&](const QString& text) { told << text; });
     settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("held"));
+    for (int position = 0; position < 5; ++position)
+        settings.WriteSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号"), position);
     EXPECT_FALSE(folder.exists(QStringLiteral("program.ini"))) << "written past a live lock";
+    EXPECT_EQ(told, QStringList{QStringLiteral("program.ini 正被另一个程序锁定，设置暂未保存，"
+                                               "锁定解除后会自动写入。\r\n") +
+                                QDir::toNativeSeparators(
+                                    folder.file(QStringLiteral("program.ini.lock")))});
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")),
+              QStringLiteral("held"));
+    EXPECT_EQ(settings.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 4);
 
     holder->kill();
     ASSERT_TRUE(holder->waitForFinished());
     ASSERT_TRUE(folder.exists(QStringLiteral("program.ini.lock")));
-    settings.WriteSetting(QStringLiteral("文件"), QStringLiteral("k"), QStringLiteral("free"));
-    EXPECT_EQ(settings.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")),
-              QStringLiteral("free"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settings.HasPendingWrites(); }, 10000))
+        << "the retry wrote nothing";
+    SettingsFile reread(folder.path());
+    EXPECT_EQ(reread.ReadSetting(QStringLiteral("文件"), QStringLiteral("k")),
+              QStringLiteral("held"));
+    EXPECT_EQ(reread.ReadSettingIndex(QStringLiteral("芯片选择"), QStringLiteral("型号")), 4);
+    EXPECT_EQ(told.size(), 1) << "said once";
 }
 
-TEST_F(SettingsStart, RemovesTheTemporaryFilesOfRewritesKilledHalfWay) {
+TEST_F(SettingsStart, RemovesOnlyTheTemporaryFilesOfRewritesKilledHalfWay) {
     // Real kills of a copy that writes on and on; a kill between the temporary file's naming
-    // and its rename is rare, so one such leftover is also made by hand, named as QSaveFile
-    // names it. Files that only look alike stay.
+    // and its rename is rare, so one such leftover is also made by hand, named as the rewrite
+    // names it. The user's own files, however alike, stay.
     QObject owner;
     for (int kill = 0; kill < 20; ++kill) {
         QProcess* writer =
@@ -380,14 +505,18 @@ TEST_F(SettingsStart, RemovesTheTemporaryFilesOfRewritesKilledHalfWay) {
         ASSERT_TRUE(writer->waitForFinished());
         delete writer;
     }
-    folder.write(QStringLiteral("program.ini.KzQbTw"), folder.read(QStringLiteral("program.ini")));
-    for (const char* keep : {"program.ini.bak", "program.ini.old123", "program.ini.KzQbTw.1"})
-        folder.write(QString::fromLatin1(keep), "keep");
+    folder.write(QStringLiteral(".avrpilot-tmp-program.ini.KzQbTw"),
+                 folder.read(QStringLiteral("program.ini")));
+    const QStringList kept{".avrpilot-tmp-program.ini.KzQbTw.1", "program.ini.BACKUP",
+                           "program.ini.KzQbTw", "program.ini.backup", "program.ini.bak"};
+    for (const QString& keep : kept) folder.write(keep, "keep");
 
     start();
-    EXPECT_EQ(leftovers(),
-              (QStringList{"program.ini.KzQbTw.1", "program.ini.bak", "program.ini.old123"}))
-        << leftovers().join(u' ').toStdString();
+    const QStringList left = QDir(folder.path()).entryList(
+        {QStringLiteral("program.ini.*"), QStringLiteral(".avrpilot-tmp-*")},
+        QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(left, kept) << left.join(u' ').toStdString();
+    for (const QString& keep : kept) EXPECT_EQ(folder.read(keep), "keep") << keep.toStdString();
     EXPECT_NE(SettingsFile(folder.path())
                   .ReadSetting(QStringLiteral("并发"), QStringLiteral("K0"), QStringLiteral("absent")),
               QStringLiteral("absent"))

@@ -38,6 +38,12 @@ RunFolder::RunFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("tools"));
 }
 
+RunFolder::RunFolder(const QString& parent) : dir_(parent + QStringLiteral("/run-XXXXXX")) {
+    EXPECT_TRUE(dir_.isValid());
+    QDir(dir_.path()).mkpath(QStringLiteral("data"));
+    QDir(dir_.path()).mkpath(QStringLiteral("tools"));
+}
+
 RunFolder::~RunFolder() { setReadOnly(false); }
 
 void RunFolder::setReadOnly(bool readOnly) const {

@@ -15,6 +15,8 @@ QByteArray GbkBytes(const QString& text);
 class RunFolder {
 public:
     RunFolder();
+    // A run folder made inside parent (a small file system of the test's, say).
+    explicit RunFolder(const QString& parent);
     ~RunFolder();
 
     QString path() const { return dir_.path(); }
