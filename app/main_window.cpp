@@ -174,6 +174,8 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
 
     flashSlot_ = MakeImageSlot(ImageFileSlot::Flash());
     eepromSlot_ = MakeImageSlot(ImageFileSlot::Eeprom());
+    flashSlot_->RemoveLeftoverTemporaryFiles();
+    eepromSlot_->RemoveLeftoverTemporaryFiles();
     flashSlot_->RestoreFileHistory();
     eepromSlot_->RestoreFileHistory();
     MakeRunCore();

@@ -1,17 +1,16 @@
 #include "image/image_file_slot.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "image/hex_check.h"
 #include "image/radix_text.h"
+#include "image/working_copy.h"
 #include "settings/ini_text.h"
 
 namespace avrpilot {
@@ -27,15 +26,9 @@ constexpr int kHistorySize = 10;
 // rewritten this soon after an earlier write the same time; a copy made then is compared by
 // content.
 constexpr qint64 kCoarseTimeMs = 2000;
-constexpr QCryptographicHash::Algorithm kHash = QCryptographicHash::Sha256;
-
-// The content hash of the file; empty when it cannot be read.
-QByteArray FileHash(const QString& path) {
-    QFile file(path);
-    QCryptographicHash hash(kHash);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
-    return hash.result();
-}
+// A copy of a working copy takes seconds even for a large image; a temporary file of one this
+// old belongs to no copy of the program still at work.
+constexpr qint64 kAbandonedCopyMs = 60 * 60 * 1000;
 
 QString NotRememberedText(const QString& path, ValueProblem problem) {
     QString reason;
@@ -192,7 +185,13 @@ bool ImageFileSlot::ShownFileDiffersFromCopy() const {
 
 bool ImageFileSlot::WorkingCopyReplaced() const {
     // Another copy of the program on the same data folder writes the same working copies.
-    return !copySource_ || FileHash(WorkingCopyPath()) != copySource_->hash;
+    if (!copySource_) return true;
+    if (copySource_->copyRemoved) return QFileInfo::exists(WorkingCopyPath());
+    return FileHash(WorkingCopyPath()) != copySource_->hash;
+}
+
+void ImageFileSlot::RemoveLeftoverTemporaryFiles() const {
+    RemoveTemporaryFilesOf(WorkingCopyPath(), kAbandonedCopyMs);
 }
 
 QString ImageFileSlot::WorkingCopyPath() const {
@@ -229,27 +228,46 @@ bool ImageFileSlot::CopyAndCheck() {
     // Taken before the copy: a file that changes while it is copied differs from this later.
     const QFileInfo before(path);
     CopySource source{path, before.size(), before.lastModified(), {}, {}};
-    if (!CopyToWorkingCopy(path, source.hash)) {
-        context_.services.messageBox(
-            config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()),
-            kStyleErrorOk, kLoadErrorTitle);
-        return false;
+    const qint32 total = context_.session.memorySize(config_.memory);
+    // An image that fails its check is never copied (a huge file would take as much room again
+    // for nothing); the copy is checked once more, as the file may change while it is copied.
+    ImageStats checked;
+    checked.result = CheckHexFile(path, total, checked);
+    if (checked.result == HexCheckResult::Acceptable) {
+        const WorkingCopyResult copy = CopyToWorkingCopy(path, WorkingCopyPath());
+        if (!copy.outcome.ok()) {
+            context_.services.messageBox(
+                config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()) +
+                    kCrLf + WriteFailureText(copy.outcome) + QStringLiteral("。"),
+                kStyleErrorOk, kLoadErrorTitle);
+            return false;
+        }
+        source.hash = copy.hash;
+        checked.result = CheckHexFile(WorkingCopyPath(), total, checked);
     }
     source.copiedAt = QDateTime::currentDateTimeUtc();
+    const bool isWorkingCopy =
+        QFileInfo(path).canonicalFilePath() == QFileInfo(WorkingCopyPath()).canonicalFilePath();
     // The working copy loaded as the image is replaced by its own copy: as it stands now, it is
     // what was copied, and not a file changed since.
-    if (QFileInfo(path).canonicalFilePath() == QFileInfo(WorkingCopyPath()).canonicalFilePath()) {
+    if (isWorkingCopy) {
         const QFileInfo after(path);
         source.size = after.size();
         source.modified = after.lastModified();
+    }
+    // No copy of a failed image stays to be programmed, unless the image is the copy itself.
+    if (checked.result != HexCheckResult::Acceptable && !isWorkingCopy) {
+        QFile::remove(WorkingCopyPath());
+        source.copyRemoved = true;
+        // Only a file changed this recently is later compared by content.
+        if (source.modified.msecsTo(source.copiedAt) < kCoarseTimeMs) source.hash = FileHash(path);
     }
     copySource_ = std::move(source);
     SaveHistory(path);
 
     ImageSlotState image;
     image.originPath = path;
-    image.stats.result =
-        CheckHexFile(WorkingCopyPath(), context_.session.memorySize(config_.memory), image.stats);
+    image.stats = checked;
     image.loaded = image.stats.result == HexCheckResult::Acceptable;
     context_.session.SetImage(config_.memory, image);
     ShowStats();
@@ -263,27 +281,6 @@ bool ImageFileSlot::CopyAndCheck() {
 void ImageFileSlot::ShowCheckFailure(HexCheckResult result) {
     context_.services.messageBox(config_.checkFailedText + kCrLf + HexCheckMessage(result),
                                  kStyleErrorOk, kFileErrorTitle);
-}
-
-bool ImageFileSlot::CopyToWorkingCopy(const QString& source, QByteArray& hash) const {
-    // The copy is written beside the working copy and replaces it only once complete, so a
-    // copy that fails half-way leaves the previous working copy for the write operations.
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(WorkingCopyPath());
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QCryptographicHash copied(kHash);
-    char chunk[1 << 16];
-    for (;;) {
-        const qint64 got = in.read(chunk, sizeof chunk);
-        if (got < 0) return false;  // QSaveFile discards the unfinished copy
-        if (got == 0) break;
-        if (out.write(chunk, got) != got) return false;
-        copied.addData(QByteArrayView(chunk, got));
-    }
-    if (!out.commit()) return false;
-    hash = copied.result();
-    return true;
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {

@@ -85,13 +85,16 @@ public:
     // The working copy's full path, as the operations hand it to avrdude.
     QString WorkingCopyPath() const;
 
+    // Removes what copies of the program killed while they made this slot's working copy left
+    // behind; run at start-up.
+    void RemoveLeftoverTemporaryFiles() const;
+
 private:
     void OnLoadClicked();
     void OnPathPicked();
 
     QString InitialDialogFolder() const;
     void PutPathOnTop(const QString& path);
-    bool CopyToWorkingCopy(const QString& source, QByteArray& hash) const;
     void SaveHistory(const QString& path);
     bool CopyAndCheck();
     void ShowCheckFailure(HexCheckResult result);
@@ -105,7 +108,8 @@ private:
         qint64 size = 0;
         QDateTime modified;
         QDateTime copiedAt;
-        QByteArray hash;  // of the bytes copied
+        QByteArray hash;           // of the bytes copied
+        bool copyRemoved = false;  // the image failed its check and no working copy was left
     };
 
     Config config_;

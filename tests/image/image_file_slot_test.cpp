@@ -17,6 +17,7 @@
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/small_file_system.h"
 
 namespace avrpilot {
 namespace {
@@ -270,7 +271,7 @@ TEST_P(ImageSlot, AMissingFileFailsAndKeepsTheWorkingCopyAndHistory) {
     EXPECT_EQ(text(names().usedBox), QStringLiteral("0"));
 }
 
-TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory) {
+TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineSavesTheHistoryAndLeavesNoWorkingCopy) {
     struct Case {
         const char* label;
         const char* name;
@@ -291,6 +292,7 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory
             QStringLiteral("文件出错"),
             names().checkFailed + QStringLiteral("\r\n") + QString::fromUtf8(c.line));
         const QString file = image(QString::fromLatin1(c.name), c.content);
+        folder.write(names().workingCopy, kGoodImage);
         loadThroughDialog(file);
         ASSERT_EQ(services.messages.size(), 1u) << c.label;
         EXPECT_EQ(services.messages[0].text,
@@ -299,7 +301,8 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineAfterCopyingAndSavingTheHistory
         EXPECT_EQ(services.messages[0].title, QStringLiteral("文件出错")) << c.label;
         EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
         EXPECT_EQ(window->log().text(), failed(names().openLine)) << c.label;
-        EXPECT_EQ(folder.read(names().workingCopy), c.content) << c.label;
+        EXPECT_FALSE(folder.exists(names().workingCopy))
+            << c.label << ": nothing stale is left to be programmed";
         EXPECT_EQ(storedHistory().value(0), file) << c.label;
         EXPECT_EQ(stored(names().typeKey), QString::fromLatin1(c.type)) << c.label;
     }
@@ -478,30 +481,95 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A good image of a megabyte: one record written over and over.
+QByteArray LargeGoodImage() {
+    QByteArray large;
+    while (large.size() < (1 << 20)) large += HexData(0x40, {1, 2, 3, 4}) + "\r\n";
+    return large + kHexEnd + "\r\n";
+}
+
 TEST_P(ImageSlot, ACopyThatFailsHalfWayLeavesThePreviousWorkingCopy) {
     folder.write(names().workingCopy, kGoodImage);
     start();
-    const QByteArray large(1 << 20, 'x');
-    const QString source = image(QStringLiteral("large.hex"), large);
-    services.tolerateBox(
-        QStringLiteral("载入文件出错"),
-        names().copyFailed + QStringLiteral("\r\n") + QDir::toNativeSeparators(workingCopy()));
+    const QString source = image(QStringLiteral("large.hex"), LargeGoodImage());
+    const QString copyFailed = names().copyFailed + QStringLiteral("\r\n") +
+                               QDir::toNativeSeparators(workingCopy()) +
+                               QStringLiteral("\r\n写入出错（File too large）。");
+    services.tolerateBox(QStringLiteral("载入文件出错"), copyFailed);
     {
         FileSizeLimit limit(200 * 1024);
         loadThroughDialog(source);
     }
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, names().copyFailed + QStringLiteral("\r\n") +
-                                             QDir::toNativeSeparators(workingCopy()));
+    EXPECT_EQ(services.messages[0].text, copyFailed);
     EXPECT_EQ(services.messages[0].title, QStringLiteral("载入文件出错"));
     EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
     EXPECT_EQ(window->log().text(), failed(names().openLine));
     EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
     EXPECT_EQ(storedHistory(), QStringList(10, QString())) << "no history saved";
     // program.ini holds the port type that start-up stored.
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, (QStringList{names().workingCopy, QStringLiteral("program.ini")}))
         << "no unfinished copy stays behind";
+}
+
+// The run folder on a full small file system: a load fails at the copy with a message that
+// says the disk is full, and neither the working copy nor program.ini loses a byte.
+TEST_P(ImageSlot, AFullDiskKeepsTheWorkingCopyAndProgramIniAndSaysSo) {
+    test::SmallFileSystem disk(512 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    test::RunFolder onDisk(disk.path());
+    onDisk.installCatalog(test::FixtureCatalogSql());
+    QDir().mkpath(onDisk.file(QStringLiteral("images")));
+    onDisk.write(QStringLiteral("images/good.hex"), kGoodImage);
+    const QByteArray changed = HexData(0x200, {9, 9, 9, 9}) + "\r\n" + kHexEnd + "\r\n";
+    onDisk.write(QStringLiteral("images/changed.hex"), changed);
+    window = std::make_unique<MainWindow>(services, onDisk.path());
+    window->session().EditChip([&](ChipChoice& c) {
+        c.flashSize = 8192;
+        c.eepromSize = 8192;
+    });
+    services.chooseFile(onDisk.file(QStringLiteral("images/good.hex")));
+    control<QPushButton>(*window, names().loadButton)->click();
+    ASSERT_TRUE(services.messages.empty());
+    const QByteArray iniBefore = onDisk.read(QStringLiteral("program.ini"));
+    ASSERT_FALSE(iniBefore.isEmpty());
+
+    disk.Fill();
+    const QString copy = onDisk.file(names().workingCopy);
+    const QString copyFailed = names().copyFailed + QStringLiteral("\r\n") +
+                               QDir::toNativeSeparators(copy) +
+                               QStringLiteral("\r\n磁盘已满，没有剩余空间。");
+    services.tolerateBox(QStringLiteral("载入文件出错"), copyFailed);
+    services.chooseFile(onDisk.file(QStringLiteral("images/changed.hex")));
+    control<QPushButton>(*window, names().loadButton)->click();
+    EXPECT_EQ(services.messageTexts(), QStringList{copyFailed});
+    EXPECT_EQ(window->log().text(), failed(names().openLine));
+    EXPECT_EQ(onDisk.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(onDisk.read(QStringLiteral("program.ini")), iniBefore);
+
+    // A settings write on the full disk says so too, once, and keeps program.ini.
+    services.messages.clear();
+    const QString settingsFailed =
+        QStringLiteral("设置不能写入 program.ini：磁盘已满，没有剩余空间。\r\n") +
+        QDir::toNativeSeparators(onDisk.file(QStringLiteral("program.ini"))) +
+        QStringLiteral("\r\n文件保持原样，以后写入设置时会再试。");
+    services.tolerateBox(QStringLiteral("文件出错"), settingsFailed);
+    window->context().settings.WriteSetting(QStringLiteral("文件"), names().historyKey + "0",
+                                            QStringLiteral("elsewhere.hex"));
+    window->context().settings.WriteSetting(QStringLiteral("文件"), names().historyKey + "1",
+                                            QStringLiteral("other.hex"));
+    EXPECT_EQ(services.messageTexts(), QStringList{settingsFailed});
+    EXPECT_EQ(onDisk.read(QStringLiteral("program.ini")), iniBefore);
+    EXPECT_EQ(QDir(onDisk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{names().workingCopy, QStringLiteral("program.ini")}))
+        << "no temporary file stays";
+
+    disk.Unfill();
+    window.reset();  // the items kept are written at the end
+    EXPECT_EQ(SettingsFile(onDisk.path())
+                  .ReadSetting(QStringLiteral("文件"), names().historyKey + "1"),
+              QStringLiteral("other.hex"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), EepromNames()),
