@@ -29,6 +29,34 @@ constexpr std::array<qint8, 256> kDigit = MakeDigitTable();
 
 int Digit(char c) { return kDigit[static_cast<unsigned char>(c)]; }
 
+bool IsHexDigit(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether every byte is a hexadecimal digit, eight bytes at a time: this runs over every byte
+// of the image, and a test per byte would cost more than the rest of the check.
+bool AllHexDigits(std::string_view text) {
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    // The high bit of each byte of x (all below 0x80) set where the byte lies in [lo, hi].
+    const auto inRange = [](quint64 x, quint64 lo, quint64 hi) {
+        return (x + (0x80 - lo) * kOnes) & ~(x + (0x7F - hi) * kOnes) & kHigh;
+    };
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 x;
+        std::memcpy(&x, text.data() + i, 8);
+        if (x & kHigh) return false;
+        const quint64 digits = inRange(x, '0', '9');
+        const quint64 letters = inRange(x | 0x20 * kOnes, 'a', 'f');
+        if ((digits | letters) != kHigh) return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (!IsHexDigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
 // The value of every two-byte text, spaces trimmed as RadixToNumber trims them, so that the
 // hot loop reads a data byte with one lookup.
 const qint16* PairTable() {
@@ -188,9 +216,24 @@ RecordReading ReadRecord(std::string_view line) {
     return r;
 }
 
+RecordFault RecordFaultOf(std::string_view line, const RecordReading& record) {
+    if (line.empty() || line.front() != ':') return RecordFault::NoColon;
+    // The byte count is two digits here, so the checksum byte ends at 11 + 2 * count.
+    const size_t fieldsEnd =
+        std::min(line.size(), size_t(11 + 2 * std::clamp<qint64>(record.byteCount, 0, 255)));
+    if (!AllHexDigits(line.substr(1, fieldsEnd > 1 ? fieldsEnd - 1 : 0)))
+        return RecordFault::NotHexDigit;
+    if (record.type < 0 || record.type > 5) return RecordFault::UnknownType;
+    if ((record.type == 2 || record.type == 4) && record.byteCount != 2)
+        return RecordFault::AddressLength;
+    return RecordFault::None;
+}
+
 HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats) {
     stats.used = 0;
     stats.checksum = 0;
+    stats.faultLine = 0;
+    stats.fault = RecordFault::None;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return HexCheckResult::CannotOpen;
 
@@ -199,13 +242,19 @@ HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats
     quint64 checksum = 0;
     qint64 addressBase = 0;
     HexCheckResult result = HexCheckResult::Acceptable;
-    for (;;) {
+    for (qint64 lineNumber = 1;; ++lineNumber) {
         std::string_view line;
         // An empty file still has its one empty line to check.
         if (!reader.Next(line)) line = {};
         const RecordReading record = ReadRecord(line);
         if (!record.sumPasses) {
             result = HexCheckResult::RecordChecksumWrong;
+            break;
+        }
+        if (const RecordFault fault = RecordFaultOf(line, record); fault != RecordFault::None) {
+            result = HexCheckResult::BadRecord;
+            stats.faultLine = lineNumber;
+            stats.fault = fault;
             break;
         }
         if (record.type == 0) {
@@ -215,7 +264,7 @@ HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats
             // Negative readings wrap: the display shows the low digits of the true sum.
             checksum += quint64(record.dataSum);
         } else if (record.type == 2 || record.type == 4) {
-            if (record.byteCount == 2) addressBase = record.addressBase;
+            addressBase = record.addressBase;
         }
         if (record.type == 1) {
             if (used > limit) {
@@ -236,8 +285,23 @@ HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats
     return result;
 }
 
-QString HexCheckMessage(HexCheckResult result) {
+namespace {
+QString FaultText(RecordFault fault) {
+    switch (fault) {
+        case RecordFault::None: return {};
+        case RecordFault::NoColon: return QStringLiteral("不是以冒号开头");
+        case RecordFault::NotHexDigit: return QStringLiteral("含有不是十六进制数字的字符");
+        case RecordFault::UnknownType: return QStringLiteral("的类型未知");
+        case RecordFault::AddressLength: return QStringLiteral("是长度不为2的扩展地址记录");
+    }
+    return {};
+}
+}  // namespace
+
+QString HexCheckMessage(HexCheckResult result, const ImageStats& stats) {
     switch (result) {
+        case HexCheckResult::BadRecord:
+            return QStringLiteral("第%1行记录%2").arg(stats.faultLine).arg(FaultText(stats.fault));
         case HexCheckResult::Acceptable: return {};
         case HexCheckResult::CannotOpen: return QStringLiteral("内存操作错误，文件不能打开");
         case HexCheckResult::RecordChecksumWrong: return QStringLiteral("校验和不正确");

@@ -8,13 +8,15 @@
 
 namespace avrpilot {
 
-// Checks the Intel HEX file at path against a memory of limit bytes and overwrites used and
-// checksum of stats with what it measured (stats.result is the caller's to keep). used is the
-// highest end of any data record, each record's address taken together with the extended
-// segment (02) or linear (04) address record before it; checksum adds up every data byte. Only
-// TooLarge clears both; the other failures keep what was gathered before the failing line. Lines
-// after the first end record are never read. The file is read line by line through a fixed buffer,
-// so memory does not grow with the file.
+// Checks the Intel HEX file at path against a memory of limit bytes and overwrites used,
+// checksum, faultLine and fault of stats with what it found (stats.result is the caller's to
+// keep). used is the highest end of any data record, each record's address taken together with
+// the extended segment (02) or linear (04) address record before it; checksum adds up every data
+// byte. Only TooLarge clears both; the other failures keep what was gathered before the failing
+// line. A line whose record sum passes but which is no record avrdude reads as the check does
+// (RecordFaultOf) gives BadRecord with its line number: avrdude would skip it, or place data
+// elsewhere, and still report success. Lines after the first end record are never read. The file
+// is read line by line through a fixed buffer, so memory does not grow with the file.
 HexCheckResult CheckHexFile(const QString& path, qint32 limit, ImageStats& stats);
 
 // One record line (its bytes, without the line end) as the check reads it. Every field is read
@@ -30,12 +32,19 @@ struct RecordReading {
 };
 RecordReading ReadRecord(std::string_view line);
 
+// What keeps a line whose record sum passes from being a record: no colon at its start, a
+// character of its fields (byte count to checksum byte, as far as the line goes) that is no
+// hexadecimal digit, a record type beyond 05, or an extended address record of other length
+// than 2. Characters after the checksum byte are not looked at.
+RecordFault RecordFaultOf(std::string_view line, const RecordReading& record);
+
 // RadixToNumber(text, 16) over bytes, each byte one character, for texts of up to four bytes
 // (the longest record field), where integer arithmetic is exact.
 qint64 HexFieldValue(std::string_view text);
 
-// The message line shown for a failed check; empty for Acceptable.
-QString HexCheckMessage(HexCheckResult result);
+// The message line shown for a failed check; empty for Acceptable. A BadRecord message names
+// the line and fault that stats holds.
+QString HexCheckMessage(HexCheckResult result, const ImageStats& stats = {});
 
 // "0x" and the last four hex digits of checksum, or all of them when there are fewer.
 QString ChecksumText(quint64 checksum);

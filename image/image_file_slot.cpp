@@ -279,8 +279,9 @@ bool ImageFileSlot::CopyAndCheck() {
 }
 
 void ImageFileSlot::ShowCheckFailure(HexCheckResult result) {
-    context_.services.messageBox(config_.checkFailedText + kCrLf + HexCheckMessage(result),
-                                 kStyleErrorOk, kFileErrorTitle);
+    const QString line = HexCheckMessage(result, context_.session.image(config_.memory).stats);
+    context_.services.messageBox(config_.checkFailedText + kCrLf + line, kStyleErrorOk,
+                                 kFileErrorTitle);
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {

@@ -43,7 +43,8 @@ struct ImageSlotState {
     friend bool operator==(const ImageSlotState& a, const ImageSlotState& b) {
         return a.originPath == b.originPath && a.loaded == b.loaded &&
                a.stats.used == b.stats.used && a.stats.checksum == b.stats.checksum &&
-               a.stats.result == b.stats.result;
+               a.stats.result == b.stats.result && a.stats.faultLine == b.stats.faultLine &&
+               a.stats.fault == b.stats.fault;
     }
 };
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hexcheck: not a regular file: %s\n", argv[1]);
     else
         result = avrpilot::CheckHexFile(path, limit, stats);
-    const QString message = avrpilot::HexCheckMessage(result);
+    const QString message = avrpilot::HexCheckMessage(result, stats);
     std::printf("result=%d used=%d checksum=%llu shown=%s%s%s\n", int(result), stats.used,
                 static_cast<unsigned long long>(stats.checksum),
                 avrpilot::ChecksumText(stats.checksum).toLatin1().constData(),

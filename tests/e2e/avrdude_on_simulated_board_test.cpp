@@ -243,6 +243,41 @@ TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
     EXPECT_EQ(after->flash, std::vector<uint8_t>(saved.flash.size(), 0xFF));
 }
 
+// Why the HEX check refuses the damaged images of tests/image/damaged: avrdude 7.1 writes six
+// of them wrong and says it succeeded, and erases the chip before it refuses the other two.
+TEST(AvrdudeOnDamagedImages, HalfWritesSixWithExitZeroAndErasesBeforeRefusingTwo) {
+    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    struct Case {
+        const char* file;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"no_colon_x.hex", 0},      {"no_colon_space.hex", 0}, {"no_colon_nul.hex", 0},
+        {"no_colon_semicolon.hex", 0}, {"no_colon_hash.hex", 0}, {"segment_length_3.hex", 0},
+        {"non_hex_digit.hex", 1},   {"unknown_type.hex", 1},
+    };
+    std::vector<uint8_t> intended(256);
+    for (size_t i = 0; i < intended.size(); ++i) intended[i] = uint8_t(i);
+    const ChipState programmed = ChipWithFirmware("m328p");
+    for (const Case& c : cases) {
+        SimulatedBoard simulated({.chip = "m328p", .initial = programmed});
+        ASSERT_TRUE(simulated.start()) << c.file;
+        const QString image = QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/image/damaged/") +
+                              QLatin1String(c.file);
+        const AvrdudeRun run = RunAvrdude(QStringList{"-p", "m328p"} +
+                                          simulated.avrdudeConnection() +
+                                          QStringList{"-U", "flash:w:" + image + ":i"});
+        ASSERT_TRUE(run.finished) << c.file;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.file << "\n" << Text(run.output);
+        simulated.stop();
+        const auto chip = simulated.state();
+        ASSERT_TRUE(chip) << c.file;
+        EXPECT_NE(std::vector<uint8_t>(chip->flash.begin(), chip->flash.begin() + 256), intended)
+            << c.file << ": the chip does not hold the image";
+        EXPECT_NE(chip->flash, programmed.flash) << c.file << ": the chip was changed";
+    }
+}
+
 // avrdude 7.1 keeps retrying a board that went silent in the middle of a page write and never
 // ends by itself; whoever runs it has to end it.
 TEST(AvrdudeOnSilentBoard, AvrdudeHangsInTheMiddleOfAFlashWriteUntilItIsKilled) {

@@ -36,7 +36,11 @@ void CheckAgainstLimit(qint32 limit) {
     avrpilot::ImageStats stats{123, 456, HexCheckResult::Acceptable};
     const HexCheckResult result = avrpilot::CheckHexFile(InputPath(), limit, stats);
     const int code = int(result);
-    Require(code >= 0 && code <= 4 && result != HexCheckResult::CannotOpen);
+    Require(code >= 0 && code <= 5 && result != HexCheckResult::CannotOpen);
+    if (result == HexCheckResult::BadRecord)
+        Require(stats.faultLine >= 1 && stats.fault != avrpilot::RecordFault::None);
+    else
+        Require(stats.faultLine == 0 && stats.fault == avrpilot::RecordFault::None);
     if (result == HexCheckResult::TooLarge) Require(stats.used == 0 && stats.checksum == 0);
     if (result == HexCheckResult::Acceptable) Require(stats.used <= limit);
 }

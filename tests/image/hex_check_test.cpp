@@ -168,8 +168,6 @@ TEST_F(HexFile, PlacesDataBehindItsExtendedAddressRecord) {
         {"linear back to 0 keeps the higher end",
          Lines({HexLinear(2), HexData(0, {1}), HexLinear(0), HexData(0x40, {1}), kHexEnd}),
          0x20001},
-        {"an extended record of other length is ignored",
-         Lines({HexRecord(4, 0, {0, 1, 0}), HexData(0x40, {1}), kHexEnd}), 0x41},
     };
     for (const Case& c : cases) {
         ImageStats stats;
@@ -181,6 +179,110 @@ TEST_F(HexFile, PlacesDataBehindItsExtendedAddressRecord) {
     EXPECT_EQ(CheckHexFile(write(Lines({HexLinear(1), HexData(0, {1}), kHexEnd})), 8192, stats),
               HexCheckResult::TooLarge)
         << "an image above 64 KiB no longer passes as a small one";
+}
+
+// The damaged variants of tests/image/damaged: avrdude half-writes the first six with exit 0
+// and refuses the last two only after erasing the chip (see its README.md).
+TEST(HexCheckOfDamagedImages, RefusesEachVariantNamingItsLine) {
+    struct Case {
+        const char* file;
+        qint64 line;
+        RecordFault fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no_colon_x.hex", 4, RecordFault::NoColon, "第4行记录不是以冒号开头"},
+        {"no_colon_space.hex", 4, RecordFault::NoColon, "第4行记录不是以冒号开头"},
+        {"no_colon_nul.hex", 4, RecordFault::NoColon, "第4行记录不是以冒号开头"},
+        {"no_colon_semicolon.hex", 4, RecordFault::NoColon, "第4行记录不是以冒号开头"},
+        {"no_colon_hash.hex", 4, RecordFault::NoColon, "第4行记录不是以冒号开头"},
+        {"segment_length_3.hex", 9, RecordFault::AddressLength,
+         "第9行记录是长度不为2的扩展地址记录"},
+        {"non_hex_digit.hex", 4, RecordFault::NotHexDigit, "第4行记录含有不是十六进制数字的字符"},
+        {"unknown_type.hex", 9, RecordFault::UnknownType, "第9行记录的类型未知"},
+    };
+    const QString folder = QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/image/damaged/");
+    for (const Case& c : cases) {
+        ImageStats stats;
+        EXPECT_EQ(CheckHexFile(folder + QLatin1String(c.file), 32768, stats),
+                  HexCheckResult::BadRecord)
+            << c.file;
+        EXPECT_EQ(stats.faultLine, c.line) << c.file;
+        EXPECT_EQ(stats.fault, c.fault) << c.file;
+        EXPECT_EQ(HexCheckMessage(HexCheckResult::BadRecord, stats), QString::fromUtf8(c.message))
+            << c.file;
+    }
+}
+
+// Which lines are records: only lines whose sum passes get here, and of those only what
+// avrdude would read otherwise than the check is refused. The check's other readings stay:
+// lower case, blanks or a stray carriage return after the checksum byte, a line cut short.
+TEST(RecordFaultOf, RefusesOnlyWhatIsNoRecordAndKeepsTheOtherReadings) {
+    struct Case {
+        const char* label;
+        QByteArray line;
+        RecordFault fault;
+    };
+    const Case cases[] = {
+        {"a data record", HexData(0x30, {1, 2, 3}), RecordFault::None},
+        {"lower case", HexData(0xAB, {0xCD}).toLower(), RecordFault::None},
+        {"blanks and a carriage return after the checksum", kHexEnd + "  \r", RecordFault::None},
+        {"text after the checksum", kHexEnd + "junk", RecordFault::None},
+        {"start address records", HexRecord(5, 0, {0, 0, 1, 0}), RecordFault::None},
+        {"segment record", HexSegment(0x1000), RecordFault::None},
+        {"linear record", HexLinear(1), RecordFault::None},
+        {"a line cut short of its checksum", ":0200000001FD", RecordFault::None},
+        {"a tab for the colon", "\t" + kHexEnd.mid(1), RecordFault::NoColon},
+        {"a blank in the address", ":0000 001FF", RecordFault::NotHexDigit},
+        {"a blank in the count", ": 0000001FF", RecordFault::NotHexDigit},
+        {"G in the type", ":000000G1EF", RecordFault::NotHexDigit},
+        {"a sign in the data", ":02000000-1FF00", RecordFault::NotHexDigit},
+        {"type 06", HexRecord(6, 0, {}), RecordFault::UnknownType},
+        {"type FF", HexRecord(0xFF, 0, {}), RecordFault::UnknownType},
+        {"linear record of three bytes", HexRecord(4, 0, {0, 1, 0}), RecordFault::AddressLength},
+        {"segment record of one byte", HexRecord(2, 0, {0x10}), RecordFault::AddressLength},
+        {"linear record without data", HexRecord(4, 0, {}), RecordFault::AddressLength},
+    };
+    for (const Case& c : cases) {
+        const std::string_view line(c.line.constData(), size_t(c.line.size()));
+        EXPECT_EQ(RecordFaultOf(line, ReadRecord(line)), c.fault) << c.label;
+    }
+}
+
+TEST(RecordFaultOf, TellsEveryByteThatIsNoHexDigitWhereverItStandsInTheData) {
+    const QByteArray good =
+        HexData(0x100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    for (int position = 9; position < 9 + 32; ++position) {
+        for (int byte = 0; byte < 256; ++byte) {
+            QByteArray line = good;
+            line[position] = char(byte);
+            const bool hex = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') ||
+                             (byte >= 'a' && byte <= 'f');
+            const std::string_view view(line.constData(), size_t(line.size()));
+            ASSERT_EQ(RecordFaultOf(view, ReadRecord(view)),
+                      hex ? RecordFault::None : RecordFault::NotHexDigit)
+                << "byte " << byte << " at " << position;
+        }
+    }
+}
+
+TEST_F(HexFile, ABadRecordStopsTheCheckAtItsLineKeepingWhatCameBefore) {
+    ImageStats stats;
+    EXPECT_EQ(CheckHexFile(write(Lines({HexData(0, {5}), HexData(8, {6, 7}),
+                                        HexRecord(4, 0, {0, 1, 0}), HexData(0x40, {1}), kHexEnd})),
+                           8192, stats),
+              HexCheckResult::BadRecord);
+    EXPECT_EQ(stats.faultLine, 3);
+    EXPECT_EQ(stats.used, 10);
+    EXPECT_EQ(stats.checksum, 18u);
+    // The sum is looked at first: a blank line is still a wrong checksum, an empty file too.
+    EXPECT_EQ(CheckHexFile(write(Lines({HexData(0, {5}), "", kHexEnd})), 8192, stats),
+              HexCheckResult::RecordChecksumWrong);
+    EXPECT_EQ(stats.faultLine, 0) << "cleared by the next check";
+    // Lines after the end record are never read, however damaged.
+    EXPECT_EQ(CheckHexFile(write(Lines({HexData(0, {5}), kHexEnd, "X" + HexData(0, {1}).mid(1)})),
+                           8192, stats),
+              HexCheckResult::Acceptable);
 }
 
 TEST_F(HexFile, ReportsAFileThatCannotBeOpened) {
@@ -246,6 +348,11 @@ TEST(HexCheckMessage, NamesEachFailure) {
     EXPECT_EQ(HexCheckMessage(HexCheckResult::RecordChecksumWrong), QStringLiteral("校验和不正确"));
     EXPECT_EQ(HexCheckMessage(HexCheckResult::NoEndRecord), QStringLiteral("找不到文件结束标志"));
     EXPECT_EQ(HexCheckMessage(HexCheckResult::TooLarge), QStringLiteral("要载入的文件太大了"));
+    ImageStats stats;
+    stats.faultLine = 12;
+    stats.fault = RecordFault::NoColon;
+    EXPECT_EQ(HexCheckMessage(HexCheckResult::BadRecord, stats),
+              QStringLiteral("第12行记录不是以冒号开头"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 using test::control;
 using test::HexData;
+using test::HexRecord;
 using test::kHexEnd;
 
 // The names and texts that tell one slot from the other, as a user sees them.
@@ -284,6 +285,13 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineSavesTheHistoryAndLeavesNoWorki
         {"no end record", "open.a90", HexData(0, {1}) + "\r\n", "找不到文件结束标志", "a90"},
         {"too large", "big.eep", HexData(0x1FFF, {1, 2}) + "\r\n" + kHexEnd, "要载入的文件太大了",
          "eep"},
+        {"a record without its colon", "skipped.hex",
+         HexData(0, {1}) + "\r\nX" + HexData(0x30, {2}).mid(1) + "\r\n" + kHexEnd,
+         "第2行记录不是以冒号开头", "hex"},
+        {"the same file and statistics, another line", "skipped.hex",
+         HexData(0, {1}) + "\r\n" + HexRecord(3, 0, {0, 0, 0, 0}) + "\r\nX" +
+             HexData(0x30, {2}).mid(1) + "\r\n" + kHexEnd,
+         "第3行记录不是以冒号开头", "hex"},
     };
     start();
     for (const Case& c : cases) {
