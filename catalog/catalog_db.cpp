@@ -1,7 +1,10 @@
 #include "catalog/catalog_db.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -13,6 +16,8 @@ namespace avrpilot {
 namespace {
 
 const QString kErrorTitle = QStringLiteral("错误");
+// How long a catalogue another process holds locked is waited for.
+constexpr int kBusyWaitMs = 2000;
 const QString kChipDataFailed = QStringLiteral("芯片数据载入失败！");
 const QString kPortDataFailed = QStringLiteral("编程器端口数据载入失败！");
 
@@ -106,6 +111,13 @@ std::optional<qint32> SizeFromValue(const QVariant& value) {
     return static_cast<qint32>(number);
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED, also in their extended forms: another connection holds a lock.
+bool IsBusy(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 5 || code == 6);
+}
+
 int NextConnectionNumber() {
     static int counter = 0;
     return ++counter;
@@ -138,11 +150,16 @@ bool CatalogDb::OpenCatalog() {
     if (services_.programEnded()) return false;
     connectionName_ = QStringLiteral("avrpilot-catalog-%1").arg(NextConnectionNumber());
     bool usable = false;
-    {
+    bool busy = false;
+    // Only a regular file is opened: SQLite's open of a FIFO blocks for ever, and a folder or
+    // device is no catalogue either.
+    if (QFileInfo(CatalogPath()).isFile()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(CatalogPath());
-        // Read-only, so a missing file is reported instead of created empty.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Read-only, so a missing file is reported instead of created empty. A file another
+        // process holds locked is waited for a short while.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(kBusyWaitMs));
         if (db.open()) {
             // Opening alone does not read the file: a file that is not a database, or one cut
             // short, only shows itself on the first query. An empty file opens as a database
@@ -150,12 +167,20 @@ bool CatalogDb::OpenCatalog() {
             QSqlQuery probe(db);
             usable = probe.exec(QStringLiteral("select count(*) from sqlite_master")) &&
                      probe.next() && probe.value(0).toLongLong() > 0;
+            busy = !usable && IsBusy(probe.lastError());
         }
     }
     open_ = true;
     if (usable) return true;
     CloseCatalog();
-    problem_ = CatalogProblem{QStringLiteral("数据库已损坏!程序不能继续运行"), true};
+    const QString busyText = QStringLiteral(
+                                 "器件数据库正被另一个程序锁定，等待%1秒后仍不能读取，"
+                                 "程序不能继续运行。\r\n%2\r\n"
+                                 "请关闭正在修改它的程序，然后重新启动本程序。")
+                                 .arg(kBusyWaitMs / 1000)
+                                 .arg(QDir::toNativeSeparators(CatalogPath()));
+    problem_ = CatalogProblem{busy ? busyText : QStringLiteral("数据库已损坏!程序不能继续运行"),
+                              true};
     return false;
 }
 

@@ -68,7 +68,8 @@ public:
 
     // True when the catalogue is open; on failure the problem is fatal and the caller stops its
     // step (and reports it: ReportCatalogProblem). Steps that fail leave their problem to be
-    // taken; none shows anything itself.
+    // taken; none shows anything itself. Only a regular file is opened; a catalogue another
+    // process holds locked is waited for a short while, and then said to be busy, not damaged.
     bool OpenCatalog();
     // The problem of the step that failed last, once; nothing when none failed since.
     std::optional<CatalogProblem> TakeProblem() { return std::exchange(problem_, std::nullopt); }

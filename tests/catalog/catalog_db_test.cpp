@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <functional>
 
 #include "catalog/catalog_report.h"
 #include "tests/support/fake_runtime_services.h"
@@ -51,20 +57,34 @@ TEST_F(CatalogDbTest, AFileThatCannotBeReadAsTheCatalogueEndsTheProgramAfterTheF
         real = source.read(kCatalogFile);
     }
     ASSERT_GT(real.size(), 8192);
+    const auto content = [](QByteArray bytes) {
+        return [bytes](const test::RunFolder& run) { run.write(kCatalogFile, bytes); };
+    };
     const struct {
         const char* label;
-        std::optional<QByteArray> content;  // nothing: no file at all
+        std::function<void(const test::RunFolder& run)> make;  // empty: no file at all
     } cases[] = {
-        {"missing", std::nullopt},
-        {"not a database", QByteArray("this is a text file, not a catalogue\n").repeated(200)},
-        {"cut to its first page", real.left(4096)},
-        {"cut in the middle", real.left(real.size() / 2)},
-        {"cut inside the header", real.left(50)},
-        {"empty", QByteArray()},
+        {"missing", {}},
+        {"not a database",
+         content(QByteArray("this is a text file, not a catalogue\n").repeated(200))},
+        {"cut to its first page", content(real.left(4096))},
+        {"cut in the middle", content(real.left(real.size() / 2))},
+        {"cut inside the header", content(real.left(50))},
+        {"empty", content(QByteArray())},
+        // Opening these would block for ever, or read something that is no file.
+        {"a FIFO",
+         [](const test::RunFolder& run) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(run.file(kCatalogFile)).constData(), 0600), 0);
+         }},
+        {"a folder", [](const test::RunFolder& run) { QDir().mkpath(run.file(kCatalogFile)); }},
+        {"a link to /dev/zero",
+         [](const test::RunFolder& run) {
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), run.file(kCatalogFile)));
+         }},
     };
     for (const auto& c : cases) {
         test::RunFolder run;
-        if (c.content) run.write(kCatalogFile, *c.content);
+        if (c.make) c.make(run);
         test::FakeRuntimeServices fake;
         fake.tolerateBox(QStringLiteral("提示信息！"),
                          QStringLiteral("数据库已损坏!程序不能继续运行"));
@@ -85,9 +105,38 @@ TEST_F(CatalogDbTest, AFileThatCannotBeReadAsTheCatalogueEndsTheProgramAfterTheF
         // Nothing opens again after the end, and there is nothing more to tell.
         EXPECT_FALSE(db.OpenCatalog()) << c.label;
         EXPECT_FALSE(db.TakeProblem()) << c.label;
-        EXPECT_EQ(run.exists(kCatalogFile), c.content.has_value()) << c.label;
+        EXPECT_EQ(QFileInfo(run.file(kCatalogFile)).exists(), bool(c.make)) << c.label;
         EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << c.label;
     }
+}
+
+// Another process writing the catalogue (a database tool, say) holds it locked: the open waits
+// a short while, then says the catalogue is busy, not damaged, and the program ends as it does
+// for a catalogue it cannot open.
+TEST_F(CatalogDbTest, ACatalogueLockedByAnotherConnectionIsSaidToBeBusy) {
+    folder.installCatalog(test::FixtureCatalogSql());
+    const QString busy = QStringLiteral(
+                             "器件数据库正被另一个程序锁定，等待2秒后仍不能读取，程序不能继续运行。\r\n") +
+                         QDir::toNativeSeparators(folder.file(kCatalogFile)) +
+                         QStringLiteral("\r\n请关闭正在修改它的程序，然后重新启动本程序。");
+    std::optional<CatalogProblem> problem;
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "locker");
+        locker.setDatabaseName(folder.file(kCatalogFile));
+        ASSERT_TRUE(locker.open());
+        QSqlQuery hold(locker);
+        ASSERT_TRUE(hold.exec(QStringLiteral("begin exclusive")));
+        EXPECT_FALSE(catalog.OpenCatalog());
+        problem = catalog.TakeProblem();
+        ASSERT_TRUE(hold.exec(QStringLiteral("rollback")));
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->text, busy);
+    EXPECT_TRUE(problem->fatal);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
 TEST_F(CatalogDbTest, NoConnectionOutlivesItsStepAndTheFileIsNeverWritten) {
