@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "image/image_file_slot.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
+#include "settings/atomic_file.h"
 
 namespace avrpilot {
 
@@ -164,10 +164,8 @@ AutoProgramSteps OperationCommands::TickedSteps() const {
 
 std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
     const qint32 size = context_.session.chip().flashSize;
-    if (size <= 0) {
-        context_.services.messageBox(
-            QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！"), kStyleErrorOk,
-            kHintTitle);
+    if (const QString problem = BlankImageProblem(size); !problem.isEmpty()) {
+        context_.services.messageBox(problem, kStyleErrorOk, kHintTitle);
         return nullptr;
     }
     auto folder = std::make_shared<ReadFolder>();
@@ -175,12 +173,13 @@ std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
         context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
         return nullptr;
     }
-    QSaveFile file(folder->File(BlankCheckImageName()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(BlankImageHex(quint32(size))) < 0 ||
-        !file.commit()) {
-        context_.services.messageBox(
-            QStringLiteral("检查片空用的空白映像不能写入，操作终止！\r\n") + file.fileName(),
-            kStyleErrorOk, QStringLiteral("文件出错"));
+    const QString path = folder->File(BlankCheckImageName());
+    if (const WriteOutcome written = WriteFileAtomically(path, BlankImageHex(quint32(size)));
+        !written.ok()) {
+        context_.services.messageBox(QStringLiteral("检查片空用的空白映像不能写入，操作终止！\r\n") +
+                                         path + QStringLiteral("\r\n") +
+                                         WriteFailureText(written) + QStringLiteral("。"),
+                                     kStyleErrorOk, QStringLiteral("文件出错"));
         return nullptr;
     }
     return folder;

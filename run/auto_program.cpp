@@ -67,6 +67,18 @@ QString LockConfirmationText(const QString& lockHex) {
         .arg(lockHex, LockProtectionLines(lock).join(QStringLiteral("\r\n")));
 }
 
+QString BlankImageProblem(qint64 size) {
+    if (size <= 0) return QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
+    if (size > kLargestKnownFlash) {
+        return QStringLiteral(
+                   "所选芯片的FLASH大小为%1字节，超过了avrdude所知的最大FLASH（%2字节），"
+                   "请检查器件库中的FALSH空间。\r\n无法检查片空，操作终止！")
+            .arg(size)
+            .arg(kLargestKnownFlash);
+    }
+    return {};
+}
+
 QByteArray BlankImageHex(quint32 size) {
     QByteArray hex;
     const QByteArray ff(kBytesPerRecord, char(0xFF));

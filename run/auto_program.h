@@ -64,8 +64,17 @@ struct FuseWindowBytes {
 // Nothing when the user cancelled the confirmation or the window could not be made.
 using FuseBytesSource = std::function<std::optional<FuseWindowBytes>(bool withFuseItems)>;
 
+// The largest FLASH of any part avrdude 7.1 knows (AT32UC3A0512, 512 KiB). A catalogue FLASH
+// size beyond it is no chip's, and its blank image would take gigabytes.
+constexpr qint64 kLargestKnownFlash = 0x80000;
+
+// Why no blank image of a FLASH of size bytes is made (unknown or beyond kLargestKnownFlash),
+// as the message box says it; empty when one can be.
+QString BlankImageProblem(qint64 size);
+
 // An Intel HEX image of size bytes of 0xFF from address 0, 32 data bytes a record, with the
-// extended linear address records that images above 64 KiB need.
+// extended linear address records that images above 64 KiB need. Only for a size
+// BlankImageProblem accepts.
 QByteArray BlankImageHex(quint32 size);
 
 }  // namespace avrpilot

@@ -134,6 +134,24 @@ TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheL
     EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n"));
 }
 
+// A catalogue FLASH size no chip has (2^31 - 1 bytes) would make a blank image of gigabytes;
+// the blank check is refused with its message instead, as it is for an unknown size.
+TEST_F(AutoProgramWindowTest, ABlankCheckOfAFlashNoChipHasIsRefusedBeforeAnythingRuns) {
+    startOnAtmega8();
+    tick({"检查片空选择框"});
+    for (qint32 size : {0x7FFFFFFF, 0}) {
+        window->session().EditChip([&](ChipChoice& c) { c.flashSize = size; });
+        services.messages.clear();
+        services.tolerateBox(QStringLiteral("提示"), BlankImageProblem(size));
+        const qsizetype logBefore = window->log().text().size();
+        clickAutoProgram();
+        EXPECT_EQ(services.messageTexts(), QStringList{BlankImageProblem(size)}) << size;
+        EXPECT_FALSE(window->runner().runRequested()) << size;
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), 0) << size;
+        EXPECT_EQ(logTail(logBefore), QString()) << size;
+    }
+}
+
 TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
     const struct {
         const char* label;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "image/hex_check.h"
 
@@ -130,6 +133,52 @@ TEST(AutoProgram, TheBlankImagePassesTheHexCheckWithTheWholeMemoryUsedAndAllOnes
         EXPECT_EQ(stats.used, qint32(size)) << size;
         EXPECT_EQ(stats.checksum, quint64(size) * 0xFF) << size;
     }
+}
+
+// The FLASH sizes of /etc/avrdude.conf's parts, as their memory "flash" blocks give them.
+std::vector<qint64> AvrdudeFlashSizes(const QString& conf) {
+    QFile file(conf);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    static const QRegularExpression size(QStringLiteral(R"(^\s*size\s*=\s*(0x[0-9a-fA-F]+|\d+)\s*;)"));
+    std::vector<qint64> sizes;
+    bool inFlash = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (line.contains(QLatin1String("memory \"flash\""))) inFlash = true;
+        else if (line.trimmed() == QLatin1String(";")) inFlash = false;
+        else if (const QRegularExpressionMatch m = size.match(line); inFlash && m.hasMatch())
+            sizes.push_back(m.captured(1).toLongLong(nullptr, 0));
+    }
+    return sizes;
+}
+
+TEST(AutoProgram, TheBlankImageIsMadeUpToTheLargestFlashAvrdudeKnowsAndRefusedBeyond) {
+    const std::vector<qint64> sizes = AvrdudeFlashSizes(QStringLiteral("/etc/avrdude.conf"));
+    if (sizes.empty()) GTEST_SKIP() << "no /etc/avrdude.conf";
+    EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), kLargestKnownFlash);
+
+    EXPECT_EQ(BlankImageProblem(0), QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！"));
+    EXPECT_EQ(BlankImageProblem(-5), BlankImageProblem(0));
+    EXPECT_EQ(BlankImageProblem(8192), QString());
+    EXPECT_EQ(BlankImageProblem(kLargestKnownFlash), QString());
+    for (qint64 size : {kLargestKnownFlash + 1, qint64(0x7FFFFFFF)}) {
+        EXPECT_EQ(BlankImageProblem(size),
+                  QStringLiteral("所选芯片的FLASH大小为%1字节，超过了avrdude所知的最大FLASH"
+                                 "（524288字节），请检查器件库中的FALSH空间。\r\n"
+                                 "无法检查片空，操作终止！")
+                      .arg(size))
+            << size;
+    }
+    // The largest one still makes a whole image the check takes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("largest.hex"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BlankImageHex(quint32(kLargestKnownFlash)));
+    file.close();
+    ImageStats stats;
+    EXPECT_EQ(CheckHexFile(path, qint32(kLargestKnownFlash), stats), HexCheckResult::Acceptable);
+    EXPECT_EQ(stats.used, qint32(kLargestKnownFlash));
 }
 
 }  // namespace
