@@ -154,7 +154,11 @@ bool DeviceSelector::LoadPortsAndSpeeds() {
 
 void DeviceSelector::SelectStored(QComboBox& box, const QString& section, const QString& key,
                                   const QString& defaultValue) {
-    SelectEntry(box, context_.settings.ReadSettingIndex(section, key, defaultValue));
+    // A position the list does not have (the catalogue changed, the file was edited) counts as
+    // no stored position: left without a selection, every list after it would load from an
+    // empty text and fail with a message at every start.
+    const qint32 stored = context_.settings.ReadSettingIndex(section, key, defaultValue);
+    SelectEntry(box, stored >= 0 && stored < box.count() ? stored : TextToIndex(defaultValue));
 }
 
 void DeviceSelector::RestoreSelection() {

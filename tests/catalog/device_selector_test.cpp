@@ -115,18 +115,63 @@ TEST_F(DeviceSelection, StoredPositionsComeBackWithTheirFractionDropped) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(DeviceSelection, AStoredPositionBeyondItsListLeavesNoSelectionAndNoStaleChip) {
-    folder.writeSettings(QStringLiteral("[芯片选择]\n型号=7\n[编程器接口]\n端口=-1\n"));
-    start();
+// A position the list does not have falls back as a missing one does: the first entry (the
+// fourth for the speeds), with no message at start and nothing written back.
+TEST_F(DeviceSelection, AStoredPositionBeyondItsListFallsBackAsAMissingOneDoes) {
+    struct Case {
+        const char* label;
+        const char* ini;
+    };
+    const Case cases[] = {
+        {"a chip kind past the end",
+         "[芯片选择]\n器件类型=99\n生产厂家=0\n型号=0\n[编程器接口]\n编程器=0\n端口=0\n速度=3\n"},
+        {"every position past the end",
+         "[芯片选择]\n器件类型=3\n生产厂家=2\n型号=7\n[编程器接口]\n编程器=3\n端口=1\n速度=40\n"},
+        {"every position negative",
+         "[芯片选择]\n器件类型=-1\n生产厂家=-1\n型号=-1\n[编程器接口]\n编程器=-2\n端口=-1\n"
+         "速度=-1\n"},
+    };
+    const auto positions = [this] {
+        QStringList values;
+        for (const char* key : {"器件类型", "生产厂家", "型号"}) values << stored(kChip, key);
+        for (const char* key : {"编程器", "端口", "速度"}) values << stored(kInterface, key);
+        return values;
+    };
+    for (const Case& c : cases) {
+        folder.writeSettings(QString::fromUtf8(c.ini));
+        const QStringList before = positions();
+        services = {};
+        start();
+        for (const char* name : {"器件种类组合框", "器件厂家组合框", "器件型号组合框",
+                                 "编程器型号组合框", "编程器端口组合框"}) {
+            EXPECT_EQ(box(name).currentIndex(), 0) << c.label << ": " << name;
+        }
+        EXPECT_EQ(box("编程器速度组合框").currentIndex(), 3) << c.label;
+        EXPECT_EQ(session().chip().code, QStringLiteral("m328p")) << c.label;
+        EXPECT_EQ(session().chip().flashSize, 32768) << c.label;
+        EXPECT_EQ(session().programmer().port, QStringLiteral("usb")) << c.label;
+        EXPECT_TRUE(services.messages.empty()) << c.label;
+        EXPECT_EQ(positions(), before) << c.label << ": restoring writes no position back";
+        window.reset();
+    }
+}
+
+// An empty model list (a manufacturer without chips) gives no stale chip, whatever is stored.
+TEST_F(DeviceSelection, AnEmptyModelListLeavesNoStaleChip) {
+    start(test::FixtureCatalogSql() +
+          QStringLiteral("INSERT INTO \"ATmega厂商\" VALUES ('Nobody');\n"));
+    pick("器件厂家组合框", box("器件厂家组合框").findText(QStringLiteral("Nobody")));
+    EXPECT_EQ(box("器件型号组合框").count(), 0);
     EXPECT_EQ(box("器件型号组合框").currentIndex(), -1);
-    EXPECT_EQ(box("器件型号组合框").currentText(), QString());
     EXPECT_EQ(session().chip().code, QString());
-    EXPECT_EQ(session().chip().id, QString());
     EXPECT_EQ(session().chip().flashSize, 0);
-    EXPECT_EQ(session().chip().eepromSize, 0);
     EXPECT_EQ(chipIdBox(), QString());
-    EXPECT_EQ(box("编程器端口组合框").currentIndex(), -1);
-    EXPECT_EQ(session().programmer().port, QString());
+    EXPECT_EQ(stored(kChip, "型号"), QStringLiteral("-1"));
+    // After a restart the stored -1 falls back to an entry the empty list does not have either.
+    window = std::make_unique<MainWindow>(services, folder.path());
+    EXPECT_EQ(box("器件厂家组合框").currentText(), QStringLiteral("Nobody"));
+    EXPECT_EQ(box("器件型号组合框").currentIndex(), -1);
+    EXPECT_EQ(session().chip().code, QString());
     EXPECT_TRUE(services.messages.empty());
 }
 
