@@ -39,13 +39,19 @@ QString UsbPermissionHint(const QString& output, const HintContext& context) {
     static const QRegularExpression ids(
         QStringLiteral("(?:vid=0x|\\(0x)([0-9a-fA-F]{1,4})(?: pid=|[/:])0x([0-9a-fA-F]{1,4})\\b"));
     const QRegularExpressionMatch match = ids.match(output);
-    QString rule = QStringLiteral("SUBSYSTEM==\"usb\"");
-    if (match.hasMatch()) {
-        const auto id = [&](int n) { return match.captured(n).toLower().rightJustified(4, u'0'); };
-        rule +=
-            QStringLiteral(", ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\"").arg(id(1), id(2));
+    // Without the ids a rule would open every USB device of the machine to the user: the hint
+    // says where to find them instead.
+    if (!match.hasMatch()) {
+        return QStringLiteral(
+            "没有打开 USB 编程器的权限：用 lsusb 查出编程器的 USB ID（厂商:产品），"
+            "在 /etc/udev/rules.d/71-avrpilot-local.rules 为这个 ID 加入带 TAG+=\"uaccess\" 的规则，"
+            "然后重新插上编程器");
     }
-    rule += QStringLiteral(", TAG+=\"uaccess\"");
+    const auto id = [&](int n) { return match.captured(n).toLower().rightJustified(4, u'0'); };
+    const QString rule = QStringLiteral(
+                             "SUBSYSTEM==\"usb\", ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\", "
+                             "TAG+=\"uaccess\"")
+                             .arg(id(1), id(2));
     return QStringLiteral(
                "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules "
                "加入规则 %1，然后重新插上编程器")

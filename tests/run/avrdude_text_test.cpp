@@ -211,6 +211,26 @@ TEST(RunHint, AUsbtinyOrAvrisp2ThatCannotBeOpenedGetsTheRuleForItsOwnIds) {
     }
 }
 
+// A programmer whose lines name no USB ids (PICkit2's "set up correct usb port permissions",
+// a cannot-open line alone; their formats from the strings of the installed avrdude 7.1): a rule
+// without ids would open every USB device, so none is given.
+TEST(RunHint, APermissionFailureWithoutUsbIdsProposesNoRule) {
+    const QString withoutIds = QStringLiteral(
+        "没有打开 USB 编程器的权限：用 lsusb 查出编程器的 USB ID（厂商:产品），"
+        "在 /etc/udev/rules.d/71-avrpilot-local.rules 为这个 ID 加入带 TAG+=\"uaccess\" 的规则，"
+        "然后重新插上编程器");
+    for (const char* output :
+         {"avrdude pickit2_open() error: cannot set configuration, error code -3, "
+          "Access denied (insufficient permissions)\n"
+          "you may need to run avrdude as root or set up correct usb port permissions\n",
+          "avrdude usbOpenDevice() warning: cannot open USB device: Permission denied\n"
+          "avrdude main() error: unable to open programmer usbasp on port usb\n"}) {
+        const QString hint = RunHint(Exited(1, QString::fromLatin1(output)), {{}, true});
+        EXPECT_EQ(hint, withoutIds) << output;
+        EXPECT_FALSE(hint.contains(QLatin1String("SUBSYSTEM"))) << output;
+    }
+}
+
 TEST(ProgressMarks, FollowsEachPhaseAndCountsAMarkSplitBetweenPiecesOnce) {
     const QString transcript = Transcript("auto_program_ok");
     // Whole, one character at a time and in pieces of seven: the same values in order.
