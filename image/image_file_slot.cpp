@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +30,20 @@ constexpr qint64 kCoarseTimeMs = 2000;
 // A copy of a working copy takes seconds even for a large image; a temporary file of one this
 // old belongs to no copy of the program still at work.
 constexpr qint64 kAbandonedCopyMs = 60 * 60 * 1000;
+
+// QComboBox hands an Enter its line edit let through back to the line edit, which then says
+// returnPressed a second time: the box itself never gets the key.
+class EnterKeyStop : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 
 QString NotRememberedText(const QString& path, ValueProblem problem) {
     QString reason;
@@ -113,6 +128,13 @@ ImageFileSlot::ImageFileSlot(Config config, const Controls& controls, AppContext
     QObject::connect(controls.reloadButton, &QPushButton::clicked, pathBox_,
                      [this] { ReloadFile(); });
     QObject::connect(pathBox_, &QComboBox::activated, pathBox_, [this] { OnPathPicked(); });
+    // A typed path confirmed with Enter goes into the history as a chosen file does, not to
+    // the bottom of the list, where the ten stored entries never reach it.
+    pathBox_->setInsertPolicy(QComboBox::NoInsert);
+    if (QLineEdit* edit = pathBox_->lineEdit()) {
+        QObject::connect(edit, &QLineEdit::returnPressed, pathBox_, [this] { OnPathEntered(); });
+        pathBox_->installEventFilter(new EnterKeyStop(pathBox_));
+    }
 }
 
 void ImageFileSlot::RestoreFileHistory() {
@@ -138,6 +160,11 @@ void ImageFileSlot::OnLoadClicked() {
     context_.log.Clear();
     context_.log.LogMessage(config_.openLogNumber);
     LoadFile();
+}
+
+void ImageFileSlot::OnPathEntered() {
+    PutPathOnTop(pathBox_->currentText());
+    OnPathPicked();
 }
 
 void ImageFileSlot::OnPathPicked() {

@@ -92,6 +92,7 @@ public:
 private:
     void OnLoadClicked();
     void OnPathPicked();
+    void OnPathEntered();
 
     QString InitialDialogFolder() const;
     void PutPathOnTop(const QString& path);

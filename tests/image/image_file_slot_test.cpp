@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <csignal>
 #include <string_view>
 
@@ -243,6 +244,34 @@ TEST_P(ImageSlot, PickingAnEntryLoadsItWithoutEmptyingTheLog) {
     pick(1);
     EXPECT_EQ(window->log().text(), logBefore + done(names().openLine));
     EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+}
+
+TEST_P(ImageSlot, APathTypedAndConfirmedWithEnterLoadsAndIsStoredOnTop) {
+    start();
+    loadThroughDialog(image(QStringLiteral("first.hex")));
+    const QString typed = image(QStringLiteral("typed.hex"));
+    window->context().log.Clear();
+    QLineEdit* edit = pathBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(window->log().text(), done(names().openLine));
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(entries().size(), 10);
+    EXPECT_EQ(entries().mid(0, 2), (QStringList{typed, image(QStringLiteral("first.hex"))}));
+    EXPECT_EQ(pathBox()->currentIndex(), 0);
+    EXPECT_EQ(storedHistory().mid(0, 2), entries().mid(0, 2));
+
+    // Entering a path already in the history keeps its place, as choosing it does; each Enter
+    // loads once.
+    edit->selectAll();
+    QTest::keyClicks(edit, image(QStringLiteral("first.hex")));
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(entries().mid(0, 2), (QStringList{typed, image(QStringLiteral("first.hex"))}));
+    EXPECT_EQ(pathBox()->currentIndex(), 1);
+    EXPECT_EQ(window->log().text(), done(names().openLine) + done(names().openLine));
 }
 
 TEST_P(ImageSlot, AMissingFileFailsAndKeepsTheWorkingCopyAndHistory) {
