@@ -23,15 +23,14 @@ namespace avrpilot {
 namespace {
 
 // A rewrite takes milliseconds, so a writer waits a short while (long enough to take over the
-// lock of a copy killed before it named itself); once the lock has been found held it hardly
-// waits, and the items wait in memory for the retry. At the end the last try waits longer:
-// nothing is left to freeze. A lock whose holder was killed is taken
-// over: at once when the lock names the dead process, and after kStaleLockMs when the kill came
-// before the holder had written its name into the lock. A live holder's lock is never taken,
-// however old: QLockFile removes a lock only when it can take the flock() that a live holder
-// keeps on it.
+// lock of a copy killed before it named itself); once the lock has been found held it only
+// tries, and the items wait in memory for the retry. At the end the last try waits longer:
+// nothing is left to freeze. A lock whose holder was killed is taken over: at once when the
+// lock names the dead process, and after kStaleLockMs when the kill came before the holder had
+// written its name into the lock. A live holder's lock is never taken, however old: QLockFile
+// removes a lock only when it can take the flock() that a live holder keeps on it.
 constexpr int kLockWaitMs = 1200;
-constexpr int kHeldLockWaitMs = 20;
+constexpr int kHeldLockWaitMs = 0;
 constexpr int kFinalLockWaitMs = 2000;
 constexpr int kRetryMs = 500;
 constexpr int kLockPollMs = 2;

@@ -50,8 +50,8 @@ public:
     static constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
 
     // A value that would not read back as itself (StoredValueProblem) is never written. A lock
-    // another process holds is waited for a short while only, and hardly at all once it has
-    // been found held, so that a window never freezes on it.
+    // another process holds is waited for a short while once, and not at all while it stays
+    // held, so that a window never freezes on it.
     void WriteSetting(const QString& section, const QString& key, const QString& value);
     // Several items of one section in one rewrite, in the given order: the same file as that
     // many single writes, without rewriting the file for each. Nothing is rewritten when every
