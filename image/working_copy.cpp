@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 namespace avrpilot {
 
@@ -25,6 +27,13 @@ WorkingCopyResult CopyToWorkingCopy(const QString& source, const QString& target
         return {out.commit(), {}};
     }
     if (!out.open()) return {out.outcome(), {}};
+    // A copy that cannot fit is not begun: filling the disk to the last byte first would make
+    // every other program's writes fail meanwhile.
+    if (const QStorageInfo storage(QFileInfo(out.targetPath()).absolutePath());
+        storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < in.size()) {
+        out.fail({WriteFailure::DiskFull, {}});
+        return {out.commit(), {}};
+    }
     QCryptographicHash copied(kHash);
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     for (;;) {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
@@ -572,18 +574,34 @@ TEST_P(ImageSlot, AFullDiskKeepsTheWorkingCopyAndProgramIniAndSaysSo) {
     const QByteArray iniBefore = onDisk.read(QStringLiteral("program.ini"));
     ASSERT_FALSE(iniBefore.isEmpty());
 
-    disk.Fill();
     const QString copy = onDisk.file(names().workingCopy);
     const QString copyFailed = names().copyFailed + QStringLiteral("\r\n") +
                                QDir::toNativeSeparators(copy) +
                                QStringLiteral("\r\n磁盘已满，没有剩余空间。");
     services.tolerateBox(QStringLiteral("载入文件出错"), copyFailed);
-    services.chooseFile(onDisk.file(QStringLiteral("images/changed.hex")));
-    control<QPushButton>(*window, names().loadButton)->click();
-    EXPECT_EQ(services.messageTexts(), QStringList{copyFailed});
-    EXPECT_EQ(window->log().text(), failed(names().openLine));
-    EXPECT_EQ(onDisk.read(names().workingCopy), kGoodImage);
-    EXPECT_EQ(onDisk.read(QStringLiteral("program.ini")), iniBefore);
+    // An image larger than the room left is not begun; then one on a disk that is full.
+    QTemporaryDir elsewhere;
+    const QString large = elsewhere.filePath(QStringLiteral("large.hex"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(LargeGoodImage());
+    }
+    const qint64 freeBefore = QStorageInfo(onDisk.path()).bytesAvailable();
+    for (const QString& source : {large, onDisk.file(QStringLiteral("images/changed.hex"))}) {
+        if (source != large) disk.Fill();
+        services.messages.clear();
+        window->context().log.Clear();
+        services.chooseFile(source);
+        control<QPushButton>(*window, names().loadButton)->click();
+        EXPECT_EQ(services.messageTexts(), QStringList{copyFailed}) << source.toStdString();
+        EXPECT_EQ(window->log().text(), failed(names().openLine)) << source.toStdString();
+        EXPECT_EQ(onDisk.read(names().workingCopy), kGoodImage) << source.toStdString();
+        EXPECT_EQ(onDisk.read(QStringLiteral("program.ini")), iniBefore) << source.toStdString();
+        if (source == large) {
+            EXPECT_EQ(QStorageInfo(onDisk.path()).bytesAvailable(), freeBefore) << "not begun";
+        }
+    }
 
     // A settings write on the full disk says so too, once, and keeps program.ini.
     services.messages.clear();
