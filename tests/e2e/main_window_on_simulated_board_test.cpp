@@ -93,14 +93,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         return *window;
     }
 
-    // What a pick from the drop-down does: the entry becomes current, then activated fires.
-    void pick(const char* name, const QString& text) {
-        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
-        const int position = box.findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box.setCurrentIndex(position);
-        emit box.activated(position);
-    }
     void click(const char* name) {
         control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
     }

@@ -44,10 +44,7 @@ public:
 
     MainWindow& startOnAtmega8() {
         start();
-        // Picked as the user picks it; the fuse window belongs to the session's chip.
-        auto* model = control<QComboBox>(*window, QStringLiteral("器件型号组合框"));
-        model->setCurrentIndex(model->findText(QStringLiteral("ATmega8")));
-        emit model->activated(model->currentIndex());
+        pick("器件型号组合框", QStringLiteral("ATmega8"));
         return *window;
     }
     void load(const char* loadButton, const char* name, const QByteArray& content = kGoodHex) {

@@ -42,7 +42,7 @@ protected:
     }
     QStringList selection() { return {shown("器件种类组合框"), shown("器件型号组合框")}; }
 
-    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+    const QStringList prefix{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v"};
 };
 
 TEST_F(ChipDetectionTest, ReadsTheSignatureAloneWithForceIntoAFolderOfItsOwn) {

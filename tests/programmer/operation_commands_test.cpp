@@ -66,7 +66,7 @@ protected:
     QString logTail(qsizetype from) { return window->log().text().mid(from); }
     QString flashCopy() { return folder.file(QStringLiteral("Falsh.hex")); }
     QString eepromCopy() { return folder.file(QStringLiteral("EEPROM.hex")); }
-    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+    const QStringList prefix{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v"};
 };
 
 TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArguments) {
@@ -172,7 +172,7 @@ UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'us
     button("擦除按钮")->click();
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c usbasp -B Slow -v    -e")))
         << commandLineText().toStdString();
 }

@@ -24,7 +24,7 @@ protected:
     // The full line the command box shows for writing FLASH with the fixture's selection.
     QString writeFlashLine() {
         return QStringLiteral(
-                   "\"%1/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U flash:w:\"%1/Falsh.hex\":a ")
+                   "\"%1/tools/avrdude\" -p m328p -P usb -c usbasp -v  -U flash:w:\"%1/Falsh.hex\":a ")
             .arg(folder.path());
     }
     pid_t fakePid() { return folder.read(QStringLiteral("tools/fake-pid.txt")).trimmed().toInt(); }
@@ -40,7 +40,7 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
 
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-U",
                            "flash:w:" + folder.path() + "/Falsh.hex:a"}));
     EXPECT_EQ(commandLineText(), writeFlashLine());
     // The start message is logged by the tick that runs, "完成！" by the tick after it.
@@ -52,10 +52,10 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
 TEST_F(ProcessRunnerTest, ValuesAreTakenWhenTheLineIsComposedNotWhenTheRunWasRequested) {
     start();
     runner().RequestRun(ErasePart());
-    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m328p"); });
+    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m8"); });
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
 }
 
 TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchanged) {
@@ -201,10 +201,10 @@ TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) 
         qint32 eepromUsed;
         QStringList warnings;
     } cases[] = {
-        {"both fit exactly", 8192, 512, {}},
-        {"flash one byte over", 8193, 0, {flashWarning}},
-        {"eeprom one byte over", 0, 513, {eepromWarning}},
-        {"both over", 9000, 600, {flashWarning, eepromWarning}},
+        {"both fit exactly", 32768, 1024, {}},
+        {"flash one byte over", 32769, 0, {flashWarning}},
+        {"eeprom one byte over", 0, 1025, {eepromWarning}},
+        {"both over", 40000, 2000, {flashWarning, eepromWarning}},
     };
     services.tolerateBox(QStringLiteral("文件出错"), flashWarning);
     services.tolerateBox(QStringLiteral("文件出错"), eepromWarning);

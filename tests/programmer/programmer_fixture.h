@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -33,7 +34,9 @@ inline const char* const kInterlockedControls[] = {
 };
 
 // A main window on the fixture catalogue in a fresh run folder whose tools/avrdude is the
-// compiled fake, with fixed selection values so that the expected lines do not depend on it.
+// compiled fake. The window keeps the selection it restored: without a stored one that is the
+// catalogue's first chip and programmer, ATmega328P (m328p, 32768 and 1024 bytes) on usbasp
+// and usb.
 class ProgrammerWindowTest : public ::testing::Test {
 protected:
     ProgrammerWindowTest() {
@@ -43,17 +46,16 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
-        Session& session = window->session();
-        session.EditChip([](ChipChoice& chip) {
-            chip.code = QStringLiteral("m8");
-            chip.flashSize = 8192;
-            chip.eepromSize = 512;
-        });
-        session.EditProgrammer([](ProgrammerChoice& programmer) {
-            programmer.port = QStringLiteral("usb");
-            programmer.name = QStringLiteral("usbasp");
-        });
         return *window;
+    }
+
+    // What a pick from a drop-down list does: the entry becomes current, then activated fires.
+    void pick(const char* list, const QString& entry) {
+        auto* box = control<QComboBox>(*window, QString::fromUtf8(list));
+        const int position = box->findText(entry);
+        ASSERT_GE(position, 0) << list << " offers no " << entry.toStdString();
+        box->setCurrentIndex(position);
+        emit box->activated(position);
     }
 
     RunScheduler& runner() { return window->runner(); }
