@@ -275,36 +275,31 @@ TEST_F(ProcessRunnerTest, AClickBetweenTheEndOfTheChildAndTheNextTickFindsTheCon
 
 TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunEndsAvrdudeAndShowsEverythingItWrote) {
     start();
-    // Far more than one step reads, then the child waits for ever; the box keeps all of it.
+    // Far more than one step reads (1 MiB), yet less than the box keeps; then the child waits
+    // for ever.
     QByteArray text;
     for (int line = 0; text.size() < 2400 * 1024; ++line)
         text += "avrdude: waiting for the target " + QByteArray::number(line) + "\n";
+    ASSERT_LT(text.size(), kOutputKeptChars + kOutputKeptChars / 4);
     steer("fake-output", text);
     steer("fake-hang", "");
-    qsizetype receivedAtTheEnd = -1;
-    qsizetype received = 0;
-    QObject::connect(&runner(), &RunScheduler::outputReceived, window.get(),
-                     [&](const QString& piece) { received += piece.size(); });
-    QObject::connect(
-        &runner(), &RunScheduler::outputReceived, window.get(),
-        [&] {
-            receivedAtTheEnd = received;
-            window->close();
-        },
-        Qt::SingleShotConnection);
+    // The program is ended as soon as the child has printed all of it, when most of it has not
+    // been taken by a step yet: only the drain at the child's end shows that part.
+    QTimer printed;
+    printed.setInterval(1);
+    QObject::connect(&printed, &QTimer::timeout, window.get(), [&] {
+        if (!folder.exists(QStringLiteral("tools/fake-printed.txt"))) return;
+        printed.stop();
+        window->close();
+    });
+    printed.start();
     runner().RequestRun(ResetPart());
     ASSERT_TRUE(QTest::qWaitFor([&] { return services.programEnded(); }, 10000));
     EXPECT_FALSE(runner().running());
-    // What the child wrote before it was ended and was still unread is shown, then that the
-    // run was cancelled.
-    const QString cancelled = QStringLiteral("已取消\n");
     const QString shown = shownOutput();
-    ASSERT_TRUE(shown.endsWith(cancelled));
-    QString output = shown.chopped(cancelled.size());
-    // A line the child was ended in the middle of is closed before the outcome.
-    if (!QString::fromUtf8(text).startsWith(output)) output.chop(1);
-    EXPECT_TRUE(QString::fromUtf8(text).startsWith(output));
-    EXPECT_GT(output.size(), receivedAtTheEnd);
+    EXPECT_TRUE(shown == QString::fromUtf8(text) + QStringLiteral("已取消\n"))
+        << shown.size() << " characters shown of " << text.size() << ", ending in "
+        << shown.right(80).toStdString();
     const pid_t pid = fakePid();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";

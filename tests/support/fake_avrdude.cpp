@@ -10,6 +10,7 @@
 //   fake-ignore-term  when present: ignore SIGTERM, so only a kill ends it
 //   fake-killed     when present: after the output, die of SIGKILL as if killed from outside
 //   fake-pid.txt    written: the process id of this run
+//   fake-printed.txt  written: once all of fake-output and fake-stderr is printed
 //   fake-read-MEM   for every "-U MEM:r:FILE:FORMAT": copied to FILE, as avrdude writes a read
 #include <signal.h>
 #include <unistd.h>
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     const long delayMs = ReadNumber(tools / "fake-delay-ms", 0);
     Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs);
     Print(stderr, ReadFile(tools / "fake-stderr"), chunk, delayMs);
+    std::ofstream(tools / "fake-printed.txt", std::ios::binary | std::ios::trunc) << "printed\n";
     if (std::filesystem::exists(tools / "fake-killed")) raise(SIGKILL);
     if (std::filesystem::exists(tools / "fake-hang")) {
         for (;;) pause();
