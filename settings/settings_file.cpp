@@ -19,12 +19,10 @@ namespace avrpilot {
 
 namespace {
 
-// A rewrite takes milliseconds, so a writer waits at most a short while. A lock whose holder
-// was killed is taken over: at once when the lock names the dead process, and after
-// kStaleLockMs when the kill came before the holder had written its name into the lock. A
-// live holder's lock is never taken, however old: QLockFile removes a lock only when it can
-// take the flock() that a live holder keeps on it.
-constexpr int kLockWaitMs = 2000;
+// A lock whose holder was killed is taken over: at once when the lock names the dead process,
+// and after kStaleLockMs when the kill came before the holder had written its name into the
+// lock. A live holder's lock is never taken, however old: QLockFile removes a lock only when it
+// can take the flock() that a live holder keeps on it.
 constexpr int kLockPollMs = 2;
 constexpr int kStaleLockMs = 1000;
 
@@ -60,12 +58,13 @@ void RemoveAbandonedTakeovers(const QString& lockPath, qint64 minAgeMs) {
     }
 }
 
-// Waits a short while for the lock, polling often: QLockFile's own wait sleeps in doubling
-// steps from 100 ms, which loses the race to a copy that writes again and again. A folder
-// where no lock can be made at all is not waited on.
-bool TakeLock(QLockFile& lock, const QString& lockPath) {
+// Waits up to waitMs for the lock (without end when negative), polling often: QLockFile's own
+// wait sleeps in doubling steps from 100 ms, which loses the race to a copy that writes again
+// and again. A folder where no lock can be made at all is not waited on.
+bool TakeLock(QLockFile& lock, const QString& lockPath, int waitMs) {
     lock.setStaleLockTime(kStaleLockMs);
-    QDeadlineTimer deadline(kLockWaitMs);
+    QDeadlineTimer deadline(waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                       : QDeadlineTimer(waitMs));
     for (;;) {
         if (lock.tryLock(0)) return true;
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
@@ -123,7 +122,7 @@ void SettingsFile::WriteSettings(const QString& section,
                                  const std::vector<std::pair<QString, QString>>& items) {
     const QString path = SettingsPath();
     QLockFile lock(LockPath());
-    if (!TakeLock(lock, LockPath())) return;
+    if (!TakeLock(lock, LockPath(), lockWaitMs_)) return;
     // A file that cannot be read, or that is marked read-only, is left alone rather than
     // replaced by a file holding this one item.
     const std::optional<QByteArray> content = ReadAll(path);
@@ -148,7 +147,7 @@ void SettingsFile::WriteSettingIndex(const QString& section, const QString& key,
 
 void SettingsFile::RemoveLeftoverTemporaryFiles() {
     QLockFile lock(LockPath());
-    if (!TakeLock(lock, LockPath())) return;
+    if (!TakeLock(lock, LockPath(), lockWaitMs_)) return;
     const QFileInfo settings(SettingsPath());
     const QDir folder = settings.absoluteDir();
     const QString target = settings.fileName();

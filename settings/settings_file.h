@@ -22,7 +22,12 @@ double TextToNumber(const QString& text);
 // program on one file are serialised by a lock file beside it.
 class SettingsFile {
 public:
-    explicit SettingsFile(QString runFolder) : runFolder_(std::move(runFolder)) {}
+    // How long a write waits for the lock another copy holds; a rewrite takes milliseconds.
+    static constexpr int kLockWaitMs = 2000;
+    static constexpr int kWaitForLockForever = -1;
+
+    explicit SettingsFile(QString runFolder, int lockWaitMs = kLockWaitMs)
+        : runFolder_(std::move(runFolder)), lockWaitMs_(lockWaitMs) {}
 
     QString SettingsPath() const;
     QString ReadSetting(const QString& section, const QString& key,
@@ -52,6 +57,7 @@ private:
     QString LockPath() const;
 
     QString runFolder_;
+    int lockWaitMs_;
 };
 
 }  // namespace avrpilot

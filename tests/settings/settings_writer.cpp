@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: settings_writer FOLDER PREFIX COUNT\n");
         return 64;
     }
-    avrpilot::SettingsFile settings(args[1]);
+    // It waits for the lock as long as it takes: the tests ask whether the lock loses a write,
+    // not how soon a loaded machine gets to it.
+    avrpilot::SettingsFile settings(args[1], avrpilot::SettingsFile::kWaitForLockForever);
     const int count = args[3].toInt();
     for (int i = 0; count == 0 || i < count; ++i) {
         const int n = count == 0 ? i % 50 : i;
