@@ -114,6 +114,25 @@ TEST_F(ChipDetectionTest, ASharedSignatureKeepsTheSelectedChipOrOffersTheChoice)
     EXPECT_EQ(services.messages.size(), 1u) << "the chosen chip needs no further box";
 }
 
+TEST_F(ChipDetectionTest, TheSecondOfTwoChipsWithTheSignatureStaysSelectedAsTheFirstDoes) {
+    startWith(kTwins);
+    pick("器件种类组合框", QStringLiteral("AT90"));
+    pick("器件型号组合框", QStringLiteral("Twin328"));
+    ASSERT_EQ(selection(), (QStringList{"AT90", "Twin328"}));
+    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
+
+    services.answerNextBox(kAnswerOk);
+    detect("0x1e,0x95,0xf\n");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("读出的芯片ID为 0x1E950F，属于 ATmega328P、Twin328。\r\n"
+                             "当前选择的 Twin328 是其中之一，保持不变。"));
+    EXPECT_TRUE(services.choices.empty());
+    EXPECT_EQ(selection(), (QStringList{"AT90", "Twin328"}));
+    EXPECT_EQ(window->session().chip().code, QStringLiteral("twin"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
+}
+
 TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
     startWith();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
