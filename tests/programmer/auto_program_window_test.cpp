@@ -297,6 +297,46 @@ TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEnd
     }
 }
 
+TEST_F(AutoProgramWindowTest, ABlankCheckOnAChipWhoseFlashSizeIsUnknownStopsAndRunsNothing) {
+    folder.installCatalog(test::FixtureCatalogSql() + QStringLiteral(R"sql(
+INSERT INTO "ATmega" VALUES ('ATMEL', 'NoFlash', 0, 512, '0x1E9999', 'noflash', '', '', '', '');
+)sql"));
+    const struct {
+        const char* label;
+        const char* kind;
+        const char* manufacturer;
+        const char* model;  // nothing: the manufacturer has no chips, so none is selected
+    } cases[] = {
+        {"a FLASH size of 0 in the catalogue", "ATmega", "ATMEL", "NoFlash"},
+        {"no chip selected", "AT90", "Nobody", nullptr},
+    };
+    const QString unknownSize =
+        QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
+    services.tolerateBox(QStringLiteral("提示"), unknownSize);
+    for (const auto& c : cases) {
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
+        start();
+        pick("器件种类组合框", QString::fromUtf8(c.kind));
+        pick("器件厂家组合框", QString::fromUtf8(c.manufacturer));
+        if (c.model) pick("器件型号组合框", QString::fromUtf8(c.model));
+        ASSERT_EQ(window->session().chip().flashSize, 0) << c.label;
+        tick({"擦除芯片选择框", "检查片空选择框"});
+        services.messages.clear();
+        const qsizetype logBefore = window->log().text().size();
+
+        clickAutoProgram();
+
+        EXPECT_EQ(services.messageTexts(), QStringList{unknownSize}) << c.label;
+        EXPECT_EQ(services.messages.at(0).style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(services.messages.at(0).title, QStringLiteral("提示")) << c.label;
+        EXPECT_EQ(logTail(logBefore), QString()) << c.label;
+        EXPECT_FALSE(window->runner().runRequested()) << c.label;
+        EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), 0) << c.label;
+    }
+}
+
 TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFromThoseSavedForIt) {
     // Saved for the chip: a boot lock bit (BLB11) the user chose, written as it is.
     folder.writeSettings(QStringLiteral(
