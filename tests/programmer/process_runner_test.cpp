@@ -362,7 +362,13 @@ TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTh
             logWhenHanded = window->log().text();
         });
         ASSERT_TRUE(runToTheEnd()) << c.label;
-        QTest::qWait(150);  // three times the window's close interval
+        // A window kept open has no close time left running; any other closes, by its close
+        // time or by 取消.
+        if (c.staysOpen) {
+            EXPECT_EQ(output().closeTimeRemainingMs(), -1) << c.label;
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000)) << c.label;
+        }
 
         ASSERT_EQ(handed.size(), 1u) << c.label;
         EXPECT_EQ(handed[0].end, c.end) << c.label;
@@ -410,8 +416,8 @@ TEST_F(ProcessRunnerTest, TheNextRunReusesTheWindowAFailedRunLeftOpen) {
     steer("fake-exit", "1");
     runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
-    QTest::qWait(100);
     ASSERT_TRUE(output().isVisible());
+    ASSERT_EQ(output().closeTimeRemainingMs(), -1) << "the failed run's window would close";
     steer("fake-output", "second\n");
     steer("fake-exit", "0");
     QString shownAtTheEnd;
