@@ -10,6 +10,7 @@
 
 #include "e2e_support.h"
 #include "simulated_board.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -39,7 +40,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 class AvrdudeOnSimulatedBoard : public ::testing::TestWithParam<ChipCase> {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     QString chip() const { return QString::fromLatin1(GetParam().chip); }
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Stk500v2Chips, AvrdudeOnSimulatedBoard,
                          [](const auto& info) { return std::string(info.param.chip); });
 
 TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
-    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(Avrdude()));
     ChipState saved = ChipWithFirmware("m328p");
     saved.hfuse = 0xD1;  // EESAVE (bit 3) programmed
     SimulatedBoard simulated({.chip = "m328p", .initial = saved, .wrongSignature = false});
@@ -246,7 +247,7 @@ TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
 // avrdude 7.1 keeps retrying a board that went silent in the middle of a page write and never
 // ends by itself; whoever runs it has to end it.
 TEST(AvrdudeOnSilentBoard, AvrdudeHangsInTheMiddleOfAFlashWriteUntilItIsKilled) {
-    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(Avrdude()));
     // 300 bytes reach past the signature read and the erase into the second FLASH page.
     SimulatedBoard simulated(
         {.chip = "m8", .initial = {}, .wrongSignature = false, .stopAfterBytes = 300});

@@ -20,6 +20,7 @@
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
 #include "tests/support/fixture_catalog.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -54,7 +55,7 @@ std::vector<pid_t> AvrdudeChildren() {
 class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     // chipModel as the model list shows it: "ATmega8" or "ATmega328P".
@@ -304,8 +305,8 @@ TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMe
     EXPECT_TRUE(shownOutput().endsWith(
         QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
         << shownOutput().toStdString();
-    QTest::qWait(100);
-    EXPECT_TRUE(output().isVisible()) << "a failed run's window closed by itself";
+    EXPECT_TRUE(output().isVisible());
+    EXPECT_EQ(output().closeTimeRemainingMs(), -1) << "a failed run's window would close by itself";
 }
 
 TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
