@@ -16,7 +16,6 @@
 
 #include "e2e_support.h"
 #include "fuses/fuse_window.h"
-#include "shell/message_log.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
 #include "tests/support/fixture_catalog.h"
@@ -490,8 +489,9 @@ TEST_F(MainWindowOnSimulatedBoard, ReadOnABoardWhoseChipNeverAnswersTellsMessage
     ASSERT_TRUE(clickAndWait("读取按钮"));
 
     ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
-    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)))
-        << services.messages[0].text.toStdString();
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
+                             "也可以选择较慢的速度后再试。"));
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("较慢的速度")));
     EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
               QStringLiteral("ATmega8"));

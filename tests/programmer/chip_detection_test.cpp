@@ -9,13 +9,17 @@
 #include <QPushButton>
 
 #include "settings/settings_file.h"
-#include "shell/message_log.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
 namespace {
 
 using test::control;
+
+// What detection says when no chip answered: what to check, and that a slower clock may help.
+const QString kNoChipAnswered = QStringLiteral(
+    "进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
+    "也可以选择较慢的速度后再试。");
 
 // Chips that share a signature with the ATmega8 and the ATmega328P in another kind's table, as
 // the bundled catalogue's LGT8F328P does.
@@ -136,7 +140,6 @@ TEST_F(ChipDetectionTest, TheSecondOfTwoChipsWithTheSignatureStaysSelectedAsTheF
 TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
     startWith();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
-    const QString noChip = MessageText(20);
     const struct {
         const char* label;
         QByteArray file;
@@ -144,16 +147,15 @@ TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
     } cases[] = {
         {"not in the catalogue", "0x1e,0x99,0x99\n",
          QStringLiteral("读出的芯片ID为 0x1E9999，器件库中没有这个芯片。\r\n器件选择保持不变。")},
-        {"all zeros", "0x0,0x0,0x0\n", noChip},
-        {"all ones", "0xff,0xff,0xff\n", noChip},
+        {"all zeros", "0x0,0x0,0x0\n", kNoChipAnswered},
+        {"all ones", "0xff,0xff,0xff\n", kNoChipAnswered},
     };
     for (const auto& c : cases) {
         services.messages.clear();
         services.answerNextBox(kAnswerOk);
         detect(c.file);
         ASSERT_EQ(services.messages.size(), 1u) << c.label;
-        EXPECT_TRUE(services.messages[0].text.startsWith(c.text))
-            << c.label << ": " << services.messages[0].text.toStdString();
+        EXPECT_EQ(services.messages[0].text, c.text) << c.label;
         EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
         EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"})) << c.label;
     }
@@ -174,7 +176,7 @@ TEST_F(ChipDetectionTest, AFailedRunChangesNothingAndAMissingFileIsSaid) {
     services.answerNextBox(kAnswerOk);
     detect("0x1e,0x93,0xb\n");
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)));
+    EXPECT_EQ(services.messages[0].text, kNoChipAnswered);
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
     services.messages.clear();
     steer("fake-output", "");
