@@ -18,6 +18,7 @@
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
+#include "tests/support/independent_hex.h"
 
 namespace avrpilot {
 namespace {
@@ -33,6 +34,24 @@ QString FuseRows() {
                "INSERT INTO \"ATMEGA8熔丝位\" VALUES ('HIGH', '80', '00', 'PC6作为I/O口', "
                "'复位引脚将被禁用！');\n");
 }
+
+// The boxes before a lock write: what the chip will refuse once the byte is written, field by
+// field (0xFC locks both memories; 0xEE locks writing and keeps SPM from the boot section).
+const QString kLockBothText = QStringLiteral(
+    "加密将在最后写入保密位 0xFC：\r\n"
+    "存储器：FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改\r\n"
+    "应用区：不加锁\r\n"
+    "引导区：不加锁\r\n"
+    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
+    "确定要加密吗？");
+const QString kLockWritingText = QStringLiteral(
+    "加密将在最后写入保密位 0xEE：\r\n"
+    "存储器：FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
+    "应用区：不加锁\r\n"
+    "引导区：SPM 不能改写引导区\r\n"
+    "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写\r\n"
+    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
+    "确定要加密吗？");
 
 // The helpers are public so that the table cases' functions may use them.
 class AutoProgramWindowTest : public test::ProgrammerWindowTest {
@@ -122,12 +141,16 @@ TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheL
                   item("lfuse:w:0xE1:m") + item("lock:w:0xFC:m"));
     // A folder of the program's own, gone with the run.
     EXPECT_FALSE(blank.startsWith(folder.path())) << blank.toStdString();
-    EXPECT_EQ(blankSeen, BlankImageHex(8192));
+    // The ATmega8's 8192 bytes of FLASH, all erased, as another reader sees the image.
+    const test::IndependentHexRead blankRead = test::ReadHexTextIndependently(blankSeen);
+    ASSERT_TRUE(blankRead.error.isEmpty()) << blankRead.error.toStdString();
+    EXPECT_EQ(blankRead.segments, (std::vector<std::pair<qint64, qint64>>{{0, 8192}}));
+    EXPECT_TRUE(blankRead.binary == QByteArray(8192, char(0xFF)));
     EXPECT_FALSE(QFileInfo::exists(blank));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
     EXPECT_EQ(services.messages[0].title, lockTitle);
-    EXPECT_EQ(services.messages[0].text, LockConfirmationText(QStringLiteral("FC")));
+    EXPECT_EQ(services.messages[0].text, kLockBothText);
     EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n"));
 }
 
@@ -213,7 +236,7 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
          {},
          {kAnswerCancel},
          lockTitle,
-         LockConfirmationText(QStringLiteral("FC"))},
+         kLockBothText},
         {"a fuse byte that disables reset, cancelled",
          {"配置熔丝选择框", "加密选择框"},
          {},
@@ -364,7 +387,7 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
     EXPECT_EQ(
         folder.fakeAvrdudeArguments(),
         prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0x" + low + ":m") + item("lock:w:0xEE:m"));
-    EXPECT_EQ(services.messages.back().text, LockConfirmationText(QStringLiteral("EE")));
+    EXPECT_EQ(services.messages.back().text, kLockWritingText);
 
     // Another chip picked while the window stays open: its bytes belong to the ATmega8, so the
     // ATmega16's own factory bytes are written.
