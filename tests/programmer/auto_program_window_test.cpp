@@ -283,40 +283,46 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
     }
 }
 
+// The fake avrdude's chip erases before a FLASH write unless -D says not to, as avrdude does,
+// and compares the blank image with what it holds.
 TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEndsIt) {
+    QByteArray holdingData(8192, char(0xFF));
+    holdingData.replace(0x100, 4, "\x12\xC0\x19\xC0");
+    const QByteArray blank(8192, char(0xFF));
+    QByteArray programmed = blank;
+    programmed.replace(0, 4, "\x01\x02\x03\x04");  // kGoodHex
     const struct {
         const char* label;
-        QByteArray output;
-        int exitCode;
+        bool erase;
+        QByteArray chip;
         QString logged;
+        QByteArray chipAfter;
     } cases[] = {
-        {"blank chip", "avrdude: 8192 bytes of flash verified\n", 0,
-         QStringLiteral("自动编程模式......检查片空......完成！\r\n")},
-        {"chip holding data",
-         [] {
-             QFile transcript(QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/programmer/transcripts/"
-                                                                 "blank_check_not_blank.txt"));
-             return transcript.open(QIODevice::ReadOnly) ? transcript.readAll() : QByteArray();
-         }(),
-         1, QStringLiteral("自动编程模式......检查片空......器件不空！")},
+        {"blank chip", false, blank, QStringLiteral("自动编程模式......检查片空......完成！\r\n"),
+         programmed},
+        {"chip holding data", false, holdingData,
+         QStringLiteral("自动编程模式......检查片空......器件不空！"), holdingData},
+        {"chip holding data, erased first", true, holdingData,
+         QStringLiteral("自动编程模式......完成！\r\n"), programmed},
     };
     startOnAtmega8();
     load("载入FALSH按钮", "f.hex");
-    tick({"检查片空选择框", "编程Flash选择框"});
     for (const auto& c : cases) {
-        ASSERT_FALSE(c.output.isEmpty()) << c.label;
-        // The transcript names the blank image where it was recorded; its name is what counts.
-        steer("fake-output", c.output);
-        steer("fake-exit", QByteArray::number(c.exitCode));
+        chipHolds("flash", c.chip);
+        untickAll();
+        tick({"检查片空选择框", "编程Flash选择框"});
+        if (c.erase) tick({"擦除芯片选择框"});
         const qsizetype logBefore = window->log().text().size();
         clickAutoProgram();
         ASSERT_TRUE(runToTheEnd()) << c.label;
         // avrdude would erase before any item when it writes FLASH, so the check would pass.
         EXPECT_EQ(folder.fakeAvrdudeArguments(),
-                  prefix + QStringList{"-D"} + item("flash:v:" + blankImageArgument() + ":a") +
+                  prefix + QStringList{c.erase ? "-e" : "-D"} +
+                      item("flash:v:" + blankImageArgument() + ":a") +
                       item("flash:w:" + flashCopy() + ":a"))
             << c.label;
         EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
+        EXPECT_TRUE(chipMemory("flash") == c.chipAfter) << c.label;
     }
 }
 

@@ -30,9 +30,16 @@ INSERT INTO "AT90" VALUES ('ATMEL', 'Twin328', 32768, 1024, '0x1E950F', 'twin', 
 
 class ChipDetectionTest : public test::ProgrammerWindowTest {
 protected:
-    // Starts on the fixture catalogue, where ATmega / ATMEL / ATmega328P is shown first.
+    // Starts on the fixture catalogue, where ATmega / ATMEL / ATmega328P is shown first. The
+    // fake avrdude knows the parts' signatures, so it stops a read of another chip's unless -F
+    // overrides the check, as avrdude does.
     void startWith(const QString& extraSql = {}) {
         folder.installCatalog(test::FixtureCatalogSql() + extraSql);
+        steer("fake-parts",
+              "m8 ATmega8 1e9307\nm16 ATmega16 1e9403\nm4809 ATmega4809 1e9651\n"
+              "m328p ATmega328P 1e950f\nm808 ATmega808 1e9326\nt13 ATtiny13 1e9007\n"
+              "t85 ATtiny85 1e930b\n2313 AT90S2313 1e9101\ntwin8 Twin8 1e9307\n"
+              "twin Twin328 1e950f\n");
         start();
     }
     // The chip answers with this signature file; the run goes to its end.

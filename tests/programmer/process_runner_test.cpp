@@ -32,6 +32,7 @@ protected:
 
 TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineInTheCommandBox) {
     start();
+    folder.write(QStringLiteral("Falsh.hex"), ":0400000001020304F2\n:00000001FF\n");
     runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 8);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
     EXPECT_EQ(commandLineText(),
@@ -178,6 +179,11 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteAndABlankRunsAvrdudeFromIt) 
     }
     QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // avrdude reads the file it writes before it starts.
+    QFile copy(quoted + QStringLiteral("/Falsh.hex"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(":0400000001020304F2\n:00000001FF\n");
+    copy.close();
     window = std::make_unique<MainWindow>(services, quoted);
     window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m8"); });
     runner().RequestLockedRun(WriteFlashPart(quoted + QStringLiteral("/Falsh.hex")), 9);

@@ -68,6 +68,20 @@ protected:
     void steer(const char* name, const QByteArray& content) {
         folder.write(QStringLiteral("tools/") + QString::fromUtf8(name), content);
     }
+    // What the fake avrdude's chip holds in a memory, kept as avrdude writes it in format h.
+    void chipHolds(const char* memory, const QByteArray& bytes) {
+        QByteArrayList numbers;
+        for (char byte : bytes) numbers << "0x" + QByteArray::number(quint8(byte), 16);
+        steer((QByteArray("fake-read-") + memory).constData(), numbers.join(',') + '\n');
+    }
+    QByteArray chipMemory(const char* memory) {
+        QByteArray bytes;
+        const QByteArray text =
+            folder.read(QStringLiteral("tools/fake-read-") + QString::fromUtf8(memory)).trimmed();
+        for (const QByteArray& number : text.split(','))
+            bytes.append(char(number.mid(2).toUInt(nullptr, 16)));
+        return bytes;
+    }
 
     // Waits for the requested run and the tick after it, which logs "完成！" and unlocks.
     bool runToTheEnd(int timeoutMs = 10000) {
