@@ -62,7 +62,7 @@ TEST_F(InstalledCopy, WritesProgramTheUserFoldersCopyWithTheRunFoldersAvrdude) {
 
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-U",
                            "eeprom:w:" + userFile("EEPROM.hex") + ":a"}));
     EXPECT_TRUE(
         commandLineText().startsWith(u'"' + folder.file(QStringLiteral("tools/avrdude")) + u'"'))

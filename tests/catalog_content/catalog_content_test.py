@@ -1,33 +1,27 @@
 #!/usr/bin/python3
 """Checks the bundled catalogue against the machine's own sources of truth.
 
-    catalog_content_test.py SOURCE_DIR CATALOG_DB TESTCASE
+    catalog_content_test.py SOURCE_DIR CATALOG_DB AVRDUDE AVRDUDE_CONF AVR_GCC AVR_INCLUDE TESTCASE
 
 avrdude answers for itself (its part listing and its reaction to each id), and avr-gcc's own
 preprocessor reads the avr-libc headers, so these checks do not lean on the generator's
-parsers. Exits 77 (skipped) when the tools a test case needs are not installed.
+parsers. The tools are the ones the configure step found; one that is gone fails the run.
 """
 
 import concurrent.futures
 import os
 import re
-import shutil
 import sqlite3
 import subprocess
 import sys
 import unittest
 
-SKIPPED = 77
-SOURCE_DIR, CATALOG_DB = sys.argv[1], sys.argv[2]
+SOURCE_DIR, CATALOG_DB, AVRDUDE, AVRDUDE_CONF, AVR_GCC, AVR_INCLUDE = sys.argv[1:7]
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
 sys.dont_write_bytecode = True
 import fuse_overrides  # noqa: E402
 import gen_catalog  # noqa: E402
 
-AVRDUDE = shutil.which("avrdude")
-AVR_GCC = shutil.which("avr-gcc")
-HAVE_AVRDUDE = AVRDUDE is not None and os.path.exists(gen_catalog.DEFAULT_CONF)
-HAVE_AVR_LIBC = os.path.exists(os.path.join(gen_catalog.DEFAULT_INCLUDE, "avr", "io.h"))
 # A port that never exists, so that no run ever reaches real hardware or waits for it.
 ABSENT_SERIAL = "/dev/avrpilot-no-such-port"
 ABSENT_USB = "usb:avrpilot-no-such-serial"
@@ -52,6 +46,11 @@ def table_names(db):
     return {name for (name,) in db.execute("select name from sqlite_master where type='table'")}
 
 
+def avrdude(*args):
+    """avrdude's command line with the part descriptions configure found."""
+    return [AVRDUDE, "-C", AVRDUDE_CONF, *args]
+
+
 def run(args, timeout=60):
     done = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout,
                           stdin=subprocess.DEVNULL)
@@ -66,7 +65,7 @@ def run_all(commands):
 def avrdude_programmer(ident):
     """avrdude's own view of one programmer id: {field: value}; empty when it has no such id."""
     fields = {}
-    for line in run([AVRDUDE, "-c", ident + "/St"]).splitlines():
+    for line in run(avrdude("-c", ident + "/St")).splitlines():
         cols = line.split("\t")
         if cols[0] == ".prog" and len(cols) == 4 and cols[1] == ident:
             fields[cols[2]] = cols[3].strip('"')
@@ -91,7 +90,7 @@ def frequency_hz(speed):
 def avrdude_parts():
     """avrdude's own view of every part: desc -> {id, signature, prog_modes, memory sizes}."""
     parts = {}
-    for line in run([AVRDUDE, "-p", "*/St"]).splitlines():
+    for line in run(avrdude("-p", "*/St")).splitlines():
         cols = line.split("\t")
         if cols[0] == ".pt" and len(cols) == 4:
             parts.setdefault(cols[1], {"memories": {}})[cols[2]] = cols[3]
@@ -100,12 +99,11 @@ def avrdude_parts():
     return parts
 
 
-@unittest.skipUnless(HAVE_AVRDUDE and HAVE_AVR_LIBC, "avrdude or avr-libc not installed")
 class CommittedCatalogue(unittest.TestCase):
     def test_the_committed_sql_is_what_the_generator_writes_today(self):
         committed = open(os.path.join(SOURCE_DIR, "data", "catalog.sql"), encoding="utf-8").read()
-        conf = open(gen_catalog.DEFAULT_CONF, encoding="utf-8", errors="replace").read()
-        fresh = gen_catalog.write_catalog(conf, gen_catalog.DEFAULT_INCLUDE,
+        conf = open(AVRDUDE_CONF, encoding="utf-8", errors="replace").read()
+        fresh = gen_catalog.write_catalog(conf, AVR_INCLUDE,
                                           gen_catalog.load_setting_rows())
         self.assertTrue(committed == fresh,
                         "data/catalog.sql is stale: run /usr/bin/python3 tools/gen_catalog.py")
@@ -141,7 +139,6 @@ class WindowsCatalogue(unittest.TestCase):
             self.assertFalse([p for (p,) in windows[table] if p.startswith("/dev/")], table)
 
 
-@unittest.skipUnless(HAVE_AVRDUDE, "avrdude not installed")
 class ChipsMatchAvrdude(unittest.TestCase):
     def test_every_chip_has_avrdudes_signature_sizes_and_part_id(self):
         parts = avrdude_parts()
@@ -171,8 +168,8 @@ class ChipsMatchAvrdude(unittest.TestCase):
         codes = sorted({row["代号"] for row in chip_rows(catalogue())})
         # avrdude 7.1 opens the programmer before it looks at -p, so the part itself is asked
         # for as well: "-p ID/S" prints the part definition avrdude resolves the id to.
-        runs = run_all([[AVRDUDE, "-p", code, "-c", "stk500v2", "-P", ABSENT_SERIAL]
-                        for code in codes] + [[AVRDUDE, "-p", code + "/S"] for code in codes])
+        runs = run_all([avrdude("-p", code, "-c", "stk500v2", "-P", ABSENT_SERIAL)
+                        for code in codes] + [avrdude("-p", code + "/S") for code in codes])
         for code, opened, shown in zip(codes, runs, runs[len(codes):]):
             with self.subTest(code=code):
                 self.assertRegex(opened, "cannot open port|unable to open")
@@ -240,7 +237,7 @@ class ChipsMatchAvrdude(unittest.TestCase):
         # an "i"; a bit the table names elsewhere would never reach the chip. The old parts
         # take LB1 and LB2 at bits 1 and 2.
         writes = {}
-        for line in run([AVRDUDE, "-p", "*/At"]).splitlines():
+        for line in run(avrdude("-p", "*/At")).splitlines():
             cols = line.split("\t")
             if cols[0] == ".ptmmop" and len(cols) == 5 and cols[2:4] == ["lock", "write"]:
                 writes[cols[1]] = cols[4]
@@ -280,7 +277,7 @@ class ChipsMatchAvrdude(unittest.TestCase):
         self.assertEqual({r["芯片型号"] for r in chip_rows(catalogue()) if r["编程接口"] == "TPI"}, tpi)
         for name, interfaces in catalogue().execute("select 编程器型号, 编程接口 from 编程器型号"):
             with self.subTest(programmer=name):
-                for line in run([AVRDUDE, "-c", name + "/At"]).splitlines():
+                for line in run(avrdude("-c", name + "/At")).splitlines():
                     cols = line.split("\t")
                     if cols[0] == ".prog" and cols[2] == "prog_modes":
                         modes = set(re.findall(r"PM_(\w+)", cols[3]))
@@ -288,8 +285,8 @@ class ChipsMatchAvrdude(unittest.TestCase):
 
     def test_avrdude_accepts_every_programmer_id(self):
         programmers = catalogue().execute("select 编程器型号, 端口选择 from 编程器型号").fetchall()
-        runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
-                         ABSENT_USB if port_type == "usb" else ABSENT_SERIAL]
+        runs = run_all([avrdude("-p", "m8", "-c", name, "-P",
+                                ABSENT_USB if port_type == "usb" else ABSENT_SERIAL)
                         for name, port_type in programmers])
         for (name, _), output in zip(programmers, runs):
             with self.subTest(programmer=name):
@@ -320,8 +317,9 @@ class ChipsMatchAvrdude(unittest.TestCase):
         cases = [(name, option, speed) for name, port_type, option in programmer_rows(db)
                  if option for speed in speeds_of(db, port_type)]
         self.assertGreater(len(cases), 50)
-        runs = run_all([[AVRDUDE, "-p", "m8", "-c", name, "-P",
-                         ABSENT_USB if option == "-B" else ABSENT_SERIAL, option, speed, "-v"]
+        runs = run_all([avrdude("-p", "m8", "-c", name, "-P",
+                                ABSENT_USB if option == "-B" else ABSENT_SERIAL, option, speed,
+                                "-v")
                         for name, option, speed in cases])
         for (name, option, speed), output in zip(cases, runs):
             with self.subTest(programmer=name, speed=speed):
@@ -377,8 +375,6 @@ def default_of(macros, name):
     return "%02X" % (gen_catalog._evaluate(expr) & 0xFF)
 
 
-@unittest.skipUnless(AVR_GCC and HAVE_AVR_LIBC and HAVE_AVRDUDE,
-                     "avr-gcc, avr-libc or avrdude not installed")
 class FuseTablesMatchHeaders(unittest.TestCase):
     """Named bits and factory bytes as the header gives them, for the fuse bytes avrdude writes
     as lfuse: parts whose one fuse byte avrdude calls "fuse" keep only their lock bits."""
@@ -706,14 +702,25 @@ class CatalogueContent(unittest.TestCase):
                 db.execute("drop table %s" % name)
 
 
+def missing_tools():
+    """The tools configure found that are gone now, each with what it is."""
+    wanted = [(AVRDUDE, "avrdude", os.X_OK), (AVRDUDE_CONF, "avrdude.conf", os.R_OK),
+              (AVR_GCC, "avr-gcc", os.X_OK),
+              (os.path.join(AVR_INCLUDE, "avr", "io.h"), "avr-libc's headers", os.R_OK)]
+    return ["%s (%s)" % (path, what) for path, what, mode in wanted if not os.access(path, mode)]
+
+
 def main():
-    case = sys.argv[3]
+    missing = missing_tools()
+    if missing:
+        print("missing since the build was configured: " + ", ".join(missing)
+              + "; bash tools/setup-debian.sh installs them")
+        return 1
+    case = sys.argv[7]
     suite = unittest.defaultTestLoader.loadTestsFromName(case, sys.modules[__name__])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
-    if not result.wasSuccessful():
+    if not result.wasSuccessful() or result.skipped or not result.testsRun:
         return 1
-    if result.testsRun and len(result.skipped) == result.testsRun:
-        return SKIPPED
     return 0
 
 

@@ -7,9 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <optional>
 
 #include "e2e_support.h"
+#include "run/auto_program.h"
 #include "simulated_board.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -39,7 +42,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 class AvrdudeOnSimulatedBoard : public ::testing::TestWithParam<ChipCase> {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     QString chip() const { return QString::fromLatin1(GetParam().chip); }
@@ -228,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Stk500v2Chips, AvrdudeOnSimulatedBoard,
                          [](const auto& info) { return std::string(info.param.chip); });
 
 TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
-    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(Avrdude()));
     ChipState saved = ChipWithFirmware("m328p");
     saved.hfuse = 0xD1;  // EESAVE (bit 3) programmed
     SimulatedBoard simulated({.chip = "m328p", .initial = saved, .wrongSignature = false});
@@ -281,7 +284,7 @@ TEST(AvrdudeOnDamagedImages, HalfWritesSixWithExitZeroAndErasesBeforeRefusingTwo
 // avrdude 7.1 keeps retrying a board that went silent in the middle of a page write and never
 // ends by itself; whoever runs it has to end it.
 TEST(AvrdudeOnSilentBoard, AvrdudeHangsInTheMiddleOfAFlashWriteUntilItIsKilled) {
-    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(Avrdude()));
     // 300 bytes reach past the signature read and the erase into the second FLASH page.
     SimulatedBoard simulated(
         {.chip = "m8", .initial = {}, .wrongSignature = false, .stopAfterBytes = 300});
@@ -309,6 +312,61 @@ TEST(AvrdudeOnSilentBoard, AvrdudeHangsInTheMiddleOfAFlashWriteUntilItIsKilled) 
     avrdude.kill();
     ASSERT_TRUE(avrdude.waitForFinished(5000));
     EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), -1) << "avrdude is still there";
+}
+
+// The blank-check image the program writes for a chip with 256 KiB of FLASH, judged by avrdude
+// itself against a simulated ATmega2560 on either board: an erased chip passes, a byte
+// programmed past 64 KiB, past 128 KiB (where the extended address is loaded) or in the last
+// cell fails there.
+TEST(AvrdudeOnSimulatedMega2560, TheBlankCheckImageOfTheWholeFlashPassesOnlyAnErasedChip) {
+    ASSERT_TRUE(test::IsExecutable(Avrdude()));
+    QTemporaryDir dir;
+    const QString blank = dir.filePath(QStringLiteral("blank.hex"));
+    {
+        QFile file(blank);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(BlankImageHex(256 * 1024));
+    }
+    const struct {
+        const char* label;
+        std::optional<uint32_t> programmed;  // a FLASH byte that is 0x00 instead of erased
+    } cases[] = {
+        {"erased", std::nullopt},
+        {"a byte just past 64 KiB", 0x10000},
+        {"a byte past 128 KiB", 0x20001},
+        {"the last byte", 0x3FFFF},
+    };
+    const std::pair<const char*, SimulatedBoard::Protocol> boards[] = {
+        {"stk500v1", SimulatedBoard::Protocol::Stk500v1},
+        {"stk500v2", SimulatedBoard::Protocol::Stk500v2},
+    };
+    for (const auto& [board, protocol] : boards) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(board) + ", " + c.label);
+            ChipState chip = ChipState::Factory(*avrsim::FindChipModel("m2560"));
+            ASSERT_EQ(chip.flash.size(), 256u * 1024);
+            if (c.programmed) chip.flash[*c.programmed] = 0x00;
+            SimulatedBoard simulated({.chip = "m2560", .initial = chip, .protocol = protocol});
+            ASSERT_TRUE(simulated.start());
+            const AvrdudeRun result =
+                RunAvrdude(QStringList{"-p", "m2560"} + simulated.avrdudeConnection() +
+                           QStringList{"-v", "-D", "-U", "flash:v:" + blank + ":a"});
+            ASSERT_TRUE(result.finished);
+            EXPECT_TRUE(result.output.contains(QLatin1String("contains 262144 bytes")))
+                << Text(result.output);
+            if (!c.programmed) {
+                EXPECT_EQ(result.exitCode, 0) << Text(result.output);
+                EXPECT_TRUE(result.output.contains(QLatin1String("262144 bytes of flash verified")))
+                    << Text(result.output);
+                continue;
+            }
+            EXPECT_EQ(result.exitCode, 1) << Text(result.output);
+            EXPECT_TRUE(result.output.contains(
+                QStringLiteral("device 0x00 != input 0xff at addr 0x%1 (error)")
+                    .arg(*c.programmed, 4, 16, QLatin1Char('0'))))
+                << Text(result.output);
+        }
+    }
 }
 
 }  // namespace

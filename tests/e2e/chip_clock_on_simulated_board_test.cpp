@@ -9,6 +9,7 @@
 
 #include "e2e_support.h"
 #include "simulated_board.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -22,7 +23,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 class ChipClockOnSimulatedBoard : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     // Starts a board; the test fails when it does not come up.

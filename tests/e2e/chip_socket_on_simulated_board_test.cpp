@@ -10,6 +10,7 @@
 
 #include "e2e_support.h"
 #include "simulated_board.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -27,7 +28,7 @@ const char* Name(Protocol protocol) {
 class ChipSocketOnSimulatedBoard : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {

@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/system_tools.h"
+
 namespace avrpilot::e2e {
 
-bool AvrdudeInstalled() { return QFileInfo(Avrdude()).isExecutable(); }
-
-QString Avrdude() { return QStringLiteral("/usr/bin/avrdude"); }
+QString Avrdude() { return test::SystemAvrdude(); }
 
 QString Firmware(const QString& name, const QString& chip, const QString& extension) {
     return QStringLiteral(E2E_FIRMWARE_DIR "/%1_%2.%3").arg(name, chip, extension);

@@ -10,7 +10,7 @@
 
 namespace avrpilot::e2e {
 
-bool AvrdudeInstalled();
+// The avrdude configure found.
 QString Avrdude();
 
 // A firmware file built for the tests: name "blink" or "changed", extension "hex" or "eep".

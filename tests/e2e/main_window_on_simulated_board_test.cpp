@@ -16,10 +16,10 @@
 
 #include "e2e_support.h"
 #include "fuses/fuse_window.h"
-#include "shell/message_log.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
 #include "tests/support/fixture_catalog.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -54,7 +54,7 @@ std::vector<pid_t> AvrdudeChildren() {
 class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
-        if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
     }
 
     // chipModel as the model list shows it: "ATmega8" or "ATmega328P".
@@ -93,14 +93,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         return *window;
     }
 
-    // What a pick from the drop-down does: the entry becomes current, then activated fires.
-    void pick(const char* name, const QString& text) {
-        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
-        const int position = box.findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box.setCurrentIndex(position);
-        emit box.activated(position);
-    }
     void click(const char* name) {
         control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
     }
@@ -312,8 +304,8 @@ TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMe
     EXPECT_TRUE(shownOutput().endsWith(
         QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
         << shownOutput().toStdString();
-    QTest::qWait(100);
-    EXPECT_TRUE(output().isVisible()) << "a failed run's window closed by itself";
+    EXPECT_TRUE(output().isVisible());
+    EXPECT_EQ(output().closeTimeRemainingMs(), -1) << "a failed run's window would close by itself";
 }
 
 TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
@@ -497,8 +489,9 @@ TEST_F(MainWindowOnSimulatedBoard, ReadOnABoardWhoseChipNeverAnswersTellsMessage
     ASSERT_TRUE(clickAndWait("读取按钮"));
 
     ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
-    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)))
-        << services.messages[0].text.toStdString();
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
+                             "也可以选择较慢的速度后再试。"));
     EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("较慢的速度")));
     EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
               QStringLiteral("ATmega8"));

@@ -45,7 +45,7 @@ TEST(SimulatedChipState, RejectsTextThatIsNoStateInsteadOfGuessing) {
         const char* text;
     } cases[] = {
         {"no chip", "lfuse 62\n"},
-        {"unknown chip", "chip m2560\n"},
+        {"unknown chip", "chip m1280\n"},
         {"flash past the end", "chip m8\nflash 1fff 0000\n"},
         {"odd hex digits", "chip m8\neeprom 0000 123\n"},
         {"not hex", "chip m8\nhfuse zz\n"},

@@ -512,18 +512,33 @@ TEST_F(FuseWindowChipTest, AByteAvrdudeSkippedKeepsItsValueAndIsNamed) {
     EXPECT_EQ(message(), QStringLiteral("已从芯片读取熔丝位\navrdude 未读出扩展熔丝位，保留原值"));
 }
 
+// The read's completion must not touch the window it was asked from once that is gone: the
+// sanitizer build sees a use of the deleted window, the user sees what the test checks.
 TEST_F(FuseWindowChipTest, AWindowClosedDuringTheReadIsLeftAlone) {
     installCatalog(false);
     openFuseWindow();
     chipHolds("lfuse", "0xe4\n");
+    chipHolds("hfuse", "0x9\n");
+    chipHolds("lock", "0xfc\n");
     folder.write(QStringLiteral("tools/fake-delay-ms"), "200");
     folder.write(QStringLiteral("tools/fake-output"), "reading\n");
     QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
     click("读取按钮");
     click("取消按钮");
+    const QStringList savedByCancel = savedFuses();
+    ASSERT_EQ(savedByCancel, (QStringList{"E1", "D9", "FF", "FF", "ATmega8"}));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return finished.count() > 0 && mainWindow().runner().idle(); }, 10000));
+
     EXPECT_EQ(shownFuseWindow(), nullptr);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
+    EXPECT_TRUE(mainWindow().log().text().endsWith(QStringLiteral("读取熔丝设置......完成！\r\n")))
+        << mainWindow().log().text().toStdString();
+    // Nothing read was applied or saved, and no box came up.
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(savedFuses(), savedByCancel);
+    openFuseWindow();
+    EXPECT_EQ(values(), (QStringList{"E1", "D9", "FF", "FF"}));
 }
 
 TEST_F(FuseWindowChipTest, EraseSaysWhatItClearsAndRunsOnlyAfterOk) {

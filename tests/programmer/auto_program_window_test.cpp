@@ -18,6 +18,7 @@
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
+#include "tests/support/independent_hex.h"
 
 namespace avrpilot {
 namespace {
@@ -34,6 +35,24 @@ QString FuseRows() {
                "'复位引脚将被禁用！');\n");
 }
 
+// The boxes before a lock write: what the chip will refuse once the byte is written, field by
+// field (0xFC locks both memories; 0xEE locks writing and keeps SPM from the boot section).
+const QString kLockBothText = QStringLiteral(
+    "加密将在最后写入保密位 0xFC：\r\n"
+    "存储器：FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改\r\n"
+    "应用区：不加锁\r\n"
+    "引导区：不加锁\r\n"
+    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
+    "确定要加密吗？");
+const QString kLockWritingText = QStringLiteral(
+    "加密将在最后写入保密位 0xEE：\r\n"
+    "存储器：FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
+    "应用区：不加锁\r\n"
+    "引导区：SPM 不能改写引导区\r\n"
+    "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写\r\n"
+    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
+    "确定要加密吗？");
+
 // The helpers are public so that the table cases' functions may use them.
 class AutoProgramWindowTest : public test::ProgrammerWindowTest {
 public:
@@ -44,10 +63,7 @@ public:
 
     MainWindow& startOnAtmega8() {
         start();
-        // Picked as the user picks it; the fuse window belongs to the session's chip.
-        auto* model = control<QComboBox>(*window, QStringLiteral("器件型号组合框"));
-        model->setCurrentIndex(model->findText(QStringLiteral("ATmega8")));
-        emit model->activated(model->currentIndex());
+        pick("器件型号组合框", QStringLiteral("ATmega8"));
         return *window;
     }
     void load(const char* loadButton, const char* name, const QByteArray& content = kGoodHex) {
@@ -125,12 +141,16 @@ TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheL
                   item("lfuse:w:0xE1:m") + item("lock:w:0xFC:m"));
     // A folder of the program's own, gone with the run.
     EXPECT_FALSE(blank.startsWith(folder.path())) << blank.toStdString();
-    EXPECT_EQ(blankSeen, BlankImageHex(8192));
+    // The ATmega8's 8192 bytes of FLASH, all erased, as another reader sees the image.
+    const test::IndependentHexRead blankRead = test::ReadHexTextIndependently(blankSeen);
+    ASSERT_TRUE(blankRead.error.isEmpty()) << blankRead.error.toStdString();
+    EXPECT_EQ(blankRead.segments, (std::vector<std::pair<qint64, qint64>>{{0, 8192}}));
+    EXPECT_TRUE(blankRead.binary == QByteArray(8192, char(0xFF)));
     EXPECT_FALSE(QFileInfo::exists(blank));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
     EXPECT_EQ(services.messages[0].title, lockTitle);
-    EXPECT_EQ(services.messages[0].text, LockConfirmationText(QStringLiteral("FC")));
+    EXPECT_EQ(services.messages[0].text, kLockBothText);
     EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n"));
 }
 
@@ -234,7 +254,7 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
          {},
          {kAnswerCancel},
          lockTitle,
-         LockConfirmationText(QStringLiteral("FC"))},
+         kLockBothText},
         {"a fuse byte that disables reset, cancelled",
          {"配置熔丝选择框", "加密选择框"},
          {},
@@ -281,40 +301,86 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
     }
 }
 
+// The fake avrdude's chip erases before a FLASH write unless -D says not to, as avrdude does,
+// and compares the blank image with what it holds.
 TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEndsIt) {
+    QByteArray holdingData(8192, char(0xFF));
+    holdingData.replace(0x100, 4, "\x12\xC0\x19\xC0");
+    const QByteArray blank(8192, char(0xFF));
+    QByteArray programmed = blank;
+    programmed.replace(0, 4, "\x01\x02\x03\x04");  // kGoodHex
     const struct {
         const char* label;
-        QByteArray output;
-        int exitCode;
+        bool erase;
+        QByteArray chip;
         QString logged;
+        QByteArray chipAfter;
     } cases[] = {
-        {"blank chip", "avrdude: 8192 bytes of flash verified\n", 0,
-         QStringLiteral("自动编程模式......检查片空......完成！\r\n")},
-        {"chip holding data",
-         [] {
-             QFile transcript(QStringLiteral(AVRPILOT_SOURCE_DIR "/tests/programmer/transcripts/"
-                                                                 "blank_check_not_blank.txt"));
-             return transcript.open(QIODevice::ReadOnly) ? transcript.readAll() : QByteArray();
-         }(),
-         1, QStringLiteral("自动编程模式......检查片空......器件不空！")},
+        {"blank chip", false, blank, QStringLiteral("自动编程模式......检查片空......完成！\r\n"),
+         programmed},
+        {"chip holding data", false, holdingData,
+         QStringLiteral("自动编程模式......检查片空......器件不空！"), holdingData},
+        {"chip holding data, erased first", true, holdingData,
+         QStringLiteral("自动编程模式......完成！\r\n"), programmed},
     };
     startOnAtmega8();
     load("载入FALSH按钮", "f.hex");
-    tick({"检查片空选择框", "编程Flash选择框"});
     for (const auto& c : cases) {
-        ASSERT_FALSE(c.output.isEmpty()) << c.label;
-        // The transcript names the blank image where it was recorded; its name is what counts.
-        steer("fake-output", c.output);
-        steer("fake-exit", QByteArray::number(c.exitCode));
+        chipHolds("flash", c.chip);
+        untickAll();
+        tick({"检查片空选择框", "编程Flash选择框"});
+        if (c.erase) tick({"擦除芯片选择框"});
         const qsizetype logBefore = window->log().text().size();
         clickAutoProgram();
         ASSERT_TRUE(runToTheEnd()) << c.label;
         // avrdude would erase before any item when it writes FLASH, so the check would pass.
         EXPECT_EQ(folder.fakeAvrdudeArguments(),
-                  prefix + QStringList{"-D"} + item("flash:v:" + blankImageArgument() + ":a") +
+                  prefix + QStringList{c.erase ? "-e" : "-D"} +
+                      item("flash:v:" + blankImageArgument() + ":a") +
                       item("flash:w:" + flashCopy() + ":a"))
             << c.label;
         EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
+        EXPECT_TRUE(chipMemory("flash") == c.chipAfter) << c.label;
+    }
+}
+
+TEST_F(AutoProgramWindowTest, ABlankCheckOnAChipWhoseFlashSizeIsUnknownStopsAndRunsNothing) {
+    folder.installCatalog(test::FixtureCatalogSql() + QStringLiteral(R"sql(
+INSERT INTO "ATmega" VALUES ('ATMEL', 'NoFlash', 0, 512, '0x1E9999', 'noflash', '', '', '', '');
+)sql"));
+    const struct {
+        const char* label;
+        const char* kind;
+        const char* manufacturer;
+        const char* model;  // nothing: the manufacturer has no chips, so none is selected
+    } cases[] = {
+        {"a FLASH size of 0 in the catalogue", "ATmega", "ATMEL", "NoFlash"},
+        {"no chip selected", "AT90", "Nobody", nullptr},
+    };
+    const QString unknownSize =
+        QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
+    services.tolerateBox(QStringLiteral("提示"), unknownSize);
+    for (const auto& c : cases) {
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
+        start();
+        pick("器件种类组合框", QString::fromUtf8(c.kind));
+        pick("器件厂家组合框", QString::fromUtf8(c.manufacturer));
+        if (c.model) pick("器件型号组合框", QString::fromUtf8(c.model));
+        ASSERT_EQ(window->session().chip().flashSize, 0) << c.label;
+        tick({"擦除芯片选择框", "检查片空选择框"});
+        services.messages.clear();
+        const qsizetype logBefore = window->log().text().size();
+
+        clickAutoProgram();
+
+        EXPECT_EQ(services.messageTexts(), QStringList{unknownSize}) << c.label;
+        EXPECT_EQ(services.messages.at(0).style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(services.messages.at(0).title, QStringLiteral("提示")) << c.label;
+        EXPECT_EQ(logTail(logBefore), QString()) << c.label;
+        EXPECT_FALSE(window->runner().runRequested()) << c.label;
+        EXPECT_TRUE(commandLineText().isEmpty()) << c.label;
+        EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns(), 0) << c.label;
     }
 }
 
@@ -345,7 +411,7 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
     EXPECT_EQ(
         folder.fakeAvrdudeArguments(),
         prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0x" + low + ":m") + item("lock:w:0xEE:m"));
-    EXPECT_EQ(services.messages.back().text, LockConfirmationText(QStringLiteral("EE")));
+    EXPECT_EQ(services.messages.back().text, kLockWritingText);
 
     // Another chip picked while the window stays open: its bytes belong to the ATmega8, so the
     // ATmega16's own factory bytes are written.

@@ -10,21 +10,20 @@
 
 #include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot {
 namespace {
 
 using test::control;
 
-const QString kSystemAvrdude = QStringLiteral("/usr/bin/avrdude");
-
 class RealAvrdudeTest : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
-        if (!QFileInfo(kSystemAvrdude).isExecutable()) GTEST_SKIP() << "avrdude not installed";
+        ASSERT_TRUE(test::IsExecutable(test::SystemAvrdude()));
         const QString tool = folder.file(QStringLiteral("tools/avrdude"));
         QFile::remove(tool);
-        ASSERT_TRUE(QFile::link(kSystemAvrdude, tool));
+        ASSERT_TRUE(QFile::link(test::SystemAvrdude(), tool));
         folder.write(QStringLiteral("Falsh.hex"), ":0400000001020304F2\n:00000001FF\n");
         folder.write(QStringLiteral("EEPROM.hex"), ":0400000001020304F2\n:00000001FF\n");
     }
@@ -47,8 +46,8 @@ TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerFailsWithTheUsbHintAndTheWin
     EXPECT_TRUE(window->log().text().endsWith(
         QStringLiteral("启动完成！\r\n重载FALSH文件......完成！\r\n失败！\r\n")));
     EXPECT_TRUE(lockedControls().isEmpty());
-    QTest::qWait(100);
     EXPECT_TRUE(output().isVisible());
+    EXPECT_EQ(output().closeTimeRemainingMs(), -1) << "the failed run's window would close";
 }
 
 TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {

@@ -9,13 +9,17 @@
 #include <QPushButton>
 
 #include "settings/settings_file.h"
-#include "shell/message_log.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
 namespace {
 
 using test::control;
+
+// What detection says when no chip answered: what to check, and that a slower clock may help.
+const QString kNoChipAnswered = QStringLiteral(
+    "进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
+    "也可以选择较慢的速度后再试。");
 
 // Chips that share a signature with the ATmega8 and the ATmega328P in another kind's table, as
 // the bundled catalogue's LGT8F328P does.
@@ -26,9 +30,16 @@ INSERT INTO "AT90" VALUES ('ATMEL', 'Twin328', 32768, 1024, '0x1E950F', 'twin', 
 
 class ChipDetectionTest : public test::ProgrammerWindowTest {
 protected:
-    // Starts on the fixture catalogue, where ATmega / ATMEL / ATmega328P is shown first.
+    // Starts on the fixture catalogue, where ATmega / ATMEL / ATmega328P is shown first. The
+    // fake avrdude knows the parts' signatures, so it stops a read of another chip's unless -F
+    // overrides the check, as avrdude does.
     void startWith(const QString& extraSql = {}) {
         folder.installCatalog(test::FixtureCatalogSql() + extraSql);
+        steer("fake-parts",
+              "m8 ATmega8 1e9307\nm16 ATmega16 1e9403\nm4809 ATmega4809 1e9651\n"
+              "m328p ATmega328P 1e950f\nm808 ATmega808 1e9326\nt13 ATtiny13 1e9007\n"
+              "t85 ATtiny85 1e930b\n2313 AT90S2313 1e9101\ntwin8 Twin8 1e9307\n"
+              "twin Twin328 1e950f\n");
         start();
     }
     // The chip answers with this signature file; the run goes to its end.
@@ -42,7 +53,7 @@ protected:
     }
     QStringList selection() { return {shown("器件种类组合框"), shown("器件型号组合框")}; }
 
-    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+    const QStringList prefix{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v"};
 };
 
 TEST_F(ChipDetectionTest, ReadsTheSignatureAloneWithForceIntoAFolderOfItsOwn) {
@@ -114,10 +125,28 @@ TEST_F(ChipDetectionTest, ASharedSignatureKeepsTheSelectedChipOrOffersTheChoice)
     EXPECT_EQ(services.messages.size(), 1u) << "the chosen chip needs no further box";
 }
 
+TEST_F(ChipDetectionTest, TheSecondOfTwoChipsWithTheSignatureStaysSelectedAsTheFirstDoes) {
+    startWith(kTwins);
+    pick("器件种类组合框", QStringLiteral("AT90"));
+    pick("器件型号组合框", QStringLiteral("Twin328"));
+    ASSERT_EQ(selection(), (QStringList{"AT90", "Twin328"}));
+    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
+
+    services.answerNextBox(kAnswerOk);
+    detect("0x1e,0x95,0xf\n");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("读出的芯片ID为 0x1E950F，属于 ATmega328P、Twin328。\r\n"
+                             "当前选择的 Twin328 是其中之一，保持不变。"));
+    EXPECT_TRUE(services.choices.empty());
+    EXPECT_EQ(selection(), (QStringList{"AT90", "Twin328"}));
+    EXPECT_EQ(window->session().chip().code, QStringLiteral("twin"));
+    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
+}
+
 TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
     startWith();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
-    const QString noChip = MessageText(20);
     const struct {
         const char* label;
         QByteArray file;
@@ -125,16 +154,15 @@ TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
     } cases[] = {
         {"not in the catalogue", "0x1e,0x99,0x99\n",
          QStringLiteral("读出的芯片ID为 0x1E9999，器件库中没有这个芯片。\r\n器件选择保持不变。")},
-        {"all zeros", "0x0,0x0,0x0\n", noChip},
-        {"all ones", "0xff,0xff,0xff\n", noChip},
+        {"all zeros", "0x0,0x0,0x0\n", kNoChipAnswered},
+        {"all ones", "0xff,0xff,0xff\n", kNoChipAnswered},
     };
     for (const auto& c : cases) {
         services.messages.clear();
         services.answerNextBox(kAnswerOk);
         detect(c.file);
         ASSERT_EQ(services.messages.size(), 1u) << c.label;
-        EXPECT_TRUE(services.messages[0].text.startsWith(c.text))
-            << c.label << ": " << services.messages[0].text.toStdString();
+        EXPECT_EQ(services.messages[0].text, c.text) << c.label;
         EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
         EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"})) << c.label;
     }
@@ -155,7 +183,7 @@ TEST_F(ChipDetectionTest, AFailedRunChangesNothingAndAMissingFileIsSaid) {
     services.answerNextBox(kAnswerOk);
     detect("0x1e,0x93,0xb\n");
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(services.messages[0].text.startsWith(MessageText(20)));
+    EXPECT_EQ(services.messages[0].text, kNoChipAnswered);
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
     services.messages.clear();
     steer("fake-output", "");

@@ -64,9 +64,16 @@ protected:
         button(loadButton)->click();
     }
     QString logTail(qsizetype from) { return window->log().text().mid(from); }
+    void setModified(const QString& path, const QDateTime& time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append)) << path.toStdString();
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+        file.close();
+        ASSERT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
+    }
     QString flashCopy() { return folder.file(QStringLiteral("Falsh.hex")); }
     QString eepromCopy() { return folder.file(QStringLiteral("EEPROM.hex")); }
-    const QStringList prefix{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"};
+    const QStringList prefix{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v"};
 };
 
 TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArguments) {
@@ -172,7 +179,7 @@ UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'us
     button("擦除按钮")->click();
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-B", "Slow", "-v", "-e"}));
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c usbasp -B Slow -v    -e")))
         << commandLineText().toStdString();
 }
@@ -203,7 +210,10 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
         load(m.loadButton, m.image);
         EXPECT_EQ(write(), std::pair(QString::fromUtf8(m.writeLogged), 1)) << "unchanged";
 
+        // Modified after the copy will be made: however slow this machine, the copy counts as
+        // made within the coarse time of file systems, where only the content can tell.
         folder.write(QStringLiteral("图 像/") + m.image, kRebuiltHex);
+        setModified(image, QDateTime::currentDateTime().addDays(1));
         EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "rebuilt";
         EXPECT_EQ(workingCopy(), kRebuiltHex);
         EXPECT_TRUE(folder.fakeAvrdudeArguments().last().contains(
@@ -212,12 +222,7 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
         // Same size and modification time: only the content tells.
         const QDateTime built = QFileInfo(image).lastModified();
         folder.write(QStringLiteral("图 像/") + m.image, kReorderedHex);
-        {
-            QFile file(image);
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            ASSERT_TRUE(file.setFileTime(built, QFileDevice::FileModificationTime));
-        }
-        ASSERT_EQ(QFileInfo(image).lastModified(), built);
+        setModified(image, built);
         EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "same size and time";
         EXPECT_EQ(workingCopy(), kReorderedHex);
 
@@ -237,6 +242,33 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
         EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "after a restart";
         EXPECT_EQ(workingCopy(), kRebuiltHex);
         EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+TEST_F(OperationCommandsTest, AnOldFileRewrittenWithTheSameSizeIsReloadedAndItsNewBytesWritten) {
+    for (const WrittenMemory& m : kWrittenMemories) {
+        SCOPED_TRACE(m.label);
+        start();
+        const QString image = imagePath(m.image);
+        const QDateTime now = QDateTime::currentDateTime();
+        // Loaded long after its last change, so its time and size tell whether it changed.
+        folder.write(QStringLiteral("图 像/") + m.image, kRebuiltHex);
+        setModified(image, now.addSecs(-3600));
+        services.chooseFile(image);
+        button(m.loadButton)->click();
+        ASSERT_EQ(folder.read(QString::fromUtf8(m.workingCopy)), kRebuiltHex);
+
+        folder.write(QStringLiteral("图 像/") + m.image, kReorderedHex);
+        setModified(image, now.addSecs(-1800));
+        const qsizetype logBefore = window->log().text().size();
+        button(m.writeButton)->click();
+        ASSERT_TRUE(runToTheEnd());
+        EXPECT_EQ(logTail(logBefore),
+                  QString::fromUtf8(m.reloadLine) + QStringLiteral("完成！\r\n") + m.writeLogged);
+        EXPECT_EQ(folder.read(QString::fromUtf8(m.workingCopy)), kReorderedHex);
+        EXPECT_EQ(folder.fakeAvrdudeArguments().last(),
+                  QString::fromUtf8(m.label) + QStringLiteral(":w:") +
+                      folder.file(QString::fromUtf8(m.workingCopy)) + QStringLiteral(":a"));
     }
 }
 

@@ -24,7 +24,7 @@ protected:
     // The full line the command box shows for writing FLASH with the fixture's selection.
     QString writeFlashLine() {
         return QStringLiteral(
-                   "\"%1/tools/avrdude\" -p m8 -P usb -c usbasp -v  -U flash:w:\"%1/Falsh.hex\":a ")
+                   "\"%1/tools/avrdude\" -p m328p -P usb -c usbasp -v  -U flash:w:\"%1/Falsh.hex\":a ")
             .arg(folder.path());
     }
     pid_t fakePid() { return folder.read(QStringLiteral("tools/fake-pid.txt")).trimmed().toInt(); }
@@ -32,6 +32,7 @@ protected:
 
 TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineInTheCommandBox) {
     start();
+    folder.write(QStringLiteral("Falsh.hex"), ":0400000001020304F2\n:00000001FF\n");
     runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 8);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
     EXPECT_EQ(commandLineText(),
@@ -40,7 +41,7 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
 
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U",
+              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-U",
                            "flash:w:" + folder.path() + "/Falsh.hex:a"}));
     EXPECT_EQ(commandLineText(), writeFlashLine());
     // The start message is logged by the tick that runs, "完成！" by the tick after it.
@@ -52,10 +53,10 @@ TEST_F(ProcessRunnerTest, ARequestedRunStartsOnTheNextTickAndLeavesTheFullLineIn
 TEST_F(ProcessRunnerTest, ValuesAreTakenWhenTheLineIsComposedNotWhenTheRunWasRequested) {
     start();
     runner().RequestRun(ErasePart());
-    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m328p"); });
+    window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m8"); });
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              (QStringList{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-e"}));
 }
 
 TEST_F(ProcessRunnerTest, OutputArrivesInPiecesOfAtMost1023BytesAndIsShownUnchanged) {
@@ -178,6 +179,11 @@ TEST_F(ProcessRunnerTest, ARunFolderWithADoubleQuoteAndABlankRunsAvrdudeFromIt) 
     }
     QFile::setPermissions(quoted + QStringLiteral("/tools/avrdude"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // avrdude reads the file it writes before it starts.
+    QFile copy(quoted + QStringLiteral("/Falsh.hex"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(":0400000001020304F2\n:00000001FF\n");
+    copy.close();
     window = std::make_unique<MainWindow>(services, quoted);
     window->session().EditChip([&](ChipChoice& c) { c.code = QStringLiteral("m8"); });
     runner().RequestLockedRun(WriteFlashPart(quoted + QStringLiteral("/Falsh.hex")), 9);
@@ -201,10 +207,10 @@ TEST_F(ProcessRunnerTest, AnImageLargerThanTheChipIsWarnedAboutAndTheRunGoesOn) 
         qint32 eepromUsed;
         QStringList warnings;
     } cases[] = {
-        {"both fit exactly", 8192, 512, {}},
-        {"flash one byte over", 8193, 0, {flashWarning}},
-        {"eeprom one byte over", 0, 513, {eepromWarning}},
-        {"both over", 9000, 600, {flashWarning, eepromWarning}},
+        {"both fit exactly", 32768, 1024, {}},
+        {"flash one byte over", 32769, 0, {flashWarning}},
+        {"eeprom one byte over", 0, 1025, {eepromWarning}},
+        {"both over", 40000, 2000, {flashWarning, eepromWarning}},
     };
     services.tolerateBox(QStringLiteral("文件出错"), flashWarning);
     services.tolerateBox(QStringLiteral("文件出错"), eepromWarning);
@@ -275,36 +281,31 @@ TEST_F(ProcessRunnerTest, AClickBetweenTheEndOfTheChildAndTheNextTickFindsTheCon
 
 TEST_F(ProcessRunnerTest, EndingTheProgramDuringARunEndsAvrdudeAndShowsEverythingItWrote) {
     start();
-    // Far more than one step reads, then the child waits for ever; the box keeps all of it.
+    // Far more than one step reads (1 MiB), yet less than the box keeps; then the child waits
+    // for ever.
     QByteArray text;
     for (int line = 0; text.size() < 2400 * 1024; ++line)
         text += "avrdude: waiting for the target " + QByteArray::number(line) + "\n";
+    ASSERT_LT(text.size(), kOutputKeptChars + kOutputKeptChars / 4);
     steer("fake-output", text);
     steer("fake-hang", "");
-    qsizetype receivedAtTheEnd = -1;
-    qsizetype received = 0;
-    QObject::connect(&runner(), &RunScheduler::outputReceived, window.get(),
-                     [&](const QString& piece) { received += piece.size(); });
-    QObject::connect(
-        &runner(), &RunScheduler::outputReceived, window.get(),
-        [&] {
-            receivedAtTheEnd = received;
-            window->close();
-        },
-        Qt::SingleShotConnection);
+    // The program is ended as soon as the child has printed all of it, when most of it has not
+    // been taken by a step yet: only the drain at the child's end shows that part.
+    QTimer printed;
+    printed.setInterval(1);
+    QObject::connect(&printed, &QTimer::timeout, window.get(), [&] {
+        if (!folder.exists(QStringLiteral("tools/fake-printed.txt"))) return;
+        printed.stop();
+        window->close();
+    });
+    printed.start();
     runner().RequestRun(ResetPart());
     ASSERT_TRUE(QTest::qWaitFor([&] { return services.programEnded(); }, 10000));
     EXPECT_FALSE(runner().running());
-    // What the child wrote before it was ended and was still unread is shown, then that the
-    // run was cancelled.
-    const QString cancelled = QStringLiteral("已取消\n");
     const QString shown = shownOutput();
-    ASSERT_TRUE(shown.endsWith(cancelled));
-    QString output = shown.chopped(cancelled.size());
-    // A line the child was ended in the middle of is closed before the outcome.
-    if (!QString::fromUtf8(text).startsWith(output)) output.chop(1);
-    EXPECT_TRUE(QString::fromUtf8(text).startsWith(output));
-    EXPECT_GT(output.size(), receivedAtTheEnd);
+    EXPECT_TRUE(shown == QString::fromUtf8(text) + QStringLiteral("已取消\n"))
+        << shown.size() << " characters shown of " << text.size() << ", ending in "
+        << shown.right(80).toStdString();
     const pid_t pid = fakePid();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "the fake avrdude is still there";
@@ -367,7 +368,13 @@ TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTh
             logWhenHanded = window->log().text();
         });
         ASSERT_TRUE(runToTheEnd()) << c.label;
-        QTest::qWait(150);  // three times the window's close interval
+        // A window kept open has no close time left running; any other closes, by its close
+        // time or by 取消.
+        if (c.staysOpen) {
+            EXPECT_EQ(output().closeTimeRemainingMs(), -1) << c.label;
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !output().isVisible(); }, 5000)) << c.label;
+        }
 
         ASSERT_EQ(handed.size(), 1u) << c.label;
         EXPECT_EQ(handed[0].end, c.end) << c.label;
@@ -415,8 +422,8 @@ TEST_F(ProcessRunnerTest, TheNextRunReusesTheWindowAFailedRunLeftOpen) {
     steer("fake-exit", "1");
     runner().RequestRun(ResetPart());
     ASSERT_TRUE(runToTheEnd());
-    QTest::qWait(100);
     ASSERT_TRUE(output().isVisible());
+    ASSERT_EQ(output().closeTimeRemainingMs(), -1) << "the failed run's window would close";
     steer("fake-output", "second\n");
     steer("fake-exit", "0");
     QString shownAtTheEnd;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -33,7 +34,9 @@ inline const char* const kInterlockedControls[] = {
 };
 
 // A main window on the fixture catalogue in a fresh run folder whose tools/avrdude is the
-// compiled fake, with fixed selection values so that the expected lines do not depend on it.
+// compiled fake. The window keeps the selection it restored: without a stored one that is the
+// catalogue's first chip and programmer, ATmega328P (m328p, 32768 and 1024 bytes) on usbasp
+// and usb.
 class ProgrammerWindowTest : public ::testing::Test {
 protected:
     ProgrammerWindowTest() {
@@ -43,17 +46,16 @@ protected:
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services, folder.path());
-        Session& session = window->session();
-        session.EditChip([](ChipChoice& chip) {
-            chip.code = QStringLiteral("m8");
-            chip.flashSize = 8192;
-            chip.eepromSize = 512;
-        });
-        session.EditProgrammer([](ProgrammerChoice& programmer) {
-            programmer.port = QStringLiteral("usb");
-            programmer.name = QStringLiteral("usbasp");
-        });
         return *window;
+    }
+
+    // What a pick from a drop-down list does: the entry becomes current, then activated fires.
+    void pick(const char* list, const QString& entry) {
+        auto* box = control<QComboBox>(*window, QString::fromUtf8(list));
+        const int position = box->findText(entry);
+        ASSERT_GE(position, 0) << list << " offers no " << entry.toStdString();
+        box->setCurrentIndex(position);
+        emit box->activated(position);
     }
 
     RunScheduler& runner() { return window->runner(); }
@@ -65,6 +67,20 @@ protected:
 
     void steer(const char* name, const QByteArray& content) {
         folder.write(QStringLiteral("tools/") + QString::fromUtf8(name), content);
+    }
+    // What the fake avrdude's chip holds in a memory, kept as avrdude writes it in format h.
+    void chipHolds(const char* memory, const QByteArray& bytes) {
+        QByteArrayList numbers;
+        for (char byte : bytes) numbers << "0x" + QByteArray::number(quint8(byte), 16);
+        steer((QByteArray("fake-read-") + memory).constData(), numbers.join(',') + '\n');
+    }
+    QByteArray chipMemory(const char* memory) {
+        QByteArray bytes;
+        const QByteArray text =
+            folder.read(QStringLiteral("tools/fake-read-") + QString::fromUtf8(memory)).trimmed();
+        for (const QByteArray& number : text.split(','))
+            bytes.append(char(number.mid(2).toUInt(nullptr, 16)));
+        return bytes;
     }
 
     // Waits for the requested run and the tick after it, which logs "完成！" and unlocks.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/hex_check.h"
+#include "tests/support/independent_hex.h"
 
 namespace avrpilot {
 namespace {
@@ -179,6 +180,16 @@ TEST(AutoProgram, TheBlankImageIsMadeUpToTheLargestFlashAvrdudeKnowsAndRefusedBe
     ImageStats stats;
     EXPECT_EQ(CheckHexFile(path, qint32(kLargestKnownFlash), stats), HexCheckResult::Acceptable);
     EXPECT_EQ(stats.used, qint32(kLargestKnownFlash));
+// Read by python3-intelhex and avr-objcopy: one run of data from address 0 to the size, every
+// byte 0xFF, also across the 64 KiB boundaries that need extended address records.
+TEST(AutoProgram, OtherReadersReadTheBlankImageAsAllOnesFromAddressZeroToItsSize) {
+    for (quint32 size : {100u, 512u, 8192u, 65536u, 65568u, 262144u}) {
+        const test::IndependentHexRead read = test::ReadHexTextIndependently(BlankImageHex(size));
+        ASSERT_TRUE(read.error.isEmpty()) << size << ": " << read.error.toStdString();
+        EXPECT_EQ(read.segments, (std::vector<std::pair<qint64, qint64>>{{0, size}})) << size;
+        EXPECT_TRUE(read.binary == QByteArray(qsizetype(size), char(0xFF)))
+            << size << ": " << read.binary.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -47,12 +47,22 @@ TEST(RunRecord, TheFileStaysUnderItsBoundAndKeepsTheNewestRecordsWhole) {
     for (const auto& c : cases) {
         test::RunFolder folder;
         const QString path = folder.file(QStringLiteral("avrdude.log"));
+        int trims = 0;
         for (int n = 1; n <= c.runs; ++n) {
             const QString output = QString(c.outputChars, u'x') + u'\n';
-            ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(Entry(n, output)), c.maxBytes))
-                << c.label;
-            ASSERT_LE(QFileInfo(path).size(), c.maxBytes) << c.label << " after run " << n;
+            const QString record = FormatRunRecord(Entry(n, output));
+            const qint64 before = QFileInfo(path).size();
+            ASSERT_TRUE(AppendRunRecord(path, record, c.maxBytes)) << c.label;
+            const qint64 after = QFileInfo(path).size();
+            ASSERT_LE(after, c.maxBytes) << c.label << " after run " << n;
+            // A trim leaves room for about as much again, so a full log is not rewritten on
+            // every run.
+            if (after < before + record.toUtf8().size()) {
+                ++trims;
+                ASSERT_LE(after, c.maxBytes / 2) << c.label << " after the trim of run " << n;
+            }
         }
+        EXPECT_GT(trims, 1) << c.label;
         const QString text = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
         EXPECT_TRUE(text.startsWith(QStringLiteral("==== "))) << c.label;
         EXPECT_TRUE(

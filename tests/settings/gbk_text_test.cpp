@@ -88,7 +88,7 @@ TEST(GbkText, EveryItemTheProgramWritesReadsBackFromTheFileExactly) {
     const QByteArray bytes = folder.read(QStringLiteral("program.ini"));
     EXPECT_FALSE(bytes.contains('?'));
     QStringDecoder icuGbk("GBK");
-    if (!icuGbk.isValid()) GTEST_SKIP() << "Qt has no GBK codec here to cross-check the file";
+    ASSERT_TRUE(icuGbk.isValid()) << "Qt has no GBK codec (ICU) to cross-check the file with";
     const QString text = icuGbk.decode(bytes);
     EXPECT_FALSE(icuGbk.hasError());
     for (const auto& [section, keys] : items) {

@@ -491,6 +491,28 @@ TEST(SettingsFile, AHeldLockIsSaidOnceAndTheWritesFollowWhenItIsFree) {
     EXPECT_EQ(told.size(), 1) << "said once";
 }
 
+TEST(SettingsFile, TheStartUpCleanUpLeavesARewriteInProgressAloneWhileAnotherCopyHoldsTheLock) {
+    RunFolder folder;
+    folder.writeSettings(QStringLiteral("[芯片选择]\n型号=2\n"));
+    QObject owner;
+    QProcess* holder = StartWriter(&owner, {QStringLiteral("--hold-lock"), folder.path()});
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    ASSERT_EQ(holder->readLine(), QByteArray("locked\n"));
+    // The other copy's rewrite, named as the program names it, not yet renamed over program.ini.
+    const QString rewrite = QStringLiteral(".avrpilot-tmp-program.ini.QwErTy");
+    folder.write(rewrite, "[芯片选择]\r\n型号=3\r\n");
+
+    SettingsFile settings(folder.path());
+    settings.RemoveLeftoverTemporaryFiles();
+    EXPECT_TRUE(folder.exists(rewrite)) << "removed while another copy held the lock";
+
+    // The same file left by a copy that was killed is removed.
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished());
+    settings.RemoveLeftoverTemporaryFiles();
+    EXPECT_FALSE(folder.exists(rewrite));
+}
+
 TEST_F(SettingsStart, RemovesOnlyTheTemporaryFilesOfRewritesKilledHalfWay) {
     // Real kills of a copy that writes on and on; a kill between the temporary file's naming
     // and its rename is rare, so one such leftover is also made by hand, named as the rewrite

@@ -11,10 +11,11 @@ namespace {
 
 using test::RunFolder;
 
-const QString kNotoCjk = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+// The configure step requires the font.
+const QString kNotoCjk = QStringLiteral(AVRPILOT_NOTO_CJK);
 
 TEST(RunFolderFonts, TheFontsTheRunFolderBringsAreLoadedAndOtherFilesPassedOver) {
-    if (!QFile::exists(kNotoCjk)) GTEST_SKIP() << "fonts-noto-cjk not installed";
+    ASSERT_TRUE(QFile::exists(kNotoCjk)) << kNotoCjk.toStdString() << " (fonts-noto-cjk) is missing";
     RunFolder folder;
     EXPECT_EQ(LoadRunFolderFonts(folder.path()), 0) << "no fonts folder";
 

@@ -45,3 +45,10 @@ record signature_unknown m328p 'signature 1e9999\n' -- -p m8 -F -U signature:r:s
 record signature_zeros m328p 'signature 000000\n' -- -p m8 -F -U signature:r:signature:h
 record signature_ones m328p 'signature ffffff\n' -- -p m8 -F -U signature:r:signature:h
 record reset_m328p m328p '' -- -p m328p
+# The output formats, for the fake avrdude of the unit tests to write reads as avrdude does.
+record formats_m8 m8 'lfuse e4\nhfuse 00\nflash 0000 0c94800012c0ff\n' -- -p m8 \
+    -U lfuse:r:lfuse.h:h -U lfuse:r:lfuse.d:d -U lfuse:r:lfuse.o:o -U lfuse:r:lfuse.b:b \
+    -U lfuse:r:lfuse.r:r -U lfuse:r:lfuse.i:i -U hfuse:r:hfuse.h:h -U hfuse:r:hfuse.d:d \
+    -U hfuse:r:hfuse.o:o -U hfuse:r:hfuse.b:b -U signature:r:signature.d:d \
+    -U signature:r:signature.o:o -U signature:r:signature.b:b -U flash:r:flash.i:i \
+    -U flash:r:flash.h:h -U flash:r:flash.r:r

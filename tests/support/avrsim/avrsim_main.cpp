@@ -1,7 +1,7 @@
 // A simulated STK500 programmer (protocol version 1 or 2) with an AVR chip in its target
 // socket, served on a pseudo-terminal so that the real avrdude can talk to it without hardware.
 //
-//   avrsim --port-file FILE [--protocol stk500v1|stk500v2] [--chip m8|m328p]
+//   avrsim --port-file FILE [--protocol stk500v1|stk500v2] [--chip m8|m328p|m2560]
 //          [--state-in FILE] [--state-out FILE] [--calibration HEX]
 //          [--external-clock HZ] [--sck-duration N] [--isp-timing] [--socket FILE]
 //          [--wrong-signature] [--silent-target] [--zero-signature-reads N]

@@ -42,6 +42,22 @@ const ChipModel kModels[] = {
      0x3F,
      {0x9C},
      ClockFuses::Atmega328P},
+    // FLASH beyond 128 KiB: its word addresses need the extended address byte.
+    {"m2560",
+     {0x1E, 0x98, 0x01},
+     262144,
+     256,
+     4096,
+     8,
+     0x62,
+     0x99,
+     0xFF,
+     0xFF,
+     true,
+     0xF8,
+     0x3F,
+     {0x9A},
+     ClockFuses::Atmega328P},
 };
 
 std::string HexByte(uint8_t value) {

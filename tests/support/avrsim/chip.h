@@ -16,7 +16,7 @@ enum class ClockFuses {
 
 // What distinguishes one simulated AVR part from another.
 struct ChipModel {
-    std::string id;  // avrdude's part id: "m8", "m328p"
+    std::string id;  // avrdude's part id: "m8", "m328p", "m2560"
     std::array<uint8_t, 3> signature;
     uint32_t flashSize;
     uint32_t flashPageSize;

@@ -185,7 +185,9 @@ std::vector<uint8_t> Stk500v2Board::Execute(const std::vector<uint8_t>& command)
         case Osccal:
             return {id, kStatusOk};
         case LoadAddress:
-            // Bit 31 asks for the extended address instruction, which chips this small lack.
+            // Bit 31 asks for the extended address instruction (parts above 128 KiB).
+            loadExtended_ = (command[1] & 0x80) != 0;
+            extendedSent_ = -1;
             address_ = ((uint32_t{command[1]} << 24) | (uint32_t{command[2]} << 16) |
                         (uint32_t{command[3]} << 8) | command[4]) &
                        0x7FFFFFFF;
@@ -256,6 +258,7 @@ std::vector<uint8_t> Stk500v2Board::ProgramMemory(const std::vector<uint8_t>& co
         if (flash) {
             // FLASH is addressed in words; bit 3 of the instruction picks the high byte.
             const uint32_t word = start + static_cast<uint32_t>(i / 2);
+            LoadExtendedAddress(word);
             const uint8_t instruction = static_cast<uint8_t>(load | (i % 2 ? 0x08 : 0x00));
             target_.Spi({instruction, High(word), Low(word), data});
         } else {
@@ -279,6 +282,7 @@ std::vector<uint8_t> Stk500v2Board::ReadMemory(const std::vector<uint8_t>& comma
         SpiInstruction instruction;
         if (flash) {
             const uint32_t word = start + static_cast<uint32_t>(i / 2);
+            LoadExtendedAddress(word);
             instruction = {static_cast<uint8_t>(read | (i % 2 ? 0x08 : 0x00)), High(word),
                            Low(word), 0x00};
         } else {
@@ -290,6 +294,13 @@ std::vector<uint8_t> Stk500v2Board::ReadMemory(const std::vector<uint8_t>& comma
     answer.push_back(kStatusOk);
     address_ = start + static_cast<uint32_t>(flash ? count / 2 : count);
     return answer;
+}
+
+void Stk500v2Board::LoadExtendedAddress(uint32_t word) {
+    const int extended = static_cast<int>((word >> 16) & 0xFF);
+    if (!loadExtended_ || extended == extendedSent_) return;
+    target_.Spi({0x4D, 0x00, static_cast<uint8_t>(extended), 0x00});
+    extendedSent_ = extended;
 }
 
 // RetAddr (which of the four bytes shifted out is the value, from 1) and the instruction.

@@ -33,6 +33,7 @@ private:
     std::vector<uint8_t> EnterProgrammingMode(const std::vector<uint8_t>& command);
     std::vector<uint8_t> ProgramMemory(const std::vector<uint8_t>& command, bool flash);
     std::vector<uint8_t> ReadMemory(const std::vector<uint8_t>& command, bool flash);
+    void LoadExtendedAddress(uint32_t word);
     std::vector<uint8_t> ReadByte(const std::vector<uint8_t>& command);
     std::vector<uint8_t> SpiMulti(const std::vector<uint8_t>& command);
 
@@ -44,6 +45,10 @@ private:
     std::vector<uint8_t> body_;
     std::array<uint8_t, 256> parameters_{};
     uint32_t address_ = 0;  // as loaded: words for FLASH, bytes for EEPROM
+    // Bit 31 of the loaded address: the firmware loads the chip's extended address byte
+    // before the FLASH words that need it (extendedSent_: the byte last loaded, -1 none).
+    bool loadExtended_ = false;
+    int extendedSent_ = -1;
 };
 
 }  // namespace avrsim

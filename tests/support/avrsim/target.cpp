@@ -33,6 +33,7 @@ void Target::setIspClock(double hz, bool enforced) {
 void Target::HoldReset() {
     if (resetHandler_) resetHandler_();
     ClearPageBuffers();
+    extendedAddress_ = 0;
 }
 
 void Target::ReleaseReset() {
@@ -79,7 +80,10 @@ uint8_t Target::Execute(const SpiInstruction& in) {
             return b == 0x08 ? chip_.hfuse : chip_.lock;
         case 0x20:
         case 0x28:
-            return LockedRead(chip_.flash, 2 * word + (a == 0x28 ? 1 : 0));
+            return LockedRead(chip_.flash, 2 * FlashWord(word) + (a == 0x28 ? 1 : 0));
+        case 0x4D:
+            extendedAddress_ = c;
+            return 0x00;
         case 0x40:
         case 0x48: {
             const uint32_t words = model.flashPageSize / 2;
@@ -87,7 +91,7 @@ uint8_t Target::Execute(const SpiInstruction& in) {
             return 0x00;
         }
         case 0x4C:
-            WriteFlashPage(word);
+            WriteFlashPage(FlashWord(word));
             return 0x00;
         case 0xA0:
             return LockedRead(chip_.eeprom, word);

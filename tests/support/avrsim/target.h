@@ -62,6 +62,8 @@ private:
     uint8_t SignatureByte(unsigned index);
     uint8_t LockedRead(const std::vector<uint8_t>& memory, uint32_t at) const;
     void ClearPageBuffers();
+    // A FLASH word address as the instruction gives it (16 bits) with the extended byte.
+    uint32_t FlashWord(uint32_t word) const { return (uint32_t{extendedAddress_} << 16) | word; }
 
     ChipState chip_;
     bool occupied_ = true;
@@ -73,6 +75,8 @@ private:
     bool silent_ = false;
     bool wrongSignature_ = false;
     long zeroSignatureReads_ = 0;
+    // Load Extended Address (4D): bits 16 and up of FLASH word addresses; kept until reset.
+    uint8_t extendedAddress_ = 0;
     // The part's page buffers: FLASH bytes, EEPROM bytes and which EEPROM bytes were loaded.
     std::vector<uint8_t> flashPage_;
     std::vector<uint8_t> eepromPage_;
