@@ -249,7 +249,6 @@ TEST(AvrdudeOnSimulatedBoardEesave, EraseKeepsTheEepromWhenEesaveIsProgrammed) {
 // Why the HEX check refuses the damaged images of tests/image/damaged: avrdude 7.1 writes six
 // of them wrong and says it succeeded, and erases the chip before it refuses the other two.
 TEST(AvrdudeOnDamagedImages, HalfWritesSixWithExitZeroAndErasesBeforeRefusingTwo) {
-    if (!AvrdudeInstalled()) GTEST_SKIP() << "avrdude not installed";
     struct Case {
         const char* file;
         int exitCode;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <map>
 
+#include "tests/support/system_tools.h"
 #include "fuses/fuse_origin.h"
 #include "fuses/high_voltage_mode.h"
 #include "fuses/typed_byte.h"
@@ -59,7 +60,7 @@ TEST(FuseOrigin, EachOriginSaysWhereTheBytesComeFromAndWhenTheChipWasRead) {
 std::map<QString, QString> AvrdudeProgModes() {
     QProcess avrdude;
     avrdude.setProcessChannelMode(QProcess::MergedChannels);
-    avrdude.start(QStringLiteral("/usr/bin/avrdude"),
+    avrdude.start(test::SystemAvrdude(),
                   {QStringLiteral("-p"), QStringLiteral("*/At")});
     if (!avrdude.waitForFinished(60000)) return {};
     std::map<QString, QString> descToId, descToModes;
@@ -75,7 +76,7 @@ std::map<QString, QString> AvrdudeProgModes() {
 }
 
 TEST(HighVoltageMode, EveryPartOfTheInstalledAvrdudeHasTheModeItsPartDefinitionGives) {
-    if (!QFile::exists(QStringLiteral("/usr/bin/avrdude"))) GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(test::SystemAvrdude()));
     const std::map<QString, QString> parts = AvrdudeProgModes();
     ASSERT_GT(parts.size(), 300u);
     for (const auto& [id, modes] : parts) {

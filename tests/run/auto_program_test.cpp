@@ -155,7 +155,7 @@ std::vector<qint64> AvrdudeFlashSizes(const QString& conf) {
 
 TEST(AutoProgram, TheBlankImageIsMadeUpToTheLargestFlashAvrdudeKnowsAndRefusedBeyond) {
     const std::vector<qint64> sizes = AvrdudeFlashSizes(QStringLiteral("/etc/avrdude.conf"));
-    if (sizes.empty()) GTEST_SKIP() << "no /etc/avrdude.conf";
+    ASSERT_FALSE(sizes.empty()) << "/etc/avrdude.conf, which the avrdude package installs, holds no FLASH size";
     EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), kLargestKnownFlash);
 
     EXPECT_EQ(BlankImageProblem(0), QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！"));
@@ -180,6 +180,8 @@ TEST(AutoProgram, TheBlankImageIsMadeUpToTheLargestFlashAvrdudeKnowsAndRefusedBe
     ImageStats stats;
     EXPECT_EQ(CheckHexFile(path, qint32(kLargestKnownFlash), stats), HexCheckResult::Acceptable);
     EXPECT_EQ(stats.used, qint32(kLargestKnownFlash));
+}
+
 // Read by python3-intelhex and avr-objcopy: one run of data from address 0 to the size, every
 // byte 0xFF, also across the 64 KiB boundaries that need extended address records.
 TEST(AutoProgram, OtherReadersReadTheBlankImageAsAllOnesFromAddressZeroToItsSize) {
