@@ -188,7 +188,9 @@ std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
 bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs) {
     if (!steps.fuses && !steps.lock) return true;
     if (!fuseBytes_) return false;
-    const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses);
+    // The source has asked about the write, the lock included: locking is undone only by a chip
+    // erase, which takes the FLASH with it.
+    const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses, steps.lock);
     if (!bytes) return false;
     inputs.fuseItems = bytes->fuseItems;
     if (!steps.lock) return true;
@@ -200,9 +202,7 @@ bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgram
             kStyleErrorOk, kHintTitle);
         return false;
     }
-    // Locking is undone only by a chip erase, which takes the FLASH with it: asked every time.
-    return context_.services.messageBox(LockConfirmationText(inputs.lockHex), kStyleWarningOkCancel,
-                                        QStringLiteral("提示信息！")) == kAnswerOk;
+    return true;
 }
 
 void OperationCommands::OnAutoProgramClicked() {
