@@ -307,7 +307,8 @@ FuseWriteRequest FuseWindow::WriteRequest(const FuseByteValues& shown) const {
 
 void FuseWindow::OnFusesWritten(const RunOutcome& outcome, const FuseByteValues& written,
                                 const FuseByteValues& shownAtWrite) {
-    // avrdude reads back each byte it writes: a run that succeeded left them on the chip.
+    // avrdude reads back each byte it writes: a run that succeeded left them on the chip. The
+    // window may show other bytes by now.
     if (!outcome.succeeded()) return;
     state_.Written(written, shownAtWrite, QDateTime::currentDateTime());
     BytesChanged();
@@ -324,7 +325,17 @@ std::optional<FuseWindowBytes> FuseWindow::ConfirmedAutoProgramBytes(bool fuses,
     const FuseWritePlan plan = PlanFuseWrite(request);
     if (plan.NothingToWrite()) return FuseWindowBytes{};
     if (!ConfirmFuseWrite(context_.services, plan)) return std::nullopt;
-    return AutoProgramItems(plan);
+    FuseWindowBytes items = AutoProgramItems(plan);
+    FuseByteValues written;
+    for (const PlannedWrite& write : plan.writes) written.Set(write.byte, write.value);
+    QPointer<FuseWindow> window(this);
+    const FuseByteValues shownAtWrite = ShownBytes();
+    items.written = [window, written, shownAtWrite] {
+        if (!window) return;
+        window->state_.Written(written, shownAtWrite, QDateTime::currentDateTime());
+        window->BytesChanged();
+    };
+    return items;
 }
 
 void FuseWindow::ReadFuses() {

@@ -21,6 +21,11 @@ void FuseWindowState::Written(const FuseByteValues& written, const FuseByteValue
     for (FuseByte byte : kApplyOrder)
         if (written[byte]) chipRead_.Set(byte, written[byte]);
     readAt_ = at;
+    for (FuseByte byte : kApplyOrder) {
+        if (!shown[byte] || chipRead_[byte] == shown[byte]) continue;
+        if (byte == FuseByte::Lock && !chipRead_[byte]) continue;
+        return;  // the chip holds another byte, or one nobody knows: the origin stays
+    }
     Loaded(FuseOrigin::WrittenToChip, shown, at);
 }
 

@@ -18,7 +18,9 @@ public:
     void Loaded(FuseOrigin origin, const FuseByteValues& shown, const QDateTime& at = {});
     // A read that succeeded: the bytes avrdude gave, and the shown bytes after taking them.
     void Read(const FuseByteValues& read, const FuseByteValues& shown, const QDateTime& at);
-    // A write that succeeded: avrdude verified the bytes it wrote.
+    // A write that succeeded: avrdude verified the bytes it wrote. The shown bytes count as
+    // written when the chip is now known to hold each of them, the lock byte apart, which a
+    // write leaves alone while it is not known to differ.
     void Written(const FuseByteValues& written, const FuseByteValues& shown, const QDateTime& at);
     // A chip erase clears the lock bits: what the chip's lock byte reads is no longer known.
     void Erased() { chipRead_.Set(FuseByte::Lock, std::nullopt); }

@@ -185,7 +185,8 @@ std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
     return folder;
 }
 
-bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs) {
+bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs,
+                                      std::function<void()>& written) {
     if (!steps.fuses && !steps.lock) return true;
     if (!fuseBytes_) return false;
     // The source has asked about the write, the lock included: locking is undone only by a chip
@@ -193,6 +194,7 @@ bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgram
     const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses, steps.lock);
     if (!bytes) return false;
     inputs.fuseItems = bytes->fuseItems;
+    written = bytes->written;
     if (!steps.lock) return true;
     inputs.lockHex = LockByteToWrite(bytes->lockHex);
     if (inputs.lockHex.isEmpty()) {
@@ -230,9 +232,12 @@ void OperationCommands::OnAutoProgramClicked() {
         if (!blankFolder) return;
         inputs.blankImage = blankFolder->File(BlankCheckImageName());
     }
-    if (!TakeFuseBytes(steps, inputs)) return;
+    std::function<void()> fusesWritten;
+    if (!TakeFuseBytes(steps, inputs, fusesWritten)) return;
     // The blank image stays until avrdude has ended.
-    RunCompletion done = [blankFolder](const RunOutcome&) {};
+    RunCompletion done = [blankFolder, fusesWritten](const RunOutcome& outcome) {
+        if (outcome.succeeded() && fusesWritten) fusesWritten();
+    };
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.

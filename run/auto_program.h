@@ -56,6 +56,8 @@ QString LockByteToWrite(const QString& savedHex);
 struct FuseWindowBytes {
     CommandPart fuseItems;
     QString lockHex;
+    // Told after a run that wrote them succeeded; may be empty.
+    std::function<void()> written;
 };
 // Called with which of the two are ticked; nothing when the user cancelled the confirmation or
 // the bytes could not be had.

@@ -43,15 +43,25 @@ TEST(FuseWindowState, TheOriginStaysWhileTheBytesAreTheOnesLoadedReadOrWrittenEl
     EXPECT_EQ(edited.origin, FuseOrigin::Edited);
     EXPECT_FALSE(edited.readAt.isValid());
 
+    // The high byte the chip holds is not known: the shown ones do not count as written.
     state.Written(Bytes(0xE2, std::nullopt, std::nullopt), Bytes(0xE2, 0xD1, 0xCF), writtenAt);
-    EXPECT_EQ(state.OriginOf(Bytes(0xE2, 0xD1, 0xCF)), FuseOrigin::WrittenToChip);
+    EXPECT_EQ(state.OriginOf(Bytes(0xE2, 0xD1, 0xCF)), FuseOrigin::Edited);
     EXPECT_EQ(state.chipRead()[FuseByte::Low], quint8(0xE2));
     EXPECT_EQ(state.chipRead()[FuseByte::Lock], quint8(0xCF)) << "the byte read earlier stays";
     EXPECT_EQ(state.readAt(), writtenAt);
+    state.Written(Bytes(std::nullopt, 0xD1, std::nullopt), Bytes(0xE2, 0xD1, 0xCF), writtenAt);
+    EXPECT_EQ(state.OriginOf(Bytes(0xE2, 0xD1, 0xCF)), FuseOrigin::WrittenToChip);
+
+    // 加密 wrote a lock byte the window does not show.
+    state.Written(Bytes(std::nullopt, std::nullopt, 0xCC), Bytes(0xE2, 0xD1, 0xFF), writtenAt);
+    EXPECT_EQ(state.OriginOf(Bytes(0xE2, 0xD1, 0xFF)), FuseOrigin::Edited);
 
     state.Erased();
     EXPECT_FALSE(state.chipRead()[FuseByte::Lock]) << "an erase clears the lock bits";
     EXPECT_EQ(state.chipRead()[FuseByte::Low], quint8(0xE2)) << "and keeps the fuses";
+    // A lock byte not known on the chip, left alone by the write, does not stand in the way.
+    state.Written(Bytes(0xE1, std::nullopt, std::nullopt), Bytes(0xE1, 0xD1, 0xFF), writtenAt);
+    EXPECT_EQ(state.OriginOf(Bytes(0xE1, 0xD1, 0xFF)), FuseOrigin::WrittenToChip);
 }
 
 TEST(AutoProgramFuses, TakesEveryFuseByteForFusesAndTheLockByteAsEncryptionWritesIt) {

@@ -376,6 +376,8 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
     ExpectWriteConfirmation(
         services.messages.back(),
         {"高熔丝位 0xD1（与原值相同）", "低熔丝位 0xE4 → 0x" + low, "保密位 0xEF → 0xEE"});
+    // The window knows the chip holds what it shows now.
+    EXPECT_EQ(window->session().fuses().origin, FuseOrigin::WrittenToChip);
 
     // Another chip picked while the window stays open: its bytes belong to the ATmega8, so the
     // ATmega16's own factory bytes are written.
