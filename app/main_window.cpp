@@ -18,9 +18,9 @@
 #include "catalog/catalog_report.h"
 #include "catalog/chip_signature.h"
 #include "catalog/device_selector.h"
-#include "fuses/chip_fuse_bytes.h"
+#include "fuses/auto_program_fuses.h"
 #include "fuses/fuse_window.h"
-#include "fuses/speed_advice.h"
+#include "fuses/fuse_write_confirmation.h"
 #include "image/image_file_slot.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
@@ -182,7 +182,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     MakeOperationCommands();
     MakeOptionBoxesView();
     commands_->SetFuseBytesSource(
-        [this](bool withFuseItems) { return FuseBytesForAutoProgram(withFuseItems); });
+        [this](bool fuses, bool lock) { return FuseBytesForAutoProgram(fuses, lock); });
 
     services_.setVisualStyle(
         settings_->ReadSettingIndex(QStringLiteral("窗口"), QStringLiteral("窗口风格")));
@@ -243,41 +243,15 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
     fuseWindow_->show();
 }
 
-std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool withFuseItems) {
-    FuseWindow* fuses = fuseWindow_.data();
-    if (fuses && fuses->IsForSelectedChip()) {
-        FuseWindowBytes bytes;
-        bytes.lockHex = fuses->lockByteText();
-        if (withFuseItems) {
-            const std::optional<CommandPart> items = fuses->ConfirmedWriteItems();
-            if (!items) return std::nullopt;
-            bytes.fuseItems = *items;
-        }
-        return bytes;
-    }
+std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool fuses, bool lock) {
+    FuseWindow* window = fuseWindow_.data();
+    if (window && window->IsForSelectedChip())
+        return window->ConfirmedAutoProgramBytes(fuses, lock);
     // No window open for the chip: the bytes one would show on opening.
-    const std::optional<ChipFuseBytes> chip =
-        FuseBytesOfChip(*catalog_, *settings_, session_->chip());
-    ReportCatalogProblem(services_, *catalog_);
-    if (!chip) return std::nullopt;
-    FuseWindowBytes bytes;
-    bytes.lockHex = chip->valueTexts[static_cast<size_t>(FuseByte::Lock)];
-    if (!withFuseItems) return bytes;
-    const std::vector<FuseByteText> written = chip->WrittenBytes();
-    const std::optional<QStringList> risky =
-        RiskyFuseSettingLines(*catalog_, chip->table, written, [this](const QString& warning) {
-            const ProgrammerChoice& programmer = session_->programmer();
-            return WithSpeedAdvice(warning,
-                                   {programmer.name, programmer.speedOption, SpeedEntries()()});
-        });
-    ReportCatalogProblem(services_, *catalog_);
-    if (!risky) return std::nullopt;
-    if (!risky->isEmpty() &&
-        services_.messageBox(RiskyFuseSettingsQuestion(*risky), kStyleWarningOkCancel,
-                             QStringLiteral("提示信息！")) != kAnswerOk)
-        return std::nullopt;
-    bytes.fuseItems = FuseOperationPart(written);
-    return bytes;
+    return ConfirmedChipFuseBytes(
+        *catalog_, *settings_, session_->chip(),
+        UndoMeansOf(session_->chip(), session_->programmer(), SpeedEntries()()), services_, fuses,
+        lock);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -47,9 +47,10 @@ private:
     void OnFuseOptionClicked(bool ticked);
     // The speed list's entries as they stand when asked.
     std::function<QStringList()> SpeedEntries();
-    // What the fuse window would write now: the open one's bytes, else those a fuse window
-    // made for the selected chip restores (saved for it, else its factory values).
-    std::optional<FuseWindowBytes> FuseBytesForAutoProgram(bool withFuseItems);
+    // What auto program writes for 配置熔丝 and 加密, after the confirmation: the open fuse
+    // window's bytes, else those a fuse window made for the selected chip restores (saved for
+    // it, else its factory values).
+    std::optional<FuseWindowBytes> FuseBytesForAutoProgram(bool fuses, bool lock);
 
     RuntimeServices& services_;
     std::unique_ptr<Session> session_;

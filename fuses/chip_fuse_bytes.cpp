@@ -1,5 +1,6 @@
 #include "fuses/chip_fuse_bytes.h"
 
+#include "fuses/typed_byte.h"
 #include "image/radix_text.h"
 
 namespace avrpilot {
@@ -43,11 +44,13 @@ quint8 ComposedByte(const QString& valueText, int namedBits) {
     return quint8(value);
 }
 
-std::vector<FuseByteText> ChipFuseBytes::WrittenBytes() const {
-    std::vector<FuseByteText> bytes;
-    for (FuseByte byte : kWriteOrder)
-        if (use.bytes[At(byte)]) bytes.push_back({byte, valueTexts[At(byte)]});
-    return bytes;
+FuseByteValues ChipFuseBytes::Values() const {
+    FuseByteValues values;
+    for (FuseByte byte : kApplyOrder) {
+        if (!use.bytes[At(byte)] && byte != FuseByte::Lock) continue;
+        values.Set(byte, ParseTypedByte(valueTexts[At(byte)]).value);
+    }
+    return values;
 }
 
 std::optional<ChipFuseBytes> FuseBytesOfChip(CatalogDb& catalog, const SettingsFile& settings,
@@ -68,6 +71,11 @@ std::optional<ChipFuseBytes> FuseBytesOfChip(CatalogDb& catalog, const SettingsF
     const bool saved = settings.ReadSetting(kSection, kModelKey) == chip.model;
     result.origin = saved ? FuseOrigin::Saved : FuseOrigin::Factory;
     for (FuseByte byte : kApplyOrder) {
+        if (defaults && defaults->size() == kApplyOrder.size()) {
+            const QString factoryText = (*defaults)[At(byte)].toString();
+            if (ParseTypedByte(factoryText).value)
+                result.factory.Set(byte, ComposedByte(factoryText, result.use.bits[At(byte)]));
+        }
         QString text;
         if (saved)
             text = settings.ReadSetting(kSection, Facts(byte).stem);
@@ -76,28 +84,6 @@ std::optional<ChipFuseBytes> FuseBytesOfChip(CatalogDb& catalog, const SettingsF
         result.valueTexts[At(byte)] = ByteValueText(ComposedByte(text, result.use.bits[At(byte)]));
     }
     return result;
-}
-
-std::optional<QStringList> RiskyFuseSettingLines(
-    CatalogDb& catalog, const QString& table, const std::vector<FuseByteText>& bytes,
-    const std::function<QString(const QString&)>& finish) {
-    if (!catalog.OpenCatalog()) return std::nullopt;
-    QStringList lines;
-    for (const FuseByteText& byte : bytes) {
-        const auto rows = catalog.ReadFuseDefinitions(table, Facts(byte.byte).name);
-        if (!rows) continue;
-        for (const QString& warning : WarningsForByte(*rows, byte.valueText))
-            lines << QStringLiteral("%1 0x%2：%3")
-                         .arg(Facts(byte.byte).name, byte.valueText,
-                              finish ? finish(warning) : warning);
-    }
-    catalog.CloseCatalog();
-    return lines;
-}
-
-QString RiskyFuseSettingsQuestion(const QStringList& lines) {
-    return QStringLiteral("要写入的熔丝设置有风险：\r\n") + lines.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n确定要写入吗？");
 }
 
 }  // namespace avrpilot

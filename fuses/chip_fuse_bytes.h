@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "catalog/catalog_db.h"
 #include "fuses/fuse_bits.h"
+#include "fuses/fuse_byte_values.h"
 #include "session/session.h"
 #include "settings/settings_file.h"
 
@@ -32,20 +32,12 @@ struct ChipFuseBytes {
     FuseTableUse use;
     std::array<QString, 4> valueTexts;  // as the value boxes would show them
     FuseOrigin origin = FuseOrigin::None;
+    FuseByteValues factory;  // the catalogue's factory bytes as the boxes take them
 
-    // The bytes the fuse table uses, in write order, as 写入 writes them.
-    std::vector<FuseByteText> WrittenBytes() const;
+    // The bytes the fuse table uses, and the lock byte, which every chip has.
+    FuseByteValues Values() const;
 };
 std::optional<ChipFuseBytes> FuseBytesOfChip(CatalogDb& catalog, const SettingsFile& settings,
                                              const ChipChoice& chip);
-
-// Warnings a write of the bytes would raise from the table's rows, each as
-// "HIGH 0x00：text" with the text as finish leaves it; nothing when the catalogue could not be
-// read.
-std::optional<QStringList> RiskyFuseSettingLines(
-    CatalogDb& catalog, const QString& table, const std::vector<FuseByteText>& bytes,
-    const std::function<QString(const QString&)>& finish);
-// The question before such a write.
-QString RiskyFuseSettingsQuestion(const QStringList& lines);
 
 }  // namespace avrpilot

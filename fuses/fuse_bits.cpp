@@ -67,25 +67,4 @@ FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
     return setting;
 }
 
-QStringList WarningsForByte(const std::vector<FuseDefinitionRow>& rows, const QString& valueText) {
-    QStringList warnings;
-    const qint64 value = RadixToNumber(valueText, 16);
-    for (const FuseDefinitionRow& row : rows) {
-        const qint64 rowMask = RadixToNumber(row.operationBits, 16);
-        if (rowMask == 0 || row.information.isEmpty()) continue;
-        if ((rowMask & value) != RadixToNumber(row.selectedValue, 16)) continue;
-        if (!warnings.contains(row.information)) warnings << row.information;
-    }
-    return warnings;
-}
-
-CommandPart FuseOperationPart(const std::vector<FuseByteText>& bytes) {
-    CommandPart part;
-    for (const FuseByteText& byte : bytes) {
-        const QString& memory = Facts(byte.byte).memory;
-        if (!memory.isEmpty()) part += FuseWriteItem(memory, byte.valueText);
-    }
-    return part;
-}
-
 }  // namespace avrpilot

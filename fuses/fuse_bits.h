@@ -90,19 +90,4 @@ struct FuseSetting {
 FuseSetting MatchSetting(const std::vector<FuseDefinitionRow>& rows, int mask,
                          const QString& valueText);
 
-// The warnings of every setting row that the whole byte value matches, in row order, each once.
-// A byte written from a typed or restored value has not passed the click warnings, so the write
-// asks about these before anything reaches the chip.
-QStringList WarningsForByte(const std::vector<FuseDefinitionRow>& rows, const QString& valueText);
-
-// The value box text of one byte.
-struct FuseByteText {
-    FuseByte byte;
-    QString valueText;
-};
-
-// One write item per byte given, in the order given: " -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m "
-// and so on; empty when none is given. The lock byte never becomes part of it.
-CommandPart FuseOperationPart(const std::vector<FuseByteText>& bytes);
-
 }  // namespace avrpilot

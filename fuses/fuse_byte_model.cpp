@@ -95,6 +95,23 @@ void FuseByteModel::ApplyChipByte(FuseByte byte, quint8 value) {
     keptProgrammed_[static_cast<size_t>(byte)] = kept;
 }
 
+void FuseByteModel::SetByteValue(FuseByte byte, quint8 value) {
+    const QString text = ByteValueText(value);
+    for (int bit = 0; bit < kBitsPerByte; ++bit) SetBoxFromValueText(text, box(byte, bit), bit);
+    keptProgrammed_[static_cast<size_t>(byte)] &= ~int(value);
+}
+
+quint8 FuseByteModel::ComposedValue(FuseByte byte) const {
+    const int kept = keptProgrammed_[static_cast<size_t>(byte)];
+    std::array<BitBox, kBitsPerByte> bits{};
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+        const QCheckBox& bitBox = box(byte, bit);
+        bits[static_cast<size_t>(bit)] = {bitBox.isEnabled(), bitBox.isChecked(),
+                                          !bitBox.isEnabled() && (kept & BitMask(bit)) != 0};
+    }
+    return quint8(ComposeByteValue(bits));
+}
+
 void FuseByteModel::LoadBitDefinitions() {
     if (!catalog_.OpenCatalog()) {
         ReportCatalogProblem(services_, catalog_);

@@ -40,6 +40,12 @@ public:
     // whose boxes are disabled keep the value read until the boxes are set otherwise, so that a
     // write after the read sends back exactly what the chip holds. Does not recompose the byte.
     void ApplyChipByte(FuseByte byte, quint8 value);
+    // Sets the eight boxes from a byte the user typed or chose by its fields. A disabled bit
+    // read from the chip as 0 keeps that 0 while value has it 0 too, so that the byte read,
+    // typed back, is the byte read. Does not recompose the byte.
+    void SetByteValue(FuseByte byte, quint8 value);
+    // The byte as ComposeFuseByte makes it from the boxes now, without touching any control.
+    quint8 ComposedValue(FuseByte byte) const;
 
     // Captions and enables the boxes the fuse table names.
     void LoadBitDefinitions();

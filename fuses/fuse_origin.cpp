@@ -15,6 +15,10 @@ QString FuseOriginText(FuseOrigin origin, const QDateTime& readAt) {
             // program.ini keeps bytes, not whether they reached a chip: the text claims only
             // what is sure.
             return QStringLiteral("熔丝位为上次保存的设置，不是从芯片读出的，本次尚未写入芯片");
+        case FuseOrigin::WrittenToChip:
+            // avrdude reads each byte back after writing it: the chip holds what is shown.
+            return QStringLiteral("熔丝位已写入芯片并校验（%1）")
+                .arg(readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         case FuseOrigin::Edited:
             return QStringLiteral("熔丝位已修改，尚未写入芯片");
     }

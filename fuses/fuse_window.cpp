@@ -2,17 +2,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
 #include "catalog/catalog_report.h"
+#include "fuses/auto_program_fuses.h"
 #include "fuses/bit_label_clicks.h"
 #include "fuses/chip_fuse_bytes.h"
+#include "fuses/fuse_field_editor.h"
+#include "fuses/fuse_origin.h"
 #include "fuses/fuse_read.h"
 #include "fuses/fuse_window_layout.h"
+#include "fuses/fuse_write_confirmation.h"
+#include "fuses/lock_fields.h"
 #include "fuses/speed_advice.h"
+#include "fuses/typed_byte.h"
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
@@ -41,6 +48,7 @@ FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
       openedKind_(context.session.chip().kind),
       openedModel_(context.session.chip().model),
       runner_(runner),
+      speedEntries_(std::move(speedEntries)),
       catalog_(context.session.runFolder(), context.services),
       controls_(BuildFuseWindowLayout(*this)),
       model_(controls_, catalog_, context.services, fuseTableName_) {
@@ -51,13 +59,12 @@ FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
     resize(kOuterSize);
     // The slow-clock warnings name the speed to pick from the list of the programmer selected
     // when they are shown.
-    model_.SetWarningFinisher(
-        [this, speedEntries = std::move(speedEntries)](const QString& warning) {
-            ProgrammerSpeeds speeds{context_.session.programmer().name,
-                                   context_.session.programmer().speedOption, {}};
-            if (speedEntries) speeds.entries = speedEntries();
-            return WithSpeedAdvice(warning, speeds);
-        });
+    model_.SetWarningFinisher([this](const QString& warning) {
+        ProgrammerSpeeds speeds{
+            context_.session.programmer().name, context_.session.programmer().speedOption, {}};
+        if (speedEntries_) speeds.entries = speedEntries_();
+        return WithSpeedAdvice(warning, speeds);
+    });
     OnFuseWindowCreated();
     ConnectHandlers();
 }
@@ -85,10 +92,14 @@ bool FuseWindow::RefuseForAnotherChip() {
 void FuseWindow::ConnectHandlers() {
     for (FuseByte byte : kApplyOrder) {
         for (int bit = 0; bit < kBitsPerByte; ++bit) {
-            connect(&model_.box(byte, bit), &QCheckBox::clicked, this,
-                    [this, byte, bit] { model_.OnFuseBoxClicked(byte, bit); });
+            connect(&model_.box(byte, bit), &QCheckBox::clicked, this, [this, byte, bit] {
+                model_.OnFuseBoxClicked(byte, bit);
+                BytesChanged();
+            });
             PassClicksToBox(model_.label(byte, bit), model_.box(byte, bit));
         }
+        connect(&model_.valueBox(byte), &QLineEdit::editingFinished, this,
+                [this, byte] { OnValueEdited(byte); });
     }
     connect(controls_.write, &QPushButton::clicked, this, &FuseWindow::WriteFuses);
     connect(controls_.factory, &QPushButton::clicked, this, &FuseWindow::ApplyFactoryDefaults);
@@ -109,11 +120,72 @@ void FuseWindow::OnFuseWindowCreated() {
     if (context_.services.programEnded()) return;
     model_.LoadBitDefinitions();
     if (context_.services.programEnded()) return;
+    LoadFieldTable();
+    if (context_.services.programEnded()) return;
     LoadChipDefaults();
     if (context_.services.programEnded()) return;
     RestoreSavedFuses();
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+    state_.factory = FactoryBytes();
+    if (context_.settings.ReadSetting(kSection, kModelKey) == chipModel()) {
+        state_.saved = ShownBytes();
+        state_.Loaded(FuseOrigin::Saved, ShownBytes());
+    } else {
+        state_.Loaded(FuseOrigin::Factory, ShownBytes());
+    }
+    BytesChanged();
     ShowChipNotes();
+}
+
+// The fields are read once: their texts and warnings stay as the window opened with them.
+void FuseWindow::LoadFieldTable() {
+    if (!catalog_.OpenCatalog()) {
+        ReportCatalogProblem(context_.services, catalog_);
+        return;
+    }
+    const bool exists = catalog_.HasTable(fuseTableName_);
+    catalog_.CloseCatalog();
+    if (ReportCatalogProblem(context_.services, catalog_)) return;
+    // A missing table was reported when the bits were loaded; no field is offered then.
+    if (!exists) return;
+    const std::optional<FuseTableRows> rows = ReadFuseTableRows(catalog_, fuseTableName_);
+    ReportCatalogProblem(context_.services, catalog_);
+    if (!rows) return;
+    fields_ = BuildFuseFieldTable(*rows, chipModel());
+    AddStandardLockFields(fields_);
+}
+
+FuseByteValues FuseWindow::FactoryBytes() const {
+    FuseByteValues factory;
+    for (FuseByte byte : kApplyOrder) {
+        const QString text = model_.defaultBox(byte).text();
+        if (!ParseTypedByte(text).value) continue;
+        int named = 0;
+        for (int bit = 0; bit < kBitsPerByte; ++bit)
+            if (model_.box(byte, bit).isEnabled()) named |= BitMask(bit);
+        factory.Set(byte, ComposedByte(text, named));
+    }
+    return factory;
+}
+
+FuseByteValues FuseWindow::ShownBytes() const {
+    FuseByteValues shown;
+    for (FuseByte byte : kApplyOrder)
+        if (model_.valueBox(byte).isEnabled()) shown.Set(byte, model_.ComposedValue(byte));
+    return shown;
+}
+
+FuseByteValues FuseWindow::AllBytes() const {
+    FuseByteValues all;
+    for (FuseByte byte : kApplyOrder) all.Set(byte, model_.ComposedValue(byte));
+    return all;
+}
+
+void FuseWindow::BytesChanged() {
+    const FuseBytes bytes = state_.SessionBytes(chipModel(), ShownBytes());
+    controls_.origin->setText(FuseOriginText(bytes));
+    if (fieldEditor_) fieldEditor_->ShowBytes(AllBytes());
+    context_.session.SetFuses(bytes);
 }
 
 // A table may carry notes about its chips (class "NOTE", text in 信息), such as how a chip
@@ -187,50 +259,83 @@ void FuseWindow::ApplyFactoryDefaults() {
     for (FuseByte byte : kApplyOrder) model_.ApplyDefaultByte(byte);
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
     ShowMessage(QStringLiteral("复位工厂设定值！！！"));
+    state_.Loaded(FuseOrigin::Factory, ShownBytes());
+    BytesChanged();
 }
 
 void FuseWindow::SaveFuseSettings() {
+    // A refused text has gone back to the byte the boxes hold, which is saved then.
+    CommitTypedValues();
     for (FuseByte byte : kApplyOrder) {
         context_.settings.WriteSetting(kSection, Facts(byte).stem, model_.valueBox(byte).text());
     }
     context_.settings.WriteSetting(kSection, kModelKey, chipModel());
+    state_.saved = ShownBytes();
 }
 
 void FuseWindow::WriteFuses() {
     QLineEdit* commandBox = controls_.commandLine;
     commandBox->clear();
     if (RefuseForAnotherChip()) return;
-    const std::optional<CommandPart> operationPart = ConfirmedWriteItems();
-    if (!operationPart) return;
-    commandBox->setText(ComposeCommand(CommandValuesOf(context_.session), *operationPart).text);
-    runner_.RequestRun(*operationPart);
+    if (!CommitTypedValues()) return;
+    const FuseByteValues shown = ShownBytes();
+    const FuseWritePlan plan = PlanFuseWrite(WriteRequest(shown));
+    if (!ConfirmFuseWrite(context_.services, plan)) return;
+    const CommandPart part = plan.OperationPart();
+    commandBox->setText(ComposeCommand(CommandValuesOf(context_.session), part).text);
+    FuseByteValues written;
+    for (const PlannedWrite& write : plan.writes) written.Set(write.byte, write.value);
+    // The window may be closed before the run has ended.
+    QPointer<FuseWindow> window(this);
+    runner_.RequestRun(part, [window, written, shown](const RunOutcome& outcome) {
+        if (window) window->OnFusesWritten(outcome, written, shown);
+    });
 }
 
-std::optional<CommandPart> FuseWindow::ConfirmedWriteItems() {
-    std::vector<FuseByteText> bytes;
-    for (FuseByte byte : kWriteOrder) {
-        const QLineEdit& value = model_.valueBox(byte);
-        if (value.isEnabled()) bytes.push_back({byte, value.text()});
-    }
-    if (!ConfirmRiskySettings(bytes)) return std::nullopt;
-    return FuseOperationPart(bytes);
+FuseWriteRequest FuseWindow::WriteRequest(const FuseByteValues& shown) const {
+    FuseWriteRequest request;
+    request.table = &fields_;
+    request.shown = shown;
+    request.chipRead = state_.chipRead();
+    request.readAt = state_.readAt();
+    request.saved = state_.saved;
+    request.factory = state_.factory;
+    request.means = UndoMeansOf(context_.session.chip(), context_.session.programmer(),
+                                speedEntries_ ? speedEntries_() : QStringList());
+    return request;
 }
 
-QString FuseWindow::lockByteText() const { return model_.valueBox(FuseByte::Lock).text(); }
+void FuseWindow::OnFusesWritten(const RunOutcome& outcome, const FuseByteValues& written,
+                                const FuseByteValues& shownAtWrite) {
+    // avrdude reads back each byte it writes: a run that succeeded left them on the chip. The
+    // window may show other bytes by now.
+    if (!outcome.succeeded()) return;
+    state_.Written(written, shownAtWrite, QDateTime::currentDateTime());
+    BytesChanged();
+}
 
-// A value typed into a value box, restored from program.ini or left by a failed factory read
-// never passed the warnings of the bit clicks (an ATmega8 high byte of 00 disables the reset
-// pin). Before such a byte is written, every warning it matches is shown once more; Cancel
-// writes nothing.
-bool FuseWindow::ConfirmRiskySettings(const std::vector<FuseByteText>& bytes) {
-    const std::optional<QStringList> lines = RiskyFuseSettingLines(
-        catalog_, fuseTableName_, bytes,
-        [this](const QString& warning) { return model_.FinishedWarning(warning); });
-    ReportCatalogProblem(context_.services, catalog_);
-    if (!lines) return false;
-    if (lines->isEmpty()) return true;
-    return context_.services.messageBox(RiskyFuseSettingsQuestion(*lines), kStyleWarningOkCancel,
-                                        QStringLiteral("提示信息！")) == kAnswerOk;
+std::optional<FuseWindowBytes> FuseWindow::ConfirmedAutoProgramBytes(bool fuses, bool lock) {
+    if (!CommitTypedValues()) return std::nullopt;
+    FuseByteValues shown = ShownBytes();
+    // Every chip has a lock byte, named by its table or not.
+    shown.Set(FuseByte::Lock, model_.ComposedValue(FuseByte::Lock));
+    FuseWriteRequest request = WriteRequest(AutoProgramBytes(shown, fuses, lock));
+    // Auto program programs chip after chip: each byte goes, whatever the one read held.
+    request.writeEveryByte = true;
+    const FuseWritePlan plan = PlanFuseWrite(request);
+    if (plan.NothingToWrite()) return FuseWindowBytes{};
+    if (!ConfirmFuseWrite(context_.services, plan)) return std::nullopt;
+    FuseWindowBytes items = AutoProgramItems(plan);
+    FuseByteValues written;
+    for (const PlannedWrite& write : plan.writes) written.Set(write.byte, write.value);
+    QPointer<FuseWindow> window(this);
+    const FuseByteValues shownAtWrite = ShownBytes();
+    items.written = [window, written, shownAtWrite] {
+        if (!window) return;
+        window->state_.Written(written, shownAtWrite, QDateTime::currentDateTime());
+        window->BytesChanged();
+    };
+    return items;
 }
 
 void FuseWindow::ReadFuses() {
@@ -262,9 +367,14 @@ void FuseWindow::ReadFuses() {
 void FuseWindow::OnFusesRead(const RunOutcome& outcome, const FuseReadResult& result) {
     // A failed run has said so in the log and its output; the window keeps its bytes.
     if (!outcome.succeeded()) return;
-    for (const FuseReadResult::Value& read : result.read)
-        model_.ApplyChipByte(read.byte, read.value);
+    FuseByteValues read;
+    for (const FuseReadResult::Value& value : result.read) {
+        model_.ApplyChipByte(value.byte, value.value);
+        read.Set(value.byte, value.value);
+    }
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
+    state_.Read(read, ShownBytes(), QDateTime::currentDateTime());
+    BytesChanged();
     QString text = QStringLiteral("已从芯片读取熔丝位");
     if (!result.missing.empty()) {
         // avrdude skips a memory its part description lacks; that byte keeps what it showed.
@@ -300,7 +410,10 @@ void FuseWindow::EraseChip() {
     if (context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) !=
         kAnswerOk)
         return;
-    runner_.RequestRun(ErasePart());
+    QPointer<FuseWindow> window(this);
+    runner_.RequestRun(ErasePart(), [window](const RunOutcome& outcome) {
+        if (window && outcome.succeeded()) window->state_.Erased();
+    });
 }
 
 void FuseWindow::ShowMessage(const QString& text) { controls_.message->setPlainText(text); }
@@ -316,6 +429,92 @@ void FuseWindow::OnCancelClicked() {
     close();
 }
 
-void FuseWindow::OnNavigateClicked() { model_.box(FuseByte::Ext, 0).setEnabled(false); }
+FuseFieldEditor* FuseWindow::fieldEditor() const { return fieldEditor_.data(); }
+
+void FuseWindow::OnNavigateClicked() {
+    if (!fieldEditor_) {
+        fieldEditor_ = new FuseFieldEditor(
+            fields_, [this](const FuseField& field, quint8 value) { OnFieldChosen(field, value); },
+            this);
+        fieldEditor_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    fieldEditor_->ShowBytes(AllBytes());
+    fieldEditor_->show();
+    fieldEditor_->raise();
+    fieldEditor_->activateWindow();
+}
+
+void FuseWindow::OnValueEdited(FuseByte byte) {
+    if (committing_) return;
+    CommitTypedValue(byte);
+}
+
+bool FuseWindow::CommitTypedValues() {
+    bool taken = true;
+    for (FuseByte byte : kApplyOrder) taken = CommitTypedValue(byte) && taken;
+    return taken;
+}
+
+bool FuseWindow::CommitTypedValue(FuseByte byte) {
+    QLineEdit& box = model_.valueBox(byte);
+    const quint8 before = model_.ComposedValue(byte);
+    if (!box.isEnabled() || box.text() == ByteValueText(before)) return true;
+    const TypedByte typed = ParseTypedByte(box.text());
+    // Whatever follows, the box shows the byte the boxes hold until the typed one is taken.
+    model_.ComposeFuseByte(byte);
+    if (!typed.value) {
+        committing_ = true;
+        context_.services.messageBox(typed.problem, kStyleErrorOk, QStringLiteral("提示"));
+        committing_ = false;
+        return false;
+    }
+    if (*typed.value == before) return true;
+    committing_ = true;
+    const bool confirmed = ConfirmWarningsOfChange(byte, before, *typed.value);
+    committing_ = false;
+    if (!confirmed) return false;
+    ApplyEditedByte(byte, before, *typed.value);
+    const quint8 taken = model_.ComposedValue(byte);
+    if (taken != *typed.value) {
+        // Bits the table does not name have no box: they stay unprogrammed.
+        ShowMessage(QStringLiteral("%1：键入的 %2 中有表中未命名的位，这些位保持为 1，取值为 %3")
+                        .arg(Facts(byte).stem, ByteValueText(*typed.value), ByteValueText(taken)));
+    }
+    return true;
+}
+
+void FuseWindow::OnFieldChosen(const FuseField& field, quint8 value) {
+    if (!CommitTypedValue(field.byte)) {
+        if (fieldEditor_) fieldEditor_->ShowBytes(AllBytes());
+        return;
+    }
+    const quint8 before = model_.ComposedValue(field.byte);
+    const quint8 after = WithFieldValue(before, field, value);
+    if (after == before) return;
+    if (!ConfirmWarningsOfChange(field.byte, before, after)) {
+        if (fieldEditor_) fieldEditor_->ShowBytes(AllBytes());
+        return;
+    }
+    ApplyEditedByte(field.byte, before, after);
+}
+
+bool FuseWindow::ConfirmWarningsOfChange(FuseByte byte, quint8 before, quint8 after) {
+    for (const QString& warning : WarningsOfChange(fields_, byte, before, after)) {
+        if (context_.services.messageBox(model_.FinishedWarning(warning), kStyleWarningOkCancel,
+                                         QStringLiteral("提示信息！")) != kAnswerOk)
+            return false;
+    }
+    return true;
+}
+
+void FuseWindow::ApplyEditedByte(FuseByte byte, quint8 before, quint8 after) {
+    model_.SetByteValue(byte, after);
+    model_.ComposeFuseByte(byte);
+    QStringList described;
+    for (const FuseField* field : ChangedFields(fields_, byte, before, after))
+        if (const FuseFieldValue* value = field->ValueIn(after)) described << value->text;
+    ShowMessage(described.join(u'\n'));
+    BytesChanged();
+}
 
 }  // namespace avrpilot

@@ -150,8 +150,12 @@ FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
     const auto of = [&](FuseByte byte) -> FuseByteControls& {
         return controls.bytes[static_cast<size_t>(byte)];
     };
-    Add<QGroupBox>(&window, QStringLiteral("注意分组框"), {8, 6, 456, 80})
-        ->setTitle(QStringLiteral("注意事项"));
+    auto* notes = Add<QGroupBox>(&window, QStringLiteral("注意分组框"), {8, 6, 456, 80});
+    notes->setTitle(QStringLiteral("注意事项"));
+    // The frame is otherwise empty; 消息编辑框 is replaced by every click's description.
+    controls.origin = Add<QLabel>(notes, QStringLiteral("来源标签"), {10, 20, 436, 54});
+    controls.origin->setWordWrap(true);
+    controls.origin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QGroupBox* lowGroup = nullptr;
     for (const ByteEdges& edges : kByteEdges) {
         QGroupBox* group = BuildByte(window, edges, of(edges.byte));

@@ -27,6 +27,7 @@ struct FuseByteControls {
 struct FuseWindowControls {
     std::array<FuseByteControls, 4> bytes{};  // in FuseByte order
     QPlainTextEdit* message = nullptr;        // 消息编辑框
+    QLabel* origin = nullptr;                 // where the bytes shown come from, in 注意分组框
     QLineEdit* commandLine = nullptr;         // 命令行编辑框
     QPushButton* read = nullptr;
     QPushButton* write = nullptr;

@@ -185,12 +185,16 @@ std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
     return folder;
 }
 
-bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs) {
+bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs,
+                                      std::function<void()>& written) {
     if (!steps.fuses && !steps.lock) return true;
     if (!fuseBytes_) return false;
-    const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses);
+    // The source has asked about the write, the lock included: locking is undone only by a chip
+    // erase, which takes the FLASH with it.
+    const std::optional<FuseWindowBytes> bytes = fuseBytes_(steps.fuses, steps.lock);
     if (!bytes) return false;
     inputs.fuseItems = bytes->fuseItems;
+    written = bytes->written;
     if (!steps.lock) return true;
     inputs.lockHex = LockByteToWrite(bytes->lockHex);
     if (inputs.lockHex.isEmpty()) {
@@ -200,9 +204,7 @@ bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgram
             kStyleErrorOk, kHintTitle);
         return false;
     }
-    // Locking is undone only by a chip erase, which takes the FLASH with it: asked every time.
-    return context_.services.messageBox(LockConfirmationText(inputs.lockHex), kStyleWarningOkCancel,
-                                        QStringLiteral("提示信息！")) == kAnswerOk;
+    return true;
 }
 
 void OperationCommands::OnAutoProgramClicked() {
@@ -230,9 +232,12 @@ void OperationCommands::OnAutoProgramClicked() {
         if (!blankFolder) return;
         inputs.blankImage = blankFolder->File(BlankCheckImageName());
     }
-    if (!TakeFuseBytes(steps, inputs)) return;
+    std::function<void()> fusesWritten;
+    if (!TakeFuseBytes(steps, inputs, fusesWritten)) return;
     // The blank image stays until avrdude has ended.
-    RunCompletion done = [blankFolder](const RunOutcome&) {};
+    RunCompletion done = [blankFolder, fusesWritten](const RunOutcome& outcome) {
+        if (outcome.succeeded() && fusesWritten) fusesWritten();
+    };
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.

@@ -63,7 +63,8 @@ private:
     std::shared_ptr<ReadFolder> WriteBlankImage();
     // The fuse items and the lock byte the steps need, after the confirmations; false when
     // the user cancelled one or the bytes are not to be had.
-    bool TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs);
+    bool TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs,
+                       std::function<void()>& written);
 
     AppContext& context_;
     RunScheduler& runner_;

@@ -59,14 +59,6 @@ QString LockByteToWrite(const QString& savedHex) {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString LockConfirmationText(const QString& lockHex) {
-    const quint8 lock = quint8(lockHex.toInt(nullptr, 16));
-    return QStringLiteral(
-               "加密将在最后写入保密位 0x%1：\r\n%2\r\n"
-               "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？")
-        .arg(lockHex, LockProtectionLines(lock).join(QStringLiteral("\r\n")));
-}
-
 QString BlankImageProblem(qint64 size) {
     if (size <= 0) return QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
     if (size > kLargestKnownFlash) {

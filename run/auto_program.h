@@ -51,18 +51,17 @@ CommandPart AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInpu
 // when savedHex is not a byte.
 QString LockByteToWrite(const QString& savedHex);
 
-// What the style-305 box before a lock write says: what each lock field of lockHex (as
-// LockByteToWrite gives it) protects, and that only a chip erase lifts it.
-QString LockConfirmationText(const QString& lockHex);
-
-// What the fuse window would write now, for 配置熔丝 and 加密: its fuse items, after its
-// write-time confirmation when fuses are asked for, and the text of its lock byte.
+// What auto program writes for 配置熔丝 and 加密, after the confirmation of the write: the fuse
+// items, and the lock byte apart (its two hexadecimal digits; empty when 加密 is not ticked).
 struct FuseWindowBytes {
     CommandPart fuseItems;
     QString lockHex;
+    // Told after a run that wrote them succeeded; may be empty.
+    std::function<void()> written;
 };
-// Nothing when the user cancelled the confirmation or the window could not be made.
-using FuseBytesSource = std::function<std::optional<FuseWindowBytes>(bool withFuseItems)>;
+// Called with which of the two are ticked; nothing when the user cancelled the confirmation or
+// the bytes could not be had.
+using FuseBytesSource = std::function<std::optional<FuseWindowBytes>(bool fuses, bool lock)>;
 
 // The largest FLASH of any part avrdude 7.1 knows (AT32UC3A0512, 512 KiB). A catalogue FLASH
 // size beyond it is no chip's, and its blank image would take gigabytes.

@@ -68,11 +68,12 @@ struct OptionBoxes {
 
 // Where the fuse and lock bytes the program holds came from.
 enum class FuseOrigin {
-    None,          // nothing known yet
-    Saved,         // program.ini's saved edits
-    Factory,       // the chip's factory values from the catalogue
-    ReadFromChip,  // read from the chip
-    Edited,        // edited, not written
+    None,           // nothing known yet
+    Saved,          // program.ini's saved edits
+    Factory,        // the chip's factory values from the catalogue
+    ReadFromChip,   // read from the chip
+    Edited,         // edited, not written
+    WrittenToChip,  // written to the chip and verified by avrdude
 };
 
 // The low, high, extended and lock bytes of one chip model, in FuseByte order; a byte the
@@ -81,7 +82,7 @@ struct FuseBytes {
     QString chipModel;
     std::array<std::optional<quint8>, 4> values{};
     FuseOrigin origin = FuseOrigin::None;
-    QDateTime readAt;  // ReadFromChip only
+    QDateTime readAt;  // ReadFromChip and WrittenToChip: when
     friend bool operator==(const FuseBytes&, const FuseBytes&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/qt_runtime_services.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -57,6 +58,25 @@ int QtRuntimeServices::messageBox(const QString& text, int style, const QString&
             box.exec();
             return kAnswerOk;
     }
+}
+
+bool QtRuntimeServices::confirmByTicking(const QString& text, const QString& tickText,
+                                         const QString& title) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(displayText(text));
+    box.setIcon(QMessageBox::Warning);
+    auto* tick = new QCheckBox(tickText, &box);
+    box.setCheckBox(tick);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    // A deliberate step: OK stays grey until the box is ticked.
+    ok->setEnabled(false);
+    QObject::connect(tick, &QCheckBox::clicked, ok, &QPushButton::setEnabled);
+    box.exec();
+    return box.clickedButton() == ok && tick->isChecked();
 }
 
 QString QtRuntimeServices::fileDialog(const FileDialogRequest& request) {

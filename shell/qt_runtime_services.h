@@ -7,6 +7,8 @@ namespace avrpilot {
 class QtRuntimeServices final : public RuntimeServices {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
+    bool confirmByTicking(const QString& text, const QString& tickText,
+                          const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
     int chooseItem(const QString& title, const QString& label, const QStringList& items,
                    int current) override;

@@ -40,6 +40,12 @@ public:
     // button counted from 0.
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
 
+    // Asks a second time before a step that cannot be undone by the same means: text (CR LF line
+    // breaks) with a box captioned tickText, OK and Cancel; OK can be pressed only once the box
+    // is ticked. Returns true when the user ticked the box and pressed OK.
+    virtual bool confirmByTicking(const QString& text, const QString& tickText,
+                                  const QString& title) = 0;
+
     // Returns the confirmed file path, or an empty string when the user cancelled.
     virtual QString fileDialog(const FileDialogRequest& request) = 0;
 

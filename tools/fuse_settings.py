@@ -130,15 +130,17 @@ W_RESERVED_CLOCK = ("这是数据手册中的保留值，芯片可能不起振�
 W_GENERIC_EXT_CLOCK = ("大多数 AVR 的 CKSEL=0000 是外部时钟（请对照此型号的数据手册确认）：芯片只靠 XTAL1/CLKI "
                        "引脚输入的时钟运行，没有这个时钟就不运行，ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上"
                        "输入时钟信号，再用 ISP 改回时钟设置。")
-# The fuse window saves the lock byte but its 写入 never sends it.
-LOCK_WRITER = "本窗口的“写入”不写保密位，保密位由自动编程的“加密”写入芯片"
+# Who sends the lock byte: the fuse window's 写入 when it differs from the chip's (or, unread,
+# the saved) byte, and auto program's 加密.
+LOCK_WRITER = "保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片"
 _W_LOCK = LOCK_WRITER + "。写入后："
 _W_ERASE_ONLY = "只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。"
 W_LB_WRITE = _W_LOCK + "编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。" + _W_ERASE_ONLY
 W_LB_READ_WRITE = (_W_LOCK + "FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。"
                    + _W_ERASE_ONLY)
 W_LB_UNDEFINED = _W_LOCK + "LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。" + _W_ERASE_ONLY
-W_BOOT_LOCK = _W_LOCK + "引导区锁定位会限制引导程序读写 FLASH（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
+W_BOOT_LOCK = _W_LOCK + "引导区锁定位会限制程序用 SPM 改写、用 LPM 读出引导区（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
+W_APP_LOCK = _W_LOCK + "应用区锁定位会限制引导程序用 SPM 改写、用 LPM 读出应用区（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1045,8 +1047,9 @@ def _field_texts(field, chip, boot):
         elif field.kind in _BLB_TEXT:
             label, _, modes = _BLB_TEXT[field.kind]
             code = codes[field.kind]
+            warning = W_APP_LOCK if field.kind == "blb0" else W_BOOT_LOCK
             texts[value] = ("{}={}：{}{}".format(label, _code_text(code, 2), modes[code], _LOCK_NOTE),
-                            "" if code == 0b11 else W_BOOT_LOCK)
+                            "" if code == 0b11 else warning)
         else:
             role = field.parts[0][0]
             texts[value] = _flag_text(role, codes[role], family)

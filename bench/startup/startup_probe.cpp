@@ -20,6 +20,11 @@ public:
         ++boxes;
         return avrpilot::kAnswerOk;
     }
+    bool confirmByTicking(const QString& text, const QString&, const QString&) override {
+        std::fprintf(stderr, "tick confirmation: %s\n", text.toUtf8().constData());
+        ++boxes;
+        return false;
+    }
     QString fileDialog(const avrpilot::FileDialogRequest&) override { return {}; }
     int chooseItem(const QString&, const QString&, const QStringList&, int) override { return -1; }
     void setVisualStyle(int number) override {

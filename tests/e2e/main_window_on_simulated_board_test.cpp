@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "e2e_support.h"
+#include "fuses/fuse_field_editor.h"
 #include "fuses/fuse_window.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
@@ -308,7 +310,7 @@ TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMe
     EXPECT_EQ(output().closeTimeRemainingMs(), -1) << "a failed run's window would close by itself";
 }
 
-TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsAndNotTheLock) {
+TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheFuseBytesItShowsAfterItsConfirmation) {
     startOn({.chip = "m8", .initial = {}}, QStringLiteral("ATmega8"));
     const ChipState before = *board->state();
     FuseWindow* fuses = openFuseWindow();
@@ -320,6 +322,7 @@ TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsA
     ASSERT_EQ(low.toUpper(), QStringLiteral("A1"));
     ASSERT_EQ(high.toUpper(), QStringLiteral("D1"));
 
+    services.answerNextBox(kAnswerOk);
     control<QPushButton>(*fuses, QStringLiteral("写入按钮"))->click();
     ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
 
@@ -327,10 +330,64 @@ TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSetsTheLowAndHighBytesItShowsA
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->lfuse, low.toUInt(nullptr, 16));
     EXPECT_EQ(chip->hfuse, high.toUInt(nullptr, 16));
-    EXPECT_EQ(chip->lock, before.lock);
+    EXPECT_EQ(chip->lock, before.lock) << "a lock byte that programs no lock bit is not sent";
     EXPECT_EQ(chip->flash, before.flash);
     EXPECT_TRUE(shownOutput().contains(QLatin1String("1 byte of lfuse verified")))
         << shownOutput().toStdString();
+    fuses->close();
+}
+
+// The usual bootloader lock, set by its field in 设置导航 and written by the fuse window's 写入:
+// a cancelled confirmation sends nothing, a confirmed one leaves exactly CF on the chip.
+TEST_F(MainWindowOnSimulatedBoard, FuseWindowWriteSendsABootLockAsItIsAndACancelSendsNothing) {
+    startOn({.chip = "m8", .initial = ChipWithFirmware("m8")}, QStringLiteral("ATmega8"));
+    const ChipState before = *board->state();
+    FuseWindow* fuses = openFuseWindow();
+    ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
+    control<QPushButton>(*fuses, QStringLiteral("导航按钮"))->click();
+    ASSERT_NE(fuses->fieldEditor(), nullptr);
+    auto* boot = fuses->fieldEditor()->findChild<QComboBox*>(QStringLiteral("保密位字段30"));
+    ASSERT_NE(boot, nullptr);
+    const int noSpmNoLpm = boot->findText(QStringLiteral("BLB12..11=00"), Qt::MatchStartsWith);
+    ASSERT_GE(noSpmNoLpm, 0);
+    services.answerNextBox(kAnswerOk);  // only a chip erase lifts it
+    boot->setCurrentIndex(noSpmNoLpm);
+    emit boot->activated(noSpmNoLpm);
+    ASSERT_EQ(fuses->model().valueBox(FuseByte::Lock).text(), QStringLiteral("CF"));
+    auto* write = control<QPushButton>(*fuses, QStringLiteral("写入按钮"));
+
+    services.answerNextBox(kAnswerCancel);
+    write->click();
+    EXPECT_FALSE(runner().runRequested());
+    EXPECT_TRUE(runner().idle());
+    EXPECT_TRUE(commandLineText().isEmpty());
+    EXPECT_TRUE(shownOutput().isEmpty()) << shownOutput().toStdString();
+    EXPECT_EQ(board->state()->lock, before.lock);
+
+    services.answerNextBox(kAnswerOk);
+    write->click();
+    ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
+    EXPECT_TRUE(commandLineText().endsWith(QStringLiteral(" -U lock:w:0xCF:m ")))
+        << commandLineText().toStdString();
+    const QStringList confirmation = services.messages.back().text.split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(
+        confirmation.contains(QStringLiteral("保密位 0xFF → 0xCF")) &&
+        confirmation.contains(QStringLiteral(
+            "  引导区保护：不加锁 → SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区")))
+        << services.messages.back().text.toStdString();
+    EXPECT_TRUE(shownOutput().contains(QLatin1String("1 byte of lock verified")))
+        << shownOutput().toStdString();
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->lock, 0xCF);
+    EXPECT_EQ(board->state()->flash, before.flash);
+
+    // avrdude reads the byte back as written.
+    control<QPushButton>(*fuses, QStringLiteral("读取按钮"))->click();
+    ASSERT_TRUE(runToTheEnd(30000)) << shownOutput().toStdString();
+    EXPECT_EQ(fuses->model().valueBox(FuseByte::Lock).text(), QStringLiteral("CF"));
+    EXPECT_TRUE(control<QLabel>(*fuses, QStringLiteral("来源标签"))
+                    ->text()
+                    .startsWith(QStringLiteral("熔丝位读自芯片（")));
     fuses->close();
 }
 
@@ -406,21 +463,25 @@ TEST_F(MainWindowOnSimulatedBoard, EncryptionWritesABootLockAsItIsAndTheChipStay
     startOn({.chip = "m8", .initial = ChipWithFirmware("m8")}, QStringLiteral("ATmega8"));
     FuseWindow* fuses = openFuseWindow();
     ASSERT_NE(fuses, nullptr) << "配置熔丝选择框 opened no fuse window";
-    for (int bit : {4, 5}) {  // BLB11, BLB12: each warns what a boot lock does
-        services.answerNextBox(kAnswerOk);
-        fuses->model().box(FuseByte::Lock, bit).click();
-    }
+    for (int bit : {4, 5}) fuses->model().box(FuseByte::Lock, bit).click();  // BLB11, BLB12
     ASSERT_EQ(fuses->model().valueBox(FuseByte::Lock).text(), QStringLiteral("CF"));
     tick("加密选择框");
-    services.answerNextBox(kAnswerOk);  // what the lock protects
+    services.answerNextBox(kAnswerCancel);
+    click("自动编程按钮");
+    EXPECT_FALSE(runner().runRequested()) << "a cancelled confirmation sends nothing";
+    EXPECT_TRUE(shownOutput().isEmpty()) << shownOutput().toStdString();
+    EXPECT_EQ(board->state()->lock, 0xFF);
+    services.messages.clear();
+    services.answerNextBox(kAnswerOk);  // the write's confirmation: what the lock protects
 
     ASSERT_TRUE(clickAndWait("自动编程按钮"));
 
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -U lock:w:0xCF:m")))
         << commandLineText().toStdString();
-    EXPECT_TRUE(services.messages.back().text.contains(
-        QStringLiteral("引导区：SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区")))
-        << services.messages.back().text.toStdString();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral(
+        "  引导区保护：不加锁 → SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区")))
+        << services.messages[0].text.toStdString();
     EXPECT_TRUE(shownOutput().contains(QLatin1String("1 byte of lock verified")))
         << shownOutput().toStdString();
     ASSERT_TRUE(board->state());

@@ -355,16 +355,20 @@ class Layouts(unittest.TestCase):
             with self.subTest(chips=names[0]):
                 self.assertFalse([r[3] for r in rows if "「" in r[4]])
 
-    def test_the_lock_rows_say_that_the_fuse_window_does_not_write_the_lock_byte(self):
+    def test_the_lock_rows_say_that_both_the_fuse_window_and_auto_program_write_the_lock_byte(self):
         for names, bits, rows in self.groups:
             for byte, mask, value, text, warning in rows:
                 if byte != "LOCK":
                     continue
                 with self.subTest(chips=names[0], mask=mask, value=value):
-                    self.assertIn("本窗口的“写入”不写保密位", text)
-                    self.assertIn("自动编程的“加密”", text)
-                    if warning:
-                        self.assertIn("自动编程的“加密”", warning)
+                    for said in (text, warning) if warning else (text,):
+                        self.assertIn("本窗口的“写入”", said)
+                        self.assertIn("自动编程的“加密”", said)
+                        self.assertNotIn("不写保密位", said)
+                    if warning and mask == "0C":
+                        self.assertIn("应用区", warning)
+                    if warning and mask == "30":
+                        self.assertIn("引导区锁定位", warning)
 
     def test_spien_and_rstdisbl_say_what_undoes_them(self):
         cases = (("ATmega328P", "HVPP"), ("ATmega8", "HVPP"), ("ATtiny2313", "HVPP"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuses/fuse_fields.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/run_folder.h"
 
@@ -123,15 +124,14 @@ TEST(FuseSettingMatch, ConsultsEveryRowWhoseHexMaskHoldsTheClickedBitAndKeepsThe
     }
 }
 
-// The write-time check on the setting rows of the bundled ATmega8 and ATmega328P tables: each
-// row matches only through its mask, so the factory bytes pass and every value that locks the
-// programmer out, whatever its other bits, asks first.
+// The setting rows of the bundled ATmega8 and ATmega328P tables as fields: each row matches only
+// through its mask, so the factory bytes raise nothing and every value that locks the programmer
+// out, whatever its other bits, carries a warning.
 TEST(FuseWriteWarnings, BundledTablesWarnOfEveryLockOutValueAndOfNothingElse) {
     test::RunFolder folder;
     folder.installBundledCatalog();
     test::FakeRuntimeServices services;
     CatalogDb catalog(folder.path(), services);
-    ASSERT_TRUE(catalog.OpenCatalog());
     struct Case {
         const char* table;
         const char* byte;
@@ -169,10 +169,15 @@ TEST(FuseWriteWarnings, BundledTablesWarnOfEveryLockOutValueAndOfNothingElse) {
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.table) + " " + c.byte + " " + c.value;
-        const auto rows =
-            catalog.ReadFuseDefinitions(QString::fromUtf8(c.table), QString::fromUtf8(c.byte));
+        const auto rows = ReadFuseTableRows(catalog, QString::fromUtf8(c.table));
         ASSERT_TRUE(rows) << label;
-        const QStringList warnings = WarningsForByte(*rows, QString::fromUtf8(c.value));
+        const FuseFieldTable table = BuildFuseFieldTable(*rows);
+        const quint8 value = quint8(QString::fromUtf8(c.value).toUInt(nullptr, 16));
+        QStringList warnings;
+        for (const FuseField* field : table.FieldsOf(*FuseByteNamed(QString::fromUtf8(c.byte)))) {
+            const FuseFieldValue* setting = field->ValueIn(value);
+            if (setting && !setting->warning.isEmpty()) warnings << setting->warning;
+        }
         ASSERT_EQ(warnings.size(), qsizetype(c.warnings.size()))
             << label << ": " << warnings.join(QStringLiteral(" | ")).toStdString();
         for (size_t i = 0; i < c.warnings.size(); ++i) {
@@ -180,22 +185,7 @@ TEST(FuseWriteWarnings, BundledTablesWarnOfEveryLockOutValueAndOfNothingElse) {
                 << label << ": " << warnings[qsizetype(i)].toStdString();
         }
     }
-    catalog.CloseCatalog();
     EXPECT_TRUE(services.messages.empty());
-}
-
-TEST(FuseOperationPart, WritesTheGivenFuseBytesEachAsOneItemAndNeverTheLockByte) {
-    EXPECT_EQ(FuseOperationPart({{FuseByte::Ext, QStringLiteral("FF")},
-                                 {FuseByte::High, QStringLiteral("D9")},
-                                 {FuseByte::Low, QStringLiteral("62")}})
-                  .text,
-              QStringLiteral(" -U efuse:w:0xFF:m  -U hfuse:w:0xD9:m  -U lfuse:w:0x62:m "));
-    EXPECT_EQ(FuseOperationPart({{FuseByte::High, QStringLiteral("d9")},
-                                 {FuseByte::Lock, QStringLiteral("3C")},
-                                 {FuseByte::Low, QStringLiteral("")}})
-                  .text,
-              QStringLiteral(" -U hfuse:w:0xd9:m  -U lfuse:w:0x:m "));
-    EXPECT_TRUE(FuseOperationPart({}).isEmpty());
 }
 
 }  // namespace

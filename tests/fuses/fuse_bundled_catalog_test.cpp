@@ -7,11 +7,14 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 
 #include "app/run_presenter.h"
 #include "fuses/chip_fuse_bytes.h"
+#include "fuses/fuse_field_editor.h"
 #include "fuses/speed_advice.h"
 #include "run/run_scheduler.h"
+#include "tests/fuses/bundled_fuse_tables.h"
 #include "tests/fuses/fuse_fixture.h"
 #include "tests/support/controls.h"
 
@@ -144,7 +147,9 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         EXPECT_EQ(w.model().valueBox(FuseByte::Ext).isEnabled(), c.extEnabled);
 
         QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
+        services.answerNextBox(kAnswerOk);
         click("写入按钮");
+        EXPECT_EQ(services.messages.back().style, kStyleWarningOkCancel);
         EXPECT_EQ(mainCommandLine(), QString::fromUtf8(c.write));
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
         const QStringList arguments = folder.fakeAvrdudeArguments();
@@ -154,7 +159,7 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
                   QString::fromUtf8(c.write).simplified());
         click("取消按钮");
     }
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.messages.size(), std::size(cases)) << "one confirmation per write";
 }
 
 TEST_F(BundledFuseWindow, ClickingAnAtmega8ClockBitDescribesTheClockItSelects) {
@@ -214,12 +219,19 @@ TEST_F(BundledFuseWindow, ClickingTheAtmega328pTo128KhzWarnsOf16KhzAndNamesASpee
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_TRUE(services.messages[1].text.contains(QStringLiteral("128 kHz")));
 
-    // The write asks once more before it sends the slow clock.
+    // The write says what the slow clock will need to undo it; a slower speed is no lock-out.
     services.answerNextBox(kAnswerCancel);
     click("写入按钮");
     ASSERT_EQ(services.messages.size(), 3u);
-    EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("LOW 0x63")));
-    EXPECT_TRUE(services.messages[2].text.contains(QStringLiteral("16 kHz")));
+    const QString confirmation = services.messages[2].text;
+    EXPECT_TRUE(confirmation.contains(QStringLiteral("低熔丝位 0x62 → 0x63")))
+        << confirmation.toStdString();
+    EXPECT_TRUE(
+        confirmation.contains(QStringLiteral("要改回，需要：更慢的 ISP 时钟——所选编程器 usbasp"
+                                             " 的“速度”请选「") +
+                              named.captured(1)))
+        << confirmation.toStdString();
+    EXPECT_TRUE(services.tickConfirmations.empty());
     EXPECT_FALSE(mainWindow().runner().runRequested());
 }
 
@@ -290,27 +302,146 @@ TEST_F(BundledFuseWindow, TickingDwenOrRstdisblWarnsAndCancelTakesTheClickBack) 
     }
 }
 
-TEST_F(BundledFuseWindow, AWriteOfATypedByteThatDisablesTheResetPinAsksFirst) {
-    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega8"));
+// A lock-out setting needs a second, deliberate confirmation; declining either writes nothing.
+TEST_F(BundledFuseWindow, ATypedByteThatDisablesTheResetPinWarnsAndItsWriteAsksTwice) {
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
     FuseWindow& w = openFuseWindow();
-    // 00 programs RSTDISBL and WDTON with the rest of the high byte; no click warned about it.
-    w.model().valueBox(FuseByte::High).setText(QStringLiteral("00"));
-    const QString before = mainCommandLine();
-
-    services.answerNextBox(kAnswerCancel);
-    click("写入按钮");
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("RSTDISBL")))
-        << services.messages[0].text.toStdString();
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("HIGH 0x00")));
-    EXPECT_FALSE(mainWindow().runner().runRequested());
-    EXPECT_EQ(mainCommandLine(), before);
-
+    QLineEdit& high = w.model().valueBox(FuseByte::High);
+    high.selectAll();
+    QTest::keyClicks(&high, QStringLiteral("59"));  // RSTDISBL programmed
     services.answerNextBox(kAnswerOk);
-    click("写入按钮");
-    EXPECT_TRUE(mainWindow().runner().runRequested());
-    EXPECT_EQ(mainCommandLine(), QStringLiteral(" -U hfuse:w:0x00:m  -U lfuse:w:0xE1:m "));
+    QTest::keyClick(&high, Qt::Key_Return);
+    ASSERT_EQ(services.messages.size(), 1u) << "one field changes: one warning";
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("HVPP")))
+        << services.messages[0].text.toStdString();
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("59"));
+
+    const struct {
+        const char* label;
+        int answer;
+        std::optional<bool> tick;  // nothing: not asked
+        bool runs;
+    } cases[] = {
+        {"first cancelled", kAnswerCancel, std::nullopt, false},
+        {"tick declined", kAnswerOk, false, false},
+        {"both confirmed", kAnswerOk, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        services.messages.clear();
+        services.tickConfirmations.clear();
+        services.answerNextBox(c.answer);
+        if (c.tick) services.answerNextTick(*c.tick);
+        click("写入按钮");
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral(
+            "  复位引脚（RSTDISBL）：复位引脚保持复位功能（ISP 需要它） → 复位引脚改作普通 I/O "
+            "口（ISP 随之不能再用）\r\n    ISP "
+            "将连不上芯片。要改回，需要：高压并行编程器（HVPP）")))
+            << services.messages[0].text.toStdString();
+        ASSERT_EQ(services.tickConfirmations.size(), c.tick ? 1u : 0u);
+        if (c.tick) {
+            EXPECT_TRUE(services.tickConfirmations[0].text.startsWith(QStringLiteral(
+                "以下设置写入后，ISP 编程器将连不上芯片：\r\n· 复位引脚（RSTDISBL）")))
+                << services.tickConfirmations[0].text.toStdString();
+            EXPECT_EQ(services.tickConfirmations[0].tickText,
+                      QStringLiteral("已备好改回所需的条件，仍要写入"));
+        }
+        EXPECT_EQ(mainWindow().runner().runRequested(), c.runs);
+        EXPECT_EQ(mainCommandLine(),
+                  c.runs
+                      ? QStringLiteral(" -U efuse:w:0xFF:m  -U hfuse:w:0x59:m  -U lfuse:w:0x62:m ")
+                      : QString());
+    }
+}
+
+// The field editor over every table the program ships with: each value of each field, chosen
+// from the factory bytes, sets exactly its field, reaches the bit boxes and the value box, and
+// raises its own warning once.
+TEST_F(BundledFuseWindow, EveryFieldValueOfEveryTableSetsItsFieldThroughTheFieldEditor) {
+    std::set<QString> tables;
+    int chosen = 0;
+    for (const test::BundledChip& chip : test::BundledChips()) {
+        if (!tables.insert(chip.table).second) continue;
+        SCOPED_TRACE(chip.model.toStdString());
+        mainWindow().session().EditChip([&](ChipChoice& c) {
+            c.kind = chip.kind;
+            c.model = chip.model;
+            c.code = chip.code;
+        });
+        FuseWindow& w = openFuseWindow();
+        ASSERT_EQ(w.fuseTableName(), chip.table);
+        click("导航按钮");
+        FuseFieldEditor* editor = w.fieldEditor();
+        ASSERT_NE(editor, nullptr);
+        for (const FuseField& field : w.fields().fields) {
+            if (!w.fields().Names(field.byte)) continue;
+            QComboBox* box = editor->fieldBox(field);
+            ASSERT_NE(box, nullptr) << FuseFieldEditor::FieldBoxName(field).toStdString();
+            ASSERT_EQ(box->count(), int(field.values.size()));
+            for (int index = 0; index < box->count(); ++index) {
+                const FuseFieldValue& entry = field.values[size_t(index)];
+                const quint8 before = w.model().ComposedValue(field.byte);
+                const quint8 expected = WithFieldValue(before, field, entry.value);
+                const QStringList warnings =
+                    WarningsOfChange(w.fields(), field.byte, before, expected);
+                for (qsizetype n = 0; n < warnings.size(); ++n) services.answerNextBox(kAnswerOk);
+                const size_t shown = services.messages.size();
+                box->setCurrentIndex(index);
+                emit box->activated(index);
+                const std::string at =
+                    (FuseFieldEditor::FieldBoxName(field) + u' ' + ByteValueText(entry.value))
+                        .toStdString();
+                ASSERT_EQ(services.messages.size(), shown + size_t(warnings.size())) << at;
+                EXPECT_LE(warnings.size(), 1) << at;
+                const quint8 after = w.model().ComposedValue(field.byte);
+                // Bits without a box stay 1, as the boxes compose them.
+                const quint8 unnamed = ~w.fields().namedBits[size_t(field.byte)];
+                EXPECT_EQ(after, quint8(expected | unnamed)) << at;
+                EXPECT_EQ((after ^ before) & ~field.mask, 0) << at;
+                EXPECT_EQ(w.model().valueBox(field.byte).text(), ByteValueText(after)) << at;
+                EXPECT_EQ(box->currentIndex(), int(field.IndexIn(after).value_or(-1))) << at;
+                ++chosen;
+            }
+            // Repaints and layout requests pile up without an event loop.
+            QCoreApplication::processEvents();
+        }
+        click("取消按钮");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GT(tables.size(), 50u);
+    EXPECT_GT(chosen, 2000);
+}
+
+// The ATmega328P's clock from E1 to E4 in one choice: no setting is passed through on the way.
+TEST_F(BundledFuseWindow, TheAtmega328pClockGoesFromE1ToE4ThroughTheFieldEditorWithOneWarning) {
+    mainWindow().context().settings.WriteSettings(QStringLiteral("熔丝位"),
+                                                  {{QStringLiteral("低熔丝位"), "E1"},
+                                                   {QStringLiteral("高熔丝位"), "D9"},
+                                                   {QStringLiteral("扩展熔丝位"), "FF"},
+                                                   {QStringLiteral("保密位"), "FF"},
+                                                   {QStringLiteral("MCU"), "ATmega328P"}});
+    pickChip(QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"));
+    FuseWindow& w = openFuseWindow();
+    ASSERT_EQ(value(FuseByte::Low), QStringLiteral("E1"));
+    click("导航按钮");
+    QComboBox* clock = w.fieldEditor()->findChild<QComboBox*>(QStringLiteral("低熔丝位字段BF"));
+    ASSERT_NE(clock, nullptr);
+    const int e4 =
+        clock->findText(QStringLiteral("CKSEL=0100 SUT=10 CKDIV8=1"), Qt::MatchStartsWith);
+    ASSERT_GE(e4, 0);
+    services.answerNextBox(kAnswerOk);
+    clock->setCurrentIndex(e4);
+    emit clock->activated(e4);
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E4"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.startsWith(QStringLiteral("选择低频晶振后")))
+        << services.messages[0].text.toStdString();
+    EXPECT_FALSE(services.messages[0].text.contains(QStringLiteral("外部 RC")));
+    EXPECT_TRUE(message().startsWith(QStringLiteral("CKSEL=0100 SUT=10 CKDIV8=1")))
+        << message().toStdString();
+    for (int bit = 0; bit < kBitsPerByte; ++bit)
+        EXPECT_EQ(w.model().box(FuseByte::Low, bit).isChecked(), ((0xE4 >> bit) & 1) == 0) << bit;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +162,10 @@ void FuseWindowFixture::clickBit(FuseByte byte, int bit) {
 
 QString FuseWindowFixture::value(FuseByte byte) {
     return shownFuseWindow()->model().valueBox(byte).text();
+}
+
+QString FuseWindowFixture::origin() {
+    return control<QLabel>(*shownFuseWindow(), QStringLiteral("来源标签"))->text();
 }
 
 QString FuseWindowFixture::message() {

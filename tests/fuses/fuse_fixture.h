@@ -79,6 +79,8 @@ protected:
     void clickBit(FuseByte byte, int bit);
     QString value(FuseByte byte);
     QString message();
+    // What the window says of where its bytes come from.
+    QString origin();
 
     RunFolder folder;
     FakeRuntimeServices services;

@@ -49,6 +49,8 @@ TEST(FuseOrigin, EachOriginSaysWhereTheBytesComeFromAndWhenTheChipWasRead) {
     EXPECT_EQ(FuseOriginText(FuseOrigin::Saved),
               QStringLiteral("熔丝位为上次保存的设置，不是从芯片读出的，本次尚未写入芯片"));
     EXPECT_EQ(FuseOriginText(FuseOrigin::Edited), QStringLiteral("熔丝位已修改，尚未写入芯片"));
+    EXPECT_EQ(FuseOriginText(FuseOrigin::WrittenToChip, at),
+              QStringLiteral("熔丝位已写入芯片并校验（2026-12-20 09:30:05）"));
     EXPECT_EQ(FuseOriginText(FuseOrigin::None), QString());
     FuseBytes read;
     read.origin = FuseOrigin::ReadFromChip;

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/run_presenter.h"
+#include "fuses/fuse_field_editor.h"
 #include "run/run_scheduler.h"
 #include "settings/settings_file.h"
 #include "tests/fuses/fuse_fixture.h"
@@ -306,6 +307,7 @@ TEST_F(FuseWindowTest, AWindowOpenedForOneChipNeverWritesReadsOrSavesItsBytesFor
     // Opened again for the chip now selected, the window is that chip's and writes.
     openFuseWindow();
     EXPECT_EQ(value(FuseByte::High), QStringLiteral("DF"));
+    services.answerNextBox(kAnswerOk);
     click("写入按钮");
     EXPECT_TRUE(mainWindow().runner().runRequested());
 }
@@ -322,25 +324,46 @@ TEST_F(FuseWindowTest, TickingTheOptionAgainRaisesTheOpenWindowAndUntickingLeave
     EXPECT_EQ(value(FuseByte::Low), QStringLiteral("61"));  // not created afresh
 }
 
-TEST_F(FuseWindowTest, WriteSendsTheNamedFuseBytesHighBeforeLowAndNeverTheLockByte) {
+TEST_F(FuseWindowTest, WriteAsksFirstThenSendsTheFuseBytesHighBeforeLowAndTheLockItProgramsLast) {
     installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
-    clickBit(FuseByte::Lock, 1);
-    click("写入按钮");
-    const QString part = QStringLiteral(" -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m ");
-    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), part);
-    EXPECT_TRUE(mainWindow().runner().runRequested());
+    clickBit(FuseByte::Lock, 0);  // LB1 programmed: FF becomes FE
+    const QString part = QStringLiteral(" -U hfuse:w:0xD9:m  -U lfuse:w:0xE1:m  -U lock:w:0xFE:m ");
+    const QString confirmation = QStringLiteral(
+        "将写入以下熔丝位和保密位，未读取芯片，芯片中的值未知，原值为此型号的出厂值：\r\n"
+        "高熔丝位 0xD9（与原值相同）\r\n"
+        "低熔丝位 0xE1（与原值相同）\r\n"
+        "保密位 0xFF → 0xFE\r\n"
+        "  存储器加密：不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位 → FLASH 和 EEPROM "
+        "将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
+        "    要改回，需要：整片擦除芯片（FLASH 会被清空）\r\n"
+        "确定要写入吗？");
+    for (int answer : {kAnswerCancel, kAnswerOk}) {
+        const bool ok = answer == kAnswerOk;
+        services.messages.clear();
+        services.answerNextBox(answer);
+        click("写入按钮");
+        ASSERT_EQ(services.messages.size(), 1u) << ok;
+        EXPECT_EQ(services.messages[0].text, confirmation);
+        EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
+        EXPECT_EQ(services.messages[0].title, QStringLiteral("提示信息！"));
+        EXPECT_EQ(mainWindow().runner().runRequested(), ok);
+        EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(),
+                  ok ? part : QString());
+        EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(),
+                  ok ? QStringLiteral("\"") + folder.path() +
+                           QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part
+                     : QString());
+    }
     EXPECT_EQ(mainWindow().runner().pendingLogNumber(), 0);
-    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(),
-              QStringLiteral("\"") + folder.path() +
-                  QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part);
 }
 
-TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheFuseBytesToAvrdude) {
+TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheBytesToAvrdudeAndASecondWriteHasNothingToDo) {
     installAtmega8Catalog();
     folder.installFakeAvrdude();
-    openFuseWindow();
+    FuseWindow& w = openFuseWindow();
     QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
+    services.answerNextBox(kAnswerOk);
     click("写入按钮");
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);  // the run starts with the next tick
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
@@ -349,29 +372,77 @@ TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheFuseBytesToAvrdude) {
               (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v", "-U", "hfuse:w:0xD9:m",
                            "-U", "lfuse:w:0xE1:m"}));
     EXPECT_NE(shownFuseWindow(), nullptr);  // the fuse window stays open
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().runner().idle(); }, 10000));
+
+    // avrdude verified what it wrote: the window knows the chip holds it.
+    EXPECT_TRUE(origin().startsWith(QStringLiteral("熔丝位已写入芯片并校验（")))
+        << origin().toStdString();
+    EXPECT_EQ(mainWindow().session().fuses().origin, FuseOrigin::WrittenToChip);
+    EXPECT_EQ(w.state().chipRead()[FuseByte::High], quint8(0xD9));
+    services.answerNextBox(kAnswerOk);
+    click("写入按钮");
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].style, kStyleInformationOk);
+    EXPECT_TRUE(services.messages[1].text.endsWith(QStringLiteral("无需写入。")))
+        << services.messages[1].text.toStdString();
+    EXPECT_FALSE(mainWindow().runner().runRequested());
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(), QString());
 }
 
-TEST_F(FuseWindowTest, WriteTakesATypedValueAsItStands) {
+TEST_F(FuseWindowTest, ATypedByteSetsTheBitsOnEnterAndABitClickComposesFromThem) {
     installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
     QLineEdit& high = w.model().valueBox(FuseByte::High);
-    high.clear();
+    high.selectAll();
     QTest::keyClicks(&high, QStringLiteral("c9"));
+    EXPECT_FALSE(w.model().box(FuseByte::High, 4).isChecked()) << "taken before Enter";
+    QTest::keyClick(&high, Qt::Key_Return);
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("C9"));
+    EXPECT_TRUE(w.model().box(FuseByte::High, 4).isChecked());  // CKOPT programmed
+    EXPECT_EQ(w.model().label(FuseByte::High, 4).text(), QStringLiteral("0"));
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位已修改，尚未写入芯片"));
+    EXPECT_EQ(mainWindow().session().fuses().values[size_t(FuseByte::High)], quint8(0xC9));
+
+    clickBit(FuseByte::High, 3);  // EESAVE programmed: from C9, not from D9
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("C1"));
+
+    // A typed byte the window has not taken yet goes with the write as its bits.
+    high.selectAll();
+    QTest::keyClicks(&high, QStringLiteral("d1"));
+    services.answerNextBox(kAnswerOk);
     click("写入按钮");
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D1"));
     EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(),
-              QStringLiteral(" -U hfuse:w:0xc9:m  -U lfuse:w:0xE1:m "));
+              QStringLiteral(" -U hfuse:w:0xD1:m  -U lfuse:w:0xE1:m "));
+    EXPECT_TRUE(services.messages.back().text.contains(QStringLiteral("高熔丝位 0xD9 → 0xD1")))
+        << services.messages.back().text.toStdString();
 }
 
-TEST_F(FuseWindowTest, WithNoByteNamedTheWriteIsTheCommandPrefixAlone) {
-    install(test::ChipCatalogSql({Atmega8()}, false) + test::FuseTableSql(DefaultFuseTable(), {}));
+TEST_F(FuseWindowTest, ATypedTextThatIsNoByteIsRefusedAndTheBoxGoesBack) {
+    installAtmega8Catalog();
     FuseWindow& w = openFuseWindow();
+    QLineEdit& low = w.model().valueBox(FuseByte::Low);
+    low.clear();
+    services.answerNextBox(kAnswerOk);
+    QTest::keyClick(&low, Qt::Key_Return);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("熔丝位的值为空，请输入一到两位十六进制数（如 E4）。"));
+    EXPECT_EQ(services.messages[0].style, kStyleErrorOk);
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E1"));
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位为此型号的出厂值，不是从芯片读出的"));
+    // Nothing is written while a box holds a text that is no byte.
+    low.clear();
+    services.answerNextBox(kAnswerOk);
     click("写入按钮");
-    EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(), QString());
-    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text().endsWith(u" -v "));
-    EXPECT_TRUE(mainWindow().runner().runRequested());
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].style, kStyleErrorOk);
+    EXPECT_FALSE(mainWindow().runner().runRequested());
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E1"));
 }
 
-TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
+// Bits without a box cannot be typed to 0: the window says what it took.
+TEST_F(FuseWindowTest, ATypedByteKeepsTheBitsTheTableDoesNotNameUnprogrammed) {
     std::vector<test::FixtureFuseRow> rows = test::Atmega8Rows();
     for (int bit = 0; bit < 3; ++bit) {
         rows.push_back({QStringLiteral("FUSE"),
@@ -380,19 +451,138 @@ TEST_F(FuseWindowTest, NavigationGreysOutBitZeroOfTheExtendedByte) {
                         QStringLiteral("BODLEVEL%1").arg(bit),
                         {}});
     }
+    install(test::ChipCatalogSql({Atmega8()}, false) +
+            test::FuseTableSql(DefaultFuseTable(), rows));
+    FuseWindow& w = openFuseWindow();
+    QLineEdit& ext = w.model().valueBox(FuseByte::Ext);
+    ext.selectAll();
+    QTest::keyClicks(&ext, QStringLiteral("5"));
+    QTest::keyClick(&ext, Qt::Key_Return);
+    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("FD"));
+    EXPECT_EQ(message(),
+              QStringLiteral("扩展熔丝位：键入的 5 中有表中未命名的位，这些位保持为 1，取值为 FD"));
+}
+
+TEST_F(FuseWindowTest, WithNoByteNamedTheWriteSaysThereIsNothingToWriteAndRunsNothing) {
+    install(test::ChipCatalogSql({Atmega8()}, false) + test::FuseTableSql(DefaultFuseTable(), {}));
+    FuseWindow& w = openFuseWindow();
+    services.answerNextBox(kAnswerOk);
+    click("写入按钮");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, QStringLiteral("无需写入。"));
+    EXPECT_EQ(services.messages[0].style, kStyleInformationOk);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("命令行编辑框"))->text(), QString());
+    EXPECT_FALSE(mainWindow().runner().runRequested());
+}
+
+TEST_F(FuseWindowTest, NavigationOpensTheFieldEditorWhichSetsAWholeFieldInStepWithTheBits) {
+    std::vector<test::FixtureFuseRow> rows = test::Atmega8Rows();
     FixtureChip chip = Atmega8();
-    chip.ext = QStringLiteral("F8");
     install(test::ChipCatalogSql({chip}, false) + test::FuseTableSql(DefaultFuseTable(), rows));
     FuseWindow& w = openFuseWindow();
-    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("F8"));
     click("导航按钮");
-    EXPECT_FALSE(w.model().box(FuseByte::Ext, 0).isEnabled());
-    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("F8"));  // nothing recomposed yet
-    clickBit(FuseByte::Ext, 1);
-    EXPECT_EQ(value(FuseByte::Ext), QStringLiteral("FB"));
-    EXPECT_EQ(w.model().label(FuseByte::Ext, 0).text(), QStringLiteral("1"));
-    EXPECT_EQ(w.model().label(FuseByte::Ext, 0).palette().color(QPalette::WindowText),
-              QColor(128, 128, 128));
+    FuseFieldEditor* editor = w.fieldEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("设置导航"));
+    EXPECT_FALSE(w.model().box(FuseByte::Ext, 0).isEnabled()) << "the ATmega8 names no EXT bit";
+    for (int bit = 0; bit < kBitsPerByte; ++bit)
+        EXPECT_TRUE(w.model().box(FuseByte::Low, bit).isEnabled()) << "nothing greyed out";
+
+    auto* clock = editor->findChild<QComboBox*>(QStringLiteral("低熔丝位字段0F"));
+    ASSERT_NE(clock, nullptr);
+    ASSERT_EQ(clock->count(), 2);
+    EXPECT_EQ(clock->currentText(), QStringLiteral("内部RC振荡器 1MHz"));  // E1
+    clock->setCurrentIndex(1);
+    emit clock->activated(1);  // 04: four bits at once
+    EXPECT_EQ(value(FuseByte::Low), QStringLiteral("E4"));
+    for (int bit = 0; bit < 4; ++bit)
+        EXPECT_EQ(w.model().box(FuseByte::Low, bit).isChecked(), bit != 2) << bit;
+    EXPECT_EQ(message(), QStringLiteral("内部RC振荡器 8MHz"));
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位已修改，尚未写入芯片"));
+
+    // A bit click moves the drop-down along; a value no row lists shows none.
+    clickBit(FuseByte::Low, 0);  // E5
+    EXPECT_EQ(clock->currentIndex(), -1);
+    EXPECT_EQ(clock->placeholderText(), QStringLiteral("表中未列出的设置（0x05）"));
+    clickBit(FuseByte::Low, 0);
+    EXPECT_EQ(clock->currentIndex(), 1);
+
+    // Choosing a value whose warning is cancelled changes nothing.
+    auto* reset = editor->findChild<QComboBox*>(QStringLiteral("高熔丝位字段80"));
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->currentText(), QStringLiteral("PC6作为复位引脚"));
+    services.answerNextBox(kAnswerCancel);
+    reset->setCurrentIndex(0);
+    emit reset->activated(0);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("复位引脚将被禁用，只有高压编程器才能恢复！"));
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D9"));
+    EXPECT_EQ(reset->currentText(), QStringLiteral("PC6作为复位引脚"));
+    services.answerNextBox(kAnswerOk);
+    emit reset->activated(0);
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("59"));
+    EXPECT_TRUE(w.model().box(FuseByte::High, 7).isChecked());
+
+    // A typed byte moves it too.
+    QLineEdit& high = w.model().valueBox(FuseByte::High);
+    high.selectAll();
+    QTest::keyClicks(&high, QStringLiteral("D9"));
+    QTest::keyClick(&high, Qt::Key_Return);
+    EXPECT_EQ(reset->currentText(), QStringLiteral("PC6作为复位引脚"));
+    EXPECT_EQ(services.messages.size(), 2u);
+}
+
+// Where the bytes shown come from, in the notes frame at the top of the window.
+TEST_F(FuseWindowTest, TheOriginSaysFactoryEditedSavedOrReadAndTheSessionHasIt) {
+    installAtmega8Catalog();
+    folder.installFakeAvrdude();
+    FuseWindow& w = openFuseWindow();
+    auto* label = control<QLabel>(w, QStringLiteral("来源标签"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parent()->objectName(), QStringLiteral("注意分组框"));
+    EXPECT_TRUE(QRect(0, 0, 456, 80).contains(label->geometry()));
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位为此型号的出厂值，不是从芯片读出的"));
+    const FuseBytes& published = mainWindow().session().fuses();
+    EXPECT_EQ(published.chipModel, QStringLiteral("ATmega8"));
+    EXPECT_EQ(published.origin, FuseOrigin::Factory);
+    EXPECT_EQ(published.values[size_t(FuseByte::Low)], quint8(0xE1));
+    EXPECT_EQ(published.values[size_t(FuseByte::Ext)], std::nullopt) << "no EXT bit is named";
+
+    clickBit(FuseByte::High, 3);
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位已修改，尚未写入芯片"));
+    EXPECT_EQ(mainWindow().session().fuses().origin, FuseOrigin::Edited);
+    clickBit(FuseByte::High, 3);  // back to what the factory values were
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位为此型号的出厂值，不是从芯片读出的"));
+    clickBit(FuseByte::High, 3);
+    click("确定按钮");
+
+    FuseWindow& reopened = openFuseWindow();
+    EXPECT_EQ(value(FuseByte::High), QStringLiteral("D1"));
+    EXPECT_EQ(origin(),
+              QStringLiteral("熔丝位为上次保存的设置，不是从芯片读出的，本次尚未写入芯片"));
+    EXPECT_EQ(mainWindow().session().fuses().origin, FuseOrigin::Saved);
+    click("工厂按钮");
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位为此型号的出厂值，不是从芯片读出的"));
+
+    folder.write(QStringLiteral("tools/fake-read-lfuse"), "0xe4\n");
+    folder.write(QStringLiteral("tools/fake-read-hfuse"), "0xd9\n");
+    folder.write(QStringLiteral("tools/fake-read-lock"), "0xff\n");
+    QSignalSpy finished(&mainWindow().runner(), &RunScheduler::runFinished);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    click("读取按钮");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return finished.count() > 0 && mainWindow().runner().idle(); }, 10000));
+    const FuseBytes read = mainWindow().session().fuses();
+    EXPECT_EQ(read.origin, FuseOrigin::ReadFromChip);
+    EXPECT_GE(read.readAt, before);
+    EXPECT_EQ(read.values[size_t(FuseByte::Low)], quint8(0xE4));
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位读自芯片（%1）")
+                            .arg(read.readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    clickBit(FuseByte::Low, 7);
+    EXPECT_EQ(origin(), QStringLiteral("熔丝位已修改，尚未写入芯片"));
+    reopened.close();
 }
 
 // The fuse window's 读取 and 擦除 against the fake avrdude, which writes the read files as
@@ -464,7 +654,9 @@ TEST_F(FuseWindowChipTest, ReadShowsTheChipsBytesAsARestoreSetsThemAndSavesNothi
 }
 
 // Unimplemented bits read back as 1 and have no box; what was read is what a write sends.
-TEST_F(FuseWindowChipTest, AWriteAfterAReadSendsExactlyTheBytesRead) {
+// Unimplemented bits read back as 1 and have no box; what was read is what the window shows,
+// and a write after the read sends only what changed from it.
+TEST_F(FuseWindowChipTest, AWriteAfterAReadSendsOnlyTheBytesThatDifferFromTheChips) {
     installCatalog(true);
     openFuseWindow();
     chipHolds("lfuse", "0xe2\n");
@@ -475,10 +667,22 @@ TEST_F(FuseWindowChipTest, AWriteAfterAReadSendsExactlyTheBytesRead) {
     ASSERT_TRUE(clickAndRun("读取按钮"));
     ASSERT_EQ(folder.fakeAvrdudeArguments().filter(QStringLiteral("efuse:r:")).size(), 1);
     EXPECT_EQ(values(), (QStringList{"E2", "D1", "FD", "3C"}));
+    services.answerNextBox(kAnswerOk);
     click("写入按钮");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleInformationOk);
+    EXPECT_FALSE(mainWindow().runner().runRequested());
 
+    clickBit(FuseByte::High, 3);  // EESAVE unprogrammed: D1 becomes D9
+    clickBit(FuseByte::Lock, 4);  // BLB11 unprogrammed: the lock bits change, bits 6 and 7 stay
+    EXPECT_EQ(value(FuseByte::Lock), QStringLiteral("2C"));
+    services.answerNextBox(kAnswerOk);
+    click("写入按钮");
     EXPECT_EQ(control<QLineEdit>(mainWindow(), QStringLiteral("命令行"))->text(),
-              QStringLiteral(" -U efuse:w:0xFD:m  -U hfuse:w:0xD1:m  -U lfuse:w:0xE2:m "));
+              QStringLiteral(" -U hfuse:w:0xD9:m  -U lock:w:0x2C:m "));
+    EXPECT_TRUE(services.messages.back().text.startsWith(
+        QStringLiteral("将写入以下熔丝位和保密位，原值为 ")))
+        << services.messages.back().text.toStdString();
 }
 
 TEST_F(FuseWindowChipTest, AFailedReadLeavesTheWindowsBytesAsTheyWere) {

@@ -35,24 +35,6 @@ QString FuseRows() {
                "'复位引脚将被禁用！');\n");
 }
 
-// The boxes before a lock write: what the chip will refuse once the byte is written, field by
-// field (0xFC locks both memories; 0xEE locks writing and keeps SPM from the boot section).
-const QString kLockBothText = QStringLiteral(
-    "加密将在最后写入保密位 0xFC：\r\n"
-    "存储器：FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改\r\n"
-    "应用区：不加锁\r\n"
-    "引导区：不加锁\r\n"
-    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
-    "确定要加密吗？");
-const QString kLockWritingText = QStringLiteral(
-    "加密将在最后写入保密位 0xEE：\r\n"
-    "存储器：FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
-    "应用区：不加锁\r\n"
-    "引导区：SPM 不能改写引导区\r\n"
-    "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写\r\n"
-    "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n"
-    "确定要加密吗？");
-
 // The helpers are public so that the table cases' functions may use them.
 class AutoProgramWindowTest : public test::ProgrammerWindowTest {
 public:
@@ -107,6 +89,16 @@ public:
     const QString lockTitle = QStringLiteral("提示信息！");
 };
 
+// The write's confirmation, before anything reaches the chip: OK and Cancel, with these lines.
+void ExpectWriteConfirmation(const test::ShownMessage& box, const QStringList& lines) {
+    EXPECT_EQ(box.style, kStyleWarningOkCancel);
+    EXPECT_EQ(box.title, QStringLiteral("提示信息！"));
+    for (const QString& line : lines)
+        EXPECT_TRUE(box.text.split(QStringLiteral("\r\n")).contains(line))
+            << line.toStdString() << " is not a line of:\n"
+            << box.text.toStdString();
+}
+
 TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheLockByteLast) {
     startOnAtmega8();
     load("载入FALSH按钮", "f.hex");
@@ -147,10 +139,11 @@ TEST_F(AutoProgramWindowTest, TheWholeSequenceRunsInOrderWithTheFuseBytesAndTheL
     EXPECT_EQ(blankRead.segments, (std::vector<std::pair<qint64, qint64>>{{0, 8192}}));
     EXPECT_TRUE(blankRead.binary == QByteArray(8192, char(0xFF)));
     EXPECT_FALSE(QFileInfo::exists(blank));
+    // One confirmation for the fuse bytes and the lock byte together.
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel);
-    EXPECT_EQ(services.messages[0].title, lockTitle);
-    EXPECT_EQ(services.messages[0].text, kLockBothText);
+    ExpectWriteConfirmation(services.messages[0],
+                            {"高熔丝位 0xD9（与原值相同）", "低熔丝位 0xE1（与原值相同）",
+                             "保密位 0xFF → 0xFC", "确定要写入吗？"});
     EXPECT_EQ(logTail(logBefore), QStringLiteral("自动编程模式......完成！\r\n"));
 }
 
@@ -177,7 +170,7 @@ TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
         const char* label;
         const char* box;
         QStringList (*items)(AutoProgramWindowTest&);
-        bool asksToLock;
+        bool asksToWrite;
     } cases[] = {
         {"verify flash without the write", "校验Flash选择框",
          [](AutoProgramWindowTest& t) { return t.item("flash:v:" + t.flashCopy() + ":a"); }, false},
@@ -188,7 +181,7 @@ TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
          [](AutoProgramWindowTest& t) {
              return t.item("hfuse:w:0xD9:m") + t.item("lfuse:w:0xE1:m");
          },
-         false},
+         true},
         {"lock without anything else", "加密选择框",
          [](AutoProgramWindowTest& t) { return t.item("lock:w:0xFC:m"); }, true},
         {"blank check alone", "检查片空选择框",
@@ -203,12 +196,12 @@ TEST_F(AutoProgramWindowTest, EachNewBoxAloneRunsItsOwnItem) {
     for (const auto& c : cases) {
         untickAll();
         tick({c.box});
-        if (c.asksToLock) services.answerNextBox(kAnswerOk);
+        if (c.asksToWrite) services.answerNextBox(kAnswerOk);
         services.messages.clear();
         clickAutoProgram();
         ASSERT_TRUE(runToTheEnd()) << c.label;
         EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + c.items(*this)) << c.label;
-        EXPECT_EQ(services.messages.size(), c.asksToLock ? 1u : 0u) << c.label;
+        EXPECT_EQ(services.messages.size(), c.asksToWrite ? 1u : 0u) << c.label;
     }
 }
 
@@ -219,8 +212,24 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
     const QString eepromMissing = QStringLiteral("EEPROM文件不存在!");
     const QString flashEmpty = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！");
     const QString noOption = QStringLiteral("你还未选择编程选项，\r\n操作终止！");
-    const QString riskyHigh = QStringLiteral(
-        "要写入的熔丝设置有风险：\r\nHIGH 0x59：复位引脚将被禁用！\r\n确定要写入吗？");
+    // The fixture's table, like the original catalogue's, has no lock rows: what the lock
+    // protects is said all the same.
+    const QString fullLock = QStringLiteral(
+        "保密位 0xFF → 0xFC\r\n"
+        "  存储器加密：不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位 → FLASH 和 EEPROM "
+        "将不能再读出或写入，熔丝位也不能再更改\r\n"
+        "    要改回，需要：整片擦除芯片（FLASH 会被清空）\r\n");
+    const QString lockWrite =
+        QStringLiteral("将写入以下保密位，未读取芯片，芯片中的值未知，原值为此型号的出厂值：\r\n") +
+        fullLock + QStringLiteral("确定要写入吗？");
+    const QString riskyHigh =
+        QStringLiteral(
+            "将写入以下熔丝位和保密位，未读取芯片，芯片中的值未知，原值为保存的设置：\r\n"
+            "高熔丝位 0x59（与原值相同）\r\n"
+            "  复位引脚（RSTDISBL）：PC6作为I/O口（与原值相同）\r\n"
+            "    ISP 将连不上芯片。要改回，需要：高压并行编程器（HVPP）\r\n"
+            "低熔丝位 0xE1（与原值相同）\r\n") +
+        fullLock + QStringLiteral("确定要写入吗？");
     const QByteArray noData = ":00000001FF\n";
     const struct {
         const char* label;
@@ -254,7 +263,7 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
          {},
          {kAnswerCancel},
          lockTitle,
-         kLockBothText},
+         lockWrite},
         {"a fuse byte that disables reset, cancelled",
          {"配置熔丝选择框", "加密选择框"},
          {},
@@ -291,7 +300,8 @@ TEST_F(AutoProgramWindowTest, ARefusalRunsNothingAndSaysWhy) {
         clickAutoProgram();
 
         ASSERT_FALSE(services.messages.empty()) << c.label;
-        EXPECT_EQ(services.messages.back().text, c.message) << c.label;
+        EXPECT_EQ(services.messages.back().text, c.message)
+            << c.label << ": " << services.messages.back().text.toStdString();
         EXPECT_EQ(services.messages.back().title, c.title) << c.label;
         EXPECT_EQ(services.messages.size(), c.answers.empty() ? 1u : c.answers.size()) << c.label;
         EXPECT_FALSE(window->runner().runRequested()) << c.label;
@@ -411,7 +421,11 @@ TEST_F(AutoProgramWindowTest, FuseAndLockBytesComeFromTheChipsOpenWindowElseFrom
     EXPECT_EQ(
         folder.fakeAvrdudeArguments(),
         prefix + item("hfuse:w:0xD1:m") + item("lfuse:w:0x" + low + ":m") + item("lock:w:0xEE:m"));
-    EXPECT_EQ(services.messages.back().text, kLockWritingText);
+    ExpectWriteConfirmation(
+        services.messages.back(),
+        {"高熔丝位 0xD1（与原值相同）", "低熔丝位 0xE4 → 0x" + low, "保密位 0xEF → 0xEE"});
+    // The window knows the chip holds what it shows now.
+    EXPECT_EQ(window->session().fuses().origin, FuseOrigin::WrittenToChip);
 
     // Another chip picked while the window stays open: its bytes belong to the ATmega8, so the
     // ATmega16's own factory bytes are written.

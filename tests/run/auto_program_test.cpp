@@ -91,36 +91,6 @@ TEST(AutoProgram, TheLockByteIsTheSavedOneWhenItLocksAnythingElseTheFullReadOutL
         EXPECT_EQ(LockByteToWrite(c.saved), c.expected) << c.saved.toStdString();
 }
 
-TEST(AutoProgram, TheLockBoxSaysWhatEachLockFieldOfTheWrittenByteProtects) {
-    const struct {
-        const char* lock;
-        const char* text;
-    } cases[] = {
-        {"FC",
-         "加密将在最后写入保密位 0xFC：\r\n"
-         "存储器：FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改\r\n"
-         "应用区：不加锁\r\n"
-         "引导区：不加锁\r\n"
-         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
-        {"FE",
-         "加密将在最后写入保密位 0xFE：\r\n"
-         "存储器：FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改\r\n"
-         "应用区：不加锁\r\n"
-         "引导区：不加锁\r\n"
-         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
-        {"CF",
-         "加密将在最后写入保密位 0xCF：\r\n"
-         "存储器：不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位\r\n"
-         "应用区：不加锁\r\n"
-         "引导区：SPM 不能改写引导区，在应用区运行的 LPM 也不能读出引导区\r\n"
-         "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写\r\n"
-         "要解除，只能整片擦除芯片（FLASH 会被清空）。\r\n确定要加密吗？"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LockConfirmationText(QString::fromUtf8(c.lock)), QString::fromUtf8(c.text))
-            << c.lock;
-}
-
 TEST(AutoProgram, TheBlankImagePassesTheHexCheckWithTheWholeMemoryUsedAndAllOnes) {
     QTemporaryDir dir;
     for (quint32 size : {512u, 8192u, 262144u, 100u}) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -93,6 +94,53 @@ TEST_F(ChineseDialogs, MessageBoxButtonsReadOkAndCancelInChineseAndAnswerByTheir
         if (*c.defaultButton) {
             EXPECT_EQ(seen.defaultButton, QString::fromUtf8(c.defaultButton)) << c.label;
         }
+    }
+}
+
+// The second confirmation: OK stays grey until the box is ticked, and only a ticked OK confirms.
+TEST_F(ChineseDialogs, ATickConfirmationLetsOkThroughOnlyOnceItsBoxIsTicked) {
+    const struct {
+        const char* label;
+        bool tick;
+        const char* click;
+        bool confirmed;
+    } cases[] = {
+        {"ticked, ok", true, "确定", true},
+        {"ticked, cancel", true, "取消", false},
+        {"not ticked, escape", false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        bool okGreyBeforeTick = false;
+        bool okUsableAfterTick = false;
+        QString tickCaption;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            okGreyBeforeTick = ok && !ok->isEnabled();
+            if (box->checkBox()) tickCaption = box->checkBox()->text();
+            if (c.tick && box->checkBox()) box->checkBox()->click();
+            okUsableAfterTick = ok && ok->isEnabled();
+            if (!c.click) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromUtf8(c.click)) button->click();
+        });
+        poll.start();
+        QtRuntimeServices services;
+        EXPECT_EQ(services.confirmByTicking(QStringLiteral("ISP 将连不上芯片"),
+                                            QStringLiteral("已备好改回所需的条件"),
+                                            QStringLiteral("再次确认")),
+                  c.confirmed)
+            << c.label;
+        EXPECT_TRUE(okGreyBeforeTick) << c.label;
+        EXPECT_EQ(okUsableAfterTick, c.tick) << c.label;
+        EXPECT_EQ(tickCaption, QStringLiteral("已备好改回所需的条件")) << c.label;
     }
 }
 

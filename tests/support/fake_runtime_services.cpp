@@ -20,6 +20,20 @@ int FakeRuntimeServices::messageBox(const QString& text, int style, const QStrin
     return answer;
 }
 
+bool FakeRuntimeServices::confirmByTicking(const QString& text, const QString& tickText,
+                                           const QString& title) {
+    bool confirmed = false;
+    if (tickAnswers.empty()) {
+        ADD_FAILURE() << "unscripted tick confirmation \"" << title.toStdString()
+                      << "\": " << text.toStdString();
+    } else {
+        confirmed = tickAnswers.front();
+        tickAnswers.pop_front();
+    }
+    tickConfirmations.push_back({text, tickText, title, confirmed});
+    return confirmed;
+}
+
 QString FakeRuntimeServices::fileDialog(const FileDialogRequest& request) {
     dialogs.push_back(request);
     if (dialogAnswers.empty()) {

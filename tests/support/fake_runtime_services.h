@@ -25,6 +25,8 @@ struct ShownMessage {
 class FakeRuntimeServices : public RuntimeServices {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
+    bool confirmByTicking(const QString& text, const QString& tickText,
+                          const QString& title) override;
     QString fileDialog(const FileDialogRequest& request) override;
     int chooseItem(const QString& title, const QString& label, const QStringList& items,
                    int current) override;
@@ -37,6 +39,8 @@ public:
     void tolerateBox(const QString& title, const QString& text) {
         toleratedBoxes.emplace_back(title, text);
     }
+    // Whether the next tick confirmation is ticked and confirmed.
+    void answerNextTick(bool confirm) { tickAnswers.push_back(confirm); }
     void chooseFile(const QString& path) { dialogAnswers.push_back(path); }
     void cancelDialog() { dialogAnswers.push_back(QString()); }
     // The item the next choice takes; -1 cancels it.
@@ -45,6 +49,12 @@ public:
     QStringList messageTexts() const;
 
     std::vector<ShownMessage> messages;
+    struct TickConfirmation {
+        QString text, tickText, title;
+        bool confirmed;
+    };
+    std::vector<TickConfirmation> tickConfirmations;
+    std::deque<bool> tickAnswers;
     std::vector<FileDialogRequest> dialogs;
     struct Choice {
         QString title, label;

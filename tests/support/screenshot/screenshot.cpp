@@ -1,5 +1,5 @@
-// Saves pictures of the main window and the fuse window as the program shows them, so a person
-// can look at the layout on a real display (for example under Xvfb):
+// Saves pictures of the main window, the fuse window and its 设置导航 as the program shows them, so
+// a person can look at the layout on a real display (for example under Xvfb):
 //   avrpilot_screenshot RUN_FOLDER OUT_PREFIX [--desktop-points N] [--desktop-font]
 // --desktop-points sets the application font to that point size first, as a desktop would;
 // --desktop-font leaves the desktop's font in place instead of the program's appearance;
@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -47,11 +48,22 @@ int main(int argc, char* argv[]) {
         window.grab().save(args.at(2) + QStringLiteral("-main.png"));
         window.findChild<QCheckBox*>(QStringLiteral("配置熔丝选择框"))->click();
         QTimer::singleShot(300, &app, [&] {
+            QWidget* fuses = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == QStringLiteral("FuseWindow") && top->isVisible())
-                    top->grab().save(args.at(2) + QStringLiteral("-fuses.png"));
+                    fuses = top;
             }
-            app.quit();
+            if (!fuses) {
+                app.quit();
+                return;
+            }
+            fuses->grab().save(args.at(2) + QStringLiteral("-fuses.png"));
+            fuses->findChild<QPushButton*>(QStringLiteral("导航按钮"))->click();
+            QTimer::singleShot(300, &app, [&, fuses] {
+                if (auto* fields = fuses->findChild<QWidget*>(QStringLiteral("设置导航窗口")))
+                    fields->grab().save(args.at(2) + QStringLiteral("-fields.png"));
+                app.quit();
+            });
         });
     });
     return app.exec();
