@@ -543,6 +543,17 @@ TEST_F(ProcessRunnerTest, TheRunTimerTicksOnlyWhileThereIsWork) {
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
 }
 
+TEST_F(ProcessRunnerTest, TheCommandBoxShowsACommandOfFortyThousandCharactersWhole) {
+    start();
+    CommandPart part;
+    for (int i = 0; part.text.size() < 40000; ++i)
+        part += VerifyFlashPart(folder.file(QStringLiteral("image %1.hex").arg(i)));
+    runner().RequestLockedRun(part, 9);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(commandLineText().endsWith(part.text));
+    EXPECT_EQ(folder.fakeAvrdudeArguments().size(), 7 + part.arguments.size());
+}
+
 TEST_F(ProcessRunnerTest, AnUnlockedRunLocksNothing) {
     start();
     steer("fake-output", "erasing\n");

@@ -135,6 +135,20 @@ TEST_F(RunSchedulerTest, ACatalogueValueThatWouldBecomeAnOptionRefusesTheRunAndS
     EXPECT_EQ(view.events.last(), QStringLiteral("unlock"));
 }
 
+TEST_F(RunSchedulerTest, ACommandOfFortyThousandCharactersReachesAvrdudeWhole) {
+    CommandPart part;
+    QStringList expected;
+    for (int i = 0; part.text.size() < 40000; ++i) {
+        const QString file = folder.file(QStringLiteral("读出 %1.hex").arg(i));
+        part += VerifyFlashPart(file);
+        expected << QStringLiteral("-U") << QStringLiteral("flash:v:%1:a").arg(file);
+    }
+    ASSERT_TRUE(runLocked(part, 9));
+    EXPECT_EQ(folder.fakeAvrdudeArguments().mid(7), expected);
+    EXPECT_TRUE(view.commandText.endsWith(part.text));
+    EXPECT_GT(view.commandText.size(), 40000);
+}
+
 TEST_F(RunSchedulerTest, CancelEndsTheRunningChildAndTheOperationAsCancelled) {
     folder.write(QStringLiteral("tools/fake-hang"), "");
     std::optional<RunOutcome> outcome;
