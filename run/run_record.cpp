@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 #include "run/record_file.h"
@@ -30,24 +29,33 @@ std::optional<QByteArray> NewestRecords(QFile& file, qint64 size, qint64 room) {
 
 // Appends at the end, or rewrites the file with the newer records and the new one when the
 // file would grow past maxBytes. A failed append leaves the file as it was.
-bool AppendOrRotate(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+// Why an append to the file failed, as far as the system tells.
+WriteOutcome AppendFailure(const QString& path, const QFile& file) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (FileSystemIsFull(folder)) return {WriteFailure::DiskFull, file.errorString()};
+    if (file.error() == QFileDevice::OpenError && !QFileInfo(folder).isWritable())
+        return {WriteFailure::NoPermission, file.errorString()};
+    return {WriteFailure::Other, file.errorString()};
+}
+
+WriteOutcome AppendOrRotate(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) return AppendFailure(path, file);
     const qint64 size = file.size();
     if (size + bytes.size() <= maxBytes) {
-        if (file.write(bytes) == bytes.size() && file.flush()) return true;
-        file.resize(size);
-        return false;
+        if (file.write(bytes) == bytes.size() && file.flush()) return {};
+        const WriteOutcome failed = AppendFailure(path, file);
+        // What reached the disk before the failure is cut off again; the file's own buffer is
+        // dropped first, as it cannot be flushed.
+        file.close();
+        QFile::resize(path, size);
+        return failed;
     }
     // Keep the newer records that fit in half the bound, beginning at a record's start.
     const std::optional<QByteArray> kept = NewestRecords(file, size, maxBytes / 2 - bytes.size());
     file.close();
-    if (!kept) return false;
-    QSaveFile rotated(path);
-    if (!rotated.open(QIODevice::WriteOnly)) return false;
-    rotated.write(*kept);
-    rotated.write(bytes);
-    return rotated.commit();
+    if (!kept) return {WriteFailure::ReadFailed, file.errorString()};
+    return WriteFileAtomically(path, *kept + bytes);
 }
 
 }  // namespace
@@ -94,9 +102,10 @@ QString FormatRunRecord(const RunRecordEntry& entry) {
     return text + u'\n';
 }
 
-bool AppendRunRecord(const QString& path, const QString& record, qint64 maxBytes) {
+WriteOutcome AppendRunRecord(const QString& path, const QString& record, qint64 maxBytes) {
     const QString lockPath = path + QStringLiteral(".lock");
-    if (!IsFileOrNothing(path) || !IsFileOrNothing(lockPath)) return false;
+    if (!IsFileOrNothing(path) || !IsFileOrNothing(lockPath))
+        return {WriteFailure::NotARegularFile, {}};
     // Two copies of the program rotating and appending at once would lose the record written
     // between one's reading and its rewrite. Where no lock can be had (a lock another copy
     // holds for long, a folder where none can be made) the record is still written, as well
@@ -104,6 +113,11 @@ bool AppendRunRecord(const QString& path, const QString& record, qint64 maxBytes
     QLockFile lock(lockPath);
     TakeRecordLock(lock);
     return AppendOrRotate(path, record.toUtf8(), maxBytes);
+}
+
+QString RunRecordProblemText(const QString& path, const WriteOutcome& outcome) {
+    return QStringLiteral("运行记录未能写入（%1）：%2")
+        .arg(WriteFailureText(outcome), QDir::toNativeSeparators(path));
 }
 
 }  // namespace avrpilot

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "settings/atomic_file.h"
+
 namespace avrpilot {
 
 // The output of one run as the program keeps it after the output window: all of it up to a
@@ -39,11 +41,15 @@ QString FormatRunRecord(const RunRecordEntry& entry);
 
 // Appends the record to the file in UTF-8, under a lock file beside it that copies of the
 // program share. The file stays under about maxBytes: before it would grow past them, its older
-// half is dropped at the start of a record, reading no more of the file than is kept. False,
-// with the file as it was, when the record could not be written or the path holds anything but
-// a regular file (a folder, a FIFO, a device).
+// half is dropped at the start of a record, reading no more of the file than is kept, and the
+// file is rewritten whole or not at all. When the record could not be written (a full disk, no
+// permission, anything but a regular file at the path) the file is as it was and the outcome
+// says why.
 constexpr qint64 kRunRecordMaxBytes = 1024 * 1024;
-bool AppendRunRecord(const QString& path, const QString& record,
-                     qint64 maxBytes = kRunRecordMaxBytes);
+WriteOutcome AppendRunRecord(const QString& path, const QString& record,
+                             qint64 maxBytes = kRunRecordMaxBytes);
+
+// The line the output window shows when the record could not be written.
+QString RunRecordProblemText(const QString& path, const WriteOutcome& outcome);
 
 }  // namespace avrpilot

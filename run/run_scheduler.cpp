@@ -199,10 +199,12 @@ void RunScheduler::ReportRun(const QString& commandText, const RunOutcome& outco
     view_.SetProgress(outcome.succeeded() ? 100 : 0);
     const QString output =
         outcome.end == RunEnd::NotStarted ? QStringLiteral("创建进程失败") : outcome.output;
-    if (environment_.recordPath)
-        AppendRunRecord(environment_.recordPath(),
-                        FormatRunRecord({QDateTime::currentDateTime(), commandText, output, line,
-                                         hint}));
+    if (!environment_.recordPath) return;
+    const QString record = environment_.recordPath();
+    const WriteOutcome written = AppendRunRecord(
+        record, FormatRunRecord({QDateTime::currentDateTime(), commandText, output, line, hint}));
+    // The record is where a failure is looked up later: that it is missing must be seen now.
+    if (!written.ok()) view_.ShowRunEnd(RunRecordProblemText(record, written), {}, false);
 }
 
 void RunScheduler::EmitInPieces(const QString& text) {

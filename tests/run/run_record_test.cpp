@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/run_folder.h"
+#include "tests/support/small_file_system.h"
 
 namespace avrpilot {
 namespace {
@@ -52,7 +53,7 @@ TEST(RunRecord, TheFileStaysUnderItsBoundAndKeepsTheNewestRecordsWhole) {
             const QString output = QString(c.outputChars, u'x') + u'\n';
             const QString record = FormatRunRecord(Entry(n, output));
             const qint64 before = QFileInfo(path).size();
-            ASSERT_TRUE(AppendRunRecord(path, record, c.maxBytes)) << c.label;
+            ASSERT_TRUE(AppendRunRecord(path, record, c.maxBytes).ok()) << c.label;
             const qint64 after = QFileInfo(path).size();
             ASSERT_LE(after, c.maxBytes) << c.label << " after run " << n;
             // A trim leaves room for about as much again, so a full log is not rewritten on
@@ -101,7 +102,7 @@ TEST(RunRecord, AFileOfFourGibibytesIsTrimmedFromItsEndWithoutBeingReadWhole) {
     }
     const qint64 before = BytesReadSoFar();
     const QString next = FormatRunRecord(Entry(2, QStringLiteral("the next run\n")));
-    ASSERT_TRUE(AppendRunRecord(path, next));
+    ASSERT_TRUE(AppendRunRecord(path, next).ok());
     if (before >= 0) {
         EXPECT_LT(BytesReadSoFar() - before, kRunRecordMaxBytes);
     }
@@ -128,7 +129,8 @@ TEST(RunRecord, AnythingButARegularFileIsRefusedAndLeftAsItIs) {
         }
         // Opening the FIFO would wait here for a writer that never comes.
         EXPECT_FALSE(AppendRunRecord(folder.file(QStringLiteral("avrdude.log")),
-                                     FormatRunRecord(Entry(1, QStringLiteral("x\n")))))
+                                     FormatRunRecord(Entry(1, QStringLiteral("x\n"))))
+                         .ok())
             << c.label;
         const QFileInfo left(folder.file(QString::fromUtf8(c.fifo ? c.fifo : c.folder)));
         EXPECT_TRUE(c.fifo ? !left.isFile() && left.exists() : left.isDir()) << c.label;
@@ -156,7 +158,7 @@ TEST(RunRecord, TwoCopiesAppendingAtOnceLoseNoRecord) {
                 ready.arrive_and_wait();
                 for (int run = 0; run < kRuns; ++run) {
                     const QString output = QStringLiteral("copy %1 run %2\n").arg(copy).arg(run);
-                    if (!AppendRunRecord(path, FormatRunRecord(Entry(run, output)), bound))
+                    if (!AppendRunRecord(path, FormatRunRecord(Entry(run, output)), bound).ok())
                         ++failures[copy];
                 }
             });
@@ -198,6 +200,32 @@ TEST(RunTranscript, KeepsAShortRunWholeAndALongRunsBeginningAndEnd) {
     EXPECT_TRUE(text.endsWith(QString(1000, u't')));
     const qsizetype dropped = total - RunTranscript::kHeadChars - RunTranscript::kTailChars;
     EXPECT_TRUE(text.contains(QStringLiteral("……（此处省略了 %1 个字符）……").arg(dropped)));
+}
+
+// On a full disk neither an append nor the rewrite of a trim may cost the records already kept,
+// and the outcome says the disk is full.
+TEST(RunRecord, AFullDiskKeepsTheOldRecordsAndSaysSo) {
+    test::SmallFileSystem disk(128 * 1024);
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot().toStdString();
+    const QString path = disk.path() + QStringLiteral("/avrdude.log");
+    ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(Entry(1, QStringLiteral("kept\n")))).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    disk.Fill();
+    const QString big(8 * 1024, u'x');
+    for (qint64 bound : {qint64(1024 * 1024), qint64(before.size() + 16)}) {
+        const WriteOutcome outcome =
+            AppendRunRecord(path, FormatRunRecord(Entry(2, big + u'\n')), bound);
+        EXPECT_EQ(outcome.failure, WriteFailure::DiskFull) << bound;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << bound;
+        file.close();
+    }
+    EXPECT_TRUE(RunRecordProblemText(path, {WriteFailure::DiskFull, {}})
+                    .contains(QStringLiteral("磁盘已满")));
+    disk.Unfill();
 }
 
 }  // namespace
