@@ -142,6 +142,25 @@ bool ShowsBlankCheckFailure(const QString& output) {
     return before == u'/' || before == u'\\';
 }
 
+std::optional<VerifyMismatchText> FirstVerifyMismatch(const QString& output) {
+    static const QRegularExpression paged(
+        QStringLiteral("verification mismatch at (\\w+) page addr 0x([0-9a-fA-F]+)"));
+    static const QRegularExpression byte(
+        QStringLiteral("!= input 0x[0-9a-fA-F]+ at addr 0x([0-9a-fA-F]+) \\(error\\)"));
+    static const QRegularExpression named(QStringLiteral("verifying (\\w+) memory against "));
+    const qsizetype warning = output.indexOf(QLatin1String("verification mismatch"));
+    if (warning < 0) return std::nullopt;
+    if (const QRegularExpressionMatch page = paged.match(output); page.hasMatch())
+        return VerifyMismatchText{page.captured(1), page.captured(2).toLongLong(nullptr, 16)};
+    const QRegularExpressionMatch first = byte.match(output, warning);
+    if (!first.hasMatch()) return std::nullopt;
+    QString memory;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(output.left(warning)); it.hasNext();)
+        memory = it.next().captured(1);
+    if (memory.isEmpty()) return std::nullopt;
+    return VerifyMismatchText{memory, first.captured(1).toLongLong(nullptr, 16)};
+}
+
 int RunLogNumber(const RunOutcome& outcome) {
     // With -F (chip detection) avrdude goes on after a signature of no chip and exits 0.
     if (outcome.succeeded()) return ShowsNoChipSignature(outcome.output) ? kLogProgrammingModeFailed : kLogDone;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "run/run_outcome.h"
 #include "shell/log_number.h"
@@ -25,6 +26,18 @@ QString BlankCheckImageName();
 // True when the verify that failed the run was the one against the blank-check image: the
 // chip holds data where a blank check expected none.
 bool ShowsBlankCheckFailure(const QString& output);
+
+// Where the verify that failed a run first found the chip differing from its file.
+struct VerifyMismatchText {
+    QString memory;  // as avrdude names it: "flash", "eeprom"
+    qint64 address = 0;
+    friend bool operator==(const VerifyMismatchText&, const VerifyMismatchText&) = default;
+};
+
+// The first mismatch avrdude counted as an error ("device 0x.. != input 0x.. at addr 0x....
+// (error)", or "verification mismatch at flash page addr 0x...."), and the memory named by
+// the last "verifying ... memory against" before it; nothing when the output holds none.
+std::optional<VerifyMismatchText> FirstVerifyMismatch(const QString& output);
 
 // The log's message number for a finished run: 1 "完成！" only for a run that started, ended
 // by itself and exited with code 0, unless it settled on a signature of no chip (possible only

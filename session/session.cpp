@@ -17,9 +17,51 @@ void Change(T& value, const T& wanted, Session* session, Signal signal) {
 }  // namespace
 
 Session::Session(QString runFolder, QString dataFolder, QObject* parent)
-    : QObject(parent), runFolder_(std::move(runFolder)), dataFolder_(std::move(dataFolder)) {}
+    : QObject(parent), runFolder_(std::move(runFolder)), dataFolder_(std::move(dataFolder)) {
+    for (Memory memory : {Memory::Flash, Memory::Eeprom}) {
+        ImageBuffer* slotBuffer = &buffer(memory);
+        connect(slotBuffer, &ImageBuffer::bytesChanged, this, [this, memory] {
+            FollowEdit(memory);
+        });
+        connect(slotBuffer, &ImageBuffer::imageReset, this, [this, memory] {
+            if (verifyMismatch_ && verifyMismatch_->memory == memory) verifyMismatch_.reset();
+        });
+    }
+}
 
-void Session::SetChip(const ChipChoice& chip) { Change(chip_, chip, this, &Session::chipChanged); }
+void Session::SetChip(const ChipChoice& chip) {
+    if (chip_ == chip) return;
+    chip_ = chip;
+    FollowChipSize();
+    emit chipChanged();
+}
+
+void Session::FollowChipSize() {
+    for (Memory memory : {Memory::Flash, Memory::Eeprom}) {
+        ImageBuffer& slotBuffer = buffer(memory);
+        // Resizing starts every view over, so an unchanged size is left alone; a size that
+        // would drop set bytes is refused by the buffer and the image stays as it is.
+        if (slotBuffer.image().memorySize() != memorySize(memory))
+            slotBuffer.setMemorySize(memorySize(memory));
+    }
+}
+
+void Session::FollowEdit(Memory memory) {
+    if (!image(memory).bufferProblem.isEmpty()) return;
+    const MemoryImage& edited = buffer(memory).image();
+    EditImage(memory, [&](ImageSlotState& slot) {
+        slot.stats.used = qint32(edited.usedSize());
+        slot.stats.checksum = edited.checksum();
+    });
+}
+
+ImageBuffer& Session::buffer(Memory memory) {
+    return memory == Memory::Flash ? flashBuffer_ : eepromBuffer_;
+}
+
+const ImageBuffer& Session::buffer(Memory memory) const {
+    return memory == Memory::Flash ? flashBuffer_ : eepromBuffer_;
+}
 
 void Session::EditChip(const std::function<void(ChipChoice&)>& edit) {
     ChipChoice chip = chip_;

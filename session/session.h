@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "session/image_buffer.h"
 #include "shell/app_state.h"
 
 namespace avrpilot {
@@ -40,12 +41,22 @@ struct ImageSlotState {
     QString originPath;   // the file the working copy was made from; empty: none yet
     bool loaded = false;  // the last load made a working copy that passed its check
     ImageStats stats;
+    // Why the slot's buffer holds no image that may be edited (the last load failed, or the
+    // strict reading refused a file the check passed); empty when it holds one.
+    QString bufferProblem;
     friend bool operator==(const ImageSlotState& a, const ImageSlotState& b) {
         return a.originPath == b.originPath && a.loaded == b.loaded &&
                a.stats.used == b.stats.used && a.stats.checksum == b.stats.checksum &&
                a.stats.result == b.stats.result && a.stats.faultLine == b.stats.faultLine &&
-               a.stats.fault == b.stats.fault;
+               a.stats.fault == b.stats.fault && a.bufferProblem == b.bufferProblem;
     }
+};
+
+// Where a verify found the chip first differing from the image it was compared with.
+struct VerifyMismatch {
+    Memory memory = Memory::Flash;
+    qint64 address = 0;
+    friend bool operator==(const VerifyMismatch&, const VerifyMismatch&) = default;
 };
 
 // The option boxes of 分组框3, as ticked.
@@ -112,6 +123,25 @@ public:
     // The memory size of the chip picked now.
     qint32 memorySize(Memory memory) const;
 
+    // The bytes of the slot's image, which the buffer view shows and edits. Its memory size
+    // follows the chip's, unless set bytes lie beyond the new size (they are kept, and the
+    // statistics show the image too large). While the slot's bufferProblem is empty the
+    // statistics follow every edit.
+    ImageBuffer& buffer(Memory memory);
+    const ImageBuffer& buffer(Memory memory) const;
+
+    // The memory of the slot the user worked with last (loaded, edited, read, written,
+    // verified): the one the buffer view opens on.
+    Memory lastUsedMemory() const { return lastUsedMemory_; }
+    void NoteMemoryUsed(Memory memory) { lastUsedMemory_ = memory; }
+
+    // The first differing address of the last verify that failed on one; cleared by a verify
+    // that names none and when that memory's buffer takes a new image.
+    const std::optional<VerifyMismatch>& verifyMismatch() const { return verifyMismatch_; }
+    void SetVerifyMismatch(std::optional<VerifyMismatch> mismatch) {
+        verifyMismatch_ = mismatch;
+    }
+
     const OptionBoxes& options() const { return options_; }
     void SetOptions(const OptionBoxes& options);
     void EditOptions(const std::function<void(OptionBoxes&)>& edit);
@@ -127,6 +157,9 @@ signals:
     void fusesChanged();
 
 private:
+    void FollowChipSize();
+    void FollowEdit(Memory memory);
+
     QString runFolder_;
     QString dataFolder_;
     ChipChoice chip_;
@@ -134,6 +167,10 @@ private:
     std::array<ImageSlotState, 2> images_;
     OptionBoxes options_;
     FuseBytes fuses_;
+    ImageBuffer flashBuffer_;
+    ImageBuffer eepromBuffer_;
+    Memory lastUsedMemory_ = Memory::Flash;
+    std::optional<VerifyMismatch> verifyMismatch_;
 };
 
 }  // namespace avrpilot

@@ -267,5 +267,38 @@ TEST(ProgressMarks, FollowsEachPhaseAndCountsAMarkSplitBetweenPiecesOnce) {
     EXPECT_EQ(marks.percent(), 2);
 }
 
+TEST(FirstVerifyMismatch, NamesTheMemoryAndTheFirstAddressAvrdudeCountedAsAnError) {
+    const struct {
+        const char* transcript;
+        std::optional<VerifyMismatchText> mismatch;
+    } cases[] = {
+        {"verify_mismatch", VerifyMismatchText{"flash", 0x4f}},
+        {"blank_ok_verify_fails", VerifyMismatchText{"flash", 0x4f}},
+        {"signature_retried_verify_fails", VerifyMismatchText{"flash", 0x0}},
+        {"eeprom_verify_mismatch", VerifyMismatchText{"eeprom", 0x10}},
+        {"verify_all_eeprom_mismatch", VerifyMismatchText{"eeprom", 0x10}},
+        {"auto_program_ok", std::nullopt},
+        {"silent_target", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstVerifyMismatch(Transcript(c.transcript)), c.mismatch) << c.transcript;
+    }
+}
+
+TEST(FirstVerifyMismatch, SkipsReadOnlyLocationsAndReadsThePagedForm) {
+    // The formats from the strings of the installed avrdude 7.1.
+    const QString readOnlyFirst = QStringLiteral(
+        "avrdude: verifying flash memory against a.hex\n"
+        "avrdude avr_verify() warning: verification mismatch\n"
+        "        device 0x00 != input 0xff at addr 0x0002 (read only location)\n"
+        "        device 0x12 != input 0x13 at addr 0x1f00 (error)\n");
+    EXPECT_EQ(FirstVerifyMismatch(readOnlyFirst), (VerifyMismatchText{"flash", 0x1f00}));
+    const QString paged = QStringLiteral(
+        "avrdude: verifying flash memory against a.hex\n"
+        "avrdude error: verification mismatch at flash page addr 0x0180\n");
+    EXPECT_EQ(FirstVerifyMismatch(paged), (VerifyMismatchText{"flash", 0x180}));
+    EXPECT_EQ(FirstVerifyMismatch(QStringLiteral("verification mismatch\n")), std::nullopt);
+}
+
 }  // namespace
 }  // namespace avrpilot

@@ -1,0 +1,65 @@
+#include "session/slot_buffer.h"
+
+#include <QDir>
+
+#include "session/hex_reader.h"
+
+namespace avrpilot {
+
+namespace {
+
+void SetBufferProblem(Session& session, Memory memory, const QString& problem) {
+    session.EditImage(memory, [&](ImageSlotState& slot) { slot.bufferProblem = problem; });
+}
+
+}  // namespace
+
+QString MemoryName(Memory memory) {
+    return memory == Memory::Flash ? QStringLiteral("FALSH") : QStringLiteral("EEPROM");
+}
+
+void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {
+    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+    if (!read.ok()) {
+        EmptyBufferAfterFailedLoad(
+            session, memory,
+            QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
+                .arg(MemoryName(memory), read.message()));
+        return;
+    }
+    SetBufferProblem(session, memory, {});
+    session.buffer(memory).setImage(std::move(read.image));
+}
+
+void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& problem) {
+    SetBufferProblem(session, memory, problem);
+    session.buffer(memory).setImage(MemoryImage(session.memorySize(memory)));
+}
+
+QString FillBufferFromChipRead(Session& session, Memory memory, const QString& path) {
+    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+    if (!read.ok()) {
+        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
+            .arg(QDir::toNativeSeparators(path), MemoryName(memory), read.message());
+    }
+    const qint64 used = read.image.usedSize();
+    const quint64 checksum = read.image.checksum();
+    session.EditImage(memory, [&](ImageSlotState& slot) {
+        slot.bufferProblem.clear();
+        slot.stats.used = qint32(used);
+        slot.stats.checksum = checksum;
+        slot.stats.result = HexCheckResult::Acceptable;
+    });
+    session.buffer(memory).setImage(std::move(read.image));
+    return {};
+}
+
+QString BufferEditProblem(const Session& session, Memory memory) {
+    const QString& problem = session.image(memory).bufferProblem;
+    if (!problem.isEmpty()) return problem;
+    if (session.buffer(memory).image().memorySize() == 0)
+        return QStringLiteral("所选芯片没有%1存储空间，缓冲区是空的").arg(MemoryName(memory));
+    return {};
+}
+
+}  // namespace avrpilot
