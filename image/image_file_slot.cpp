@@ -12,6 +12,8 @@
 #include "image/hex_check.h"
 #include "image/radix_text.h"
 #include "image/working_copy.h"
+#include "image/unsaved_edits.h"
+#include "session/slot_buffer.h"
 #include "settings/ini_text.h"
 
 namespace avrpilot {
@@ -135,6 +137,10 @@ ImageFileSlot::ImageFileSlot(Config config, const Controls& controls, AppContext
         QObject::connect(edit, &QLineEdit::returnPressed, pathBox_, [this] { OnPathEntered(); });
         pathBox_->installEventFilter(new EnterKeyStop(pathBox_));
     }
+    // Edits in the buffer change the statistics too.
+    QObject::connect(&context_.session, &Session::imageChanged, pathBox_, [this](Memory memory) {
+        if (memory == config_.memory) ShowStats();
+    });
 }
 
 void ImageFileSlot::RestoreFileHistory() {
@@ -155,6 +161,7 @@ void ImageFileSlot::OnLoadClicked() {
     // The dialog answers with "/" everywhere; the history shows and stores the platform's form.
     const QString chosen = QDir::toNativeSeparators(context_.services.fileDialog(request));
     if (chosen.isEmpty()) return;
+    if (!MayReplaceUnsavedEdits(context_, config_.memory, BufferReplacement::Load)) return;
 
     PutPathOnTop(chosen);
     context_.log.Clear();
@@ -168,11 +175,18 @@ void ImageFileSlot::OnPathEntered() {
 }
 
 void ImageFileSlot::OnPathPicked() {
+    if (!MayReplaceUnsavedEdits(context_, config_.memory, BufferReplacement::Load)) {
+        // The box goes back to the file the edited image came from.
+        const QString origin = context_.session.image(config_.memory).originPath;
+        if (!origin.isEmpty()) pathBox_->setEditText(origin);
+        return;
+    }
     context_.log.LogMessage(config_.openLogNumber);
     LoadFile();
 }
 
 bool ImageFileSlot::ReloadFile() {
+    if (!MayReplaceUnsavedEdits(context_, config_.memory, BufferReplacement::Load)) return false;
     context_.log.LogMessage(config_.reloadLogNumber);
     return LoadFile();
 }
@@ -297,6 +311,14 @@ bool ImageFileSlot::CopyAndCheck() {
     image.stats = checked;
     image.loaded = image.stats.result == HexCheckResult::Acceptable;
     context_.session.SetImage(config_.memory, image);
+    context_.session.NoteMemoryUsed(config_.memory);
+    if (image.loaded) {
+        FillBufferFromLoadedFile(context_.session, config_.memory, WorkingCopyPath());
+    } else {
+        EmptyBufferAfterFailedLoad(
+            context_.session, config_.memory,
+            config_.checkFailedText + kCrLf + HexCheckMessage(image.stats.result, image.stats));
+    }
     ShowStats();
     if (!image.loaded) {
         ShowCheckFailure(image.stats.result);

@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "image/image_file_slot.h"
+#include "session/slot_buffer.h"
 #include "settings/settings_file.h"
 #include "tests/image/hex_records.h"
 #include "tests/support/controls.h"
@@ -625,6 +626,87 @@ TEST_P(ImageSlot, AFullDiskKeepsTheWorkingCopyAndProgramIniAndSaysSo) {
     EXPECT_EQ(SettingsFile(onDisk.path())
                   .ReadSetting(QStringLiteral("文件"), names().historyKey + "1"),
               QStringLiteral("other.hex"));
+}
+
+Memory MemoryOf(const SlotNames& names) {
+    return std::string_view(names.label) == "FLASH" ? Memory::Flash : Memory::Eeprom;
+}
+
+TEST_P(ImageSlot, ALoadPutsTheFileIntoTheBufferAndAFailedOneLeavesItEmptyWithTheReason) {
+    start();
+    const ImageBuffer& buffer = window->session().buffer(MemoryOf(names()));
+    loadThroughDialog(image(QStringLiteral("good.hex")));
+    EXPECT_EQ(buffer.image().memorySize(), 8192);
+    EXPECT_EQ(buffer.image().usedSize(), 0x110);
+    EXPECT_EQ(buffer.image().byteAt(0x10F), 16);
+    EXPECT_FALSE(buffer.image().isSet(0xFF));
+    EXPECT_FALSE(buffer.isModified());
+    EXPECT_EQ(BufferEditProblem(window->session(), MemoryOf(names())), QString());
+
+    const QString failure = names().checkFailed + QStringLiteral("\r\n找不到文件结束标志");
+    services.tolerateBox(QStringLiteral("文件出错"), failure);
+    loadThroughDialog(image(QStringLiteral("open.hex"), HexData(0, {1}) + "\r\n"));
+    EXPECT_EQ(buffer.image().setCount(), 0);
+    EXPECT_EQ(BufferEditProblem(window->session(), MemoryOf(names())), failure);
+}
+
+TEST_P(ImageSlot, TheStatisticsFollowEditsAndTheFileOnDiskStaysAsItWas) {
+    start();
+    const QString file = image(QStringLiteral("good.hex"));
+    loadThroughDialog(file);
+    ImageBuffer& buffer = window->session().buffer(MemoryOf(names()));
+    buffer.setBytes(0x200, QByteArray("\x01\x02", 2));
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("514"));
+    EXPECT_EQ(text(names().checksumBox), QStringLiteral("0x8B"));
+    EXPECT_EQ(control<QProgressBar>(*window, names().bar)->value(), 6);
+    EXPECT_TRUE(buffer.isModified());
+    EXPECT_EQ(folder.read(QStringLiteral("images/good.hex")), kGoodImage);
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+}
+
+TEST_P(ImageSlot, ALoadOverUnsavedEditsAsksFirstAndACancelKeepsThem) {
+    folder.writeSettings(QStringLiteral("[文件]\n") + names().historyKey + QStringLiteral("1=") +
+                         image(QStringLiteral("second.hex")) + QLatin1Char('\n'));
+    start();
+    const QString first = image(QStringLiteral("first.hex"));
+    loadThroughDialog(first);
+    ImageBuffer& buffer = window->session().buffer(MemoryOf(names()));
+    buffer.setByte(0, 0xAB);
+    const MemoryImage edited = buffer.image();
+    const QString logBefore = window->log().text();
+    const QString question = QString::fromUtf8(std::string_view(names().label) == "FLASH"
+                                                   ? "FALSH"
+                                                   : "EEPROM") +
+                             QStringLiteral(
+                                 "缓冲区中有未保存的修改，载入文件会替换它们，修改将丢失。\r\n"
+                                 "继续吗？");
+
+    // Reload, the load button after its dialog, and a pick from the list: each asks, and a
+    // cancel leaves the edits, the log and the box as they were.
+    services.answerNextBox(kAnswerCancel);
+    reload();
+    services.answerNextBox(kAnswerCancel);
+    loadThroughDialog(image(QStringLiteral("third.hex")));
+    services.answerNextBox(kAnswerCancel);
+    pick(2);
+    ASSERT_EQ(services.messages.size(), 3u);
+    for (const test::ShownMessage& m : services.messages) {
+        EXPECT_EQ(m.text, question);
+        EXPECT_EQ(m.style, kStyleWarningOkCancel);
+    }
+    EXPECT_EQ(buffer.image(), edited);
+    EXPECT_TRUE(buffer.isModified());
+    EXPECT_EQ(window->log().text(), logBefore);
+    EXPECT_EQ(pathBox()->currentText(), first);
+
+    services.answerNextBox(kAnswerOk);
+    reload();
+    EXPECT_EQ(window->log().text(), logBefore + done(names().reloadLine));
+    EXPECT_FALSE(buffer.isModified());
+    EXPECT_EQ(buffer.image().byteAt(0), 0xFF);
+    // Nothing left unsaved: the next load asks nothing.
+    pick(2);
+    EXPECT_EQ(services.messages.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), EepromNames()),

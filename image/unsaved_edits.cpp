@@ -1,0 +1,19 @@
+#include "image/unsaved_edits.h"
+
+#include "session/slot_buffer.h"
+
+namespace avrpilot {
+
+bool MayReplaceUnsavedEdits(AppContext& context, Memory memory, BufferReplacement replacement) {
+    if (!context.session.buffer(memory).isModified()) return true;
+    const QString what = replacement == BufferReplacement::Load
+                             ? QStringLiteral("载入文件")
+                             : QStringLiteral("从芯片读出的内容");
+    const QString text =
+        QStringLiteral("%1缓冲区中有未保存的修改，%2会替换它们，修改将丢失。\r\n继续吗？")
+            .arg(MemoryName(memory), what);
+    return context.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示")) ==
+           kAnswerOk;
+}
+
+}  // namespace avrpilot

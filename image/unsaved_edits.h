@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/app_context.h"
+
+namespace avrpilot {
+
+// What is about to replace a buffer's image.
+enum class BufferReplacement { Load, ChipRead };
+
+// Asks before a file or a chip read replaces a buffer that holds edits not saved to any file:
+// true when there are none, or the user answered OK.
+bool MayReplaceUnsavedEdits(AppContext& context, Memory memory, BufferReplacement replacement);
+
+}  // namespace avrpilot
