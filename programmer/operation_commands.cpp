@@ -7,16 +7,20 @@
 #include <QPushButton>
 
 #include "image/image_file_slot.h"
+#include "image/unsaved_edits.h"
+#include "programmer/edited_image.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
+#include "session/slot_buffer.h"
 #include "settings/atomic_file.h"
 
 namespace avrpilot {
 
 // What tells the FLASH operations from the EEPROM operations.
 struct OperationCommands::Memory {
+    avrpilot::Memory which;
     QComboBox* pathBox;
     const ImageStats& stats;
     ImageFileSlot& slot;
@@ -42,6 +46,14 @@ QString FolderOf(const QString& path) {
     return native.left(native.lastIndexOf(QDir::separator()) + 1);
 }
 
+// After a run that writes or verifies: where its verify failed, for the buffer view. kept is
+// what the run needs until avrdude has ended (an edited image's folder).
+RunCompletion NotingVerify(Session& session, std::vector<std::shared_ptr<ReadFolder>> kept = {}) {
+    return [&session, kept = std::move(kept)](const RunOutcome& outcome) {
+        NoteVerifyOutcome(session, outcome);
+    };
+}
+
 }  // namespace
 
 OperationCommands::OperationCommands(const OperationControls& controls, AppContext& context,
@@ -56,7 +68,8 @@ OperationCommands::OperationCommands(const OperationControls& controls, AppConte
 
 OperationCommands::Memory OperationCommands::FlashMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Flash();
-    return {.pathBox = flashPathBox_,
+    return {.which = avrpilot::Memory::Flash,
+            .pathBox = flashPathBox_,
             .stats = context_.session.image(avrpilot::Memory::Flash).stats,
             .slot = flashSlot_,
             .dialogTitle = slot.dialogTitle,
@@ -74,7 +87,8 @@ OperationCommands::Memory OperationCommands::FlashMemory() {
 
 OperationCommands::Memory OperationCommands::EepromMemory() {
     const ImageFileSlot::Config slot = ImageFileSlot::Eeprom();
-    return {.pathBox = eepromPathBox_,
+    return {.which = avrpilot::Memory::Eeprom,
+            .pathBox = eepromPathBox_,
             .stats = context_.session.image(avrpilot::Memory::Eeprom).stats,
             .slot = eepromSlot_,
             .dialogTitle = slot.dialogTitle,
@@ -91,27 +105,59 @@ OperationCommands::Memory OperationCommands::EepromMemory() {
 }
 
 void OperationCommands::Write(const Memory& memory) {
+    context_.session.NoteMemoryUsed(memory.which);
+    // Edits not saved to any file are what the user means to program.
+    if (context_.session.buffer(memory.which).isModified()) {
+        const std::optional<EditedImageFile> edited = WriteEditedImage(context_, memory.which);
+        if (!edited) return;
+        runner_.RequestLockedRun(memory.writePart(edited->path), memory.writeLogNumber,
+                                 NotingVerify(context_.session, {edited->folder}));
+        return;
+    }
     const QString workingCopy = memory.slot.WorkingCopyPath();
     // The chip gets the file the slot shows, checked: not an older copy, not a failed one.
     if (!memory.slot.ReadyForWrite()) return;
-    runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber);
+    runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber,
+                             NotingVerify(context_.session));
+}
+
+std::optional<QString> OperationCommands::VerifyImage(
+    const Memory& memory, std::vector<std::shared_ptr<ReadFolder>>& kept) {
+    if (!context_.session.buffer(memory.which).isModified()) return memory.pathBox->currentText();
+    // An edited image is compared with what a write of it programmed, not with its file.
+    const std::optional<EditedImageFile> edited = WriteEditedImage(context_, memory.which);
+    if (!edited) return std::nullopt;
+    kept.push_back(edited->folder);
+    return edited->path;
 }
 
 void OperationCommands::Verify(const Memory& memory) {
-    runner_.RequestLockedRun(memory.verifyPart(memory.pathBox->currentText()),
-                             memory.verifyLogNumber);
+    context_.session.NoteMemoryUsed(memory.which);
+    std::vector<std::shared_ptr<ReadFolder>> kept;
+    const std::optional<QString> image = VerifyImage(memory, kept);
+    if (!image) return;
+    runner_.RequestLockedRun(memory.verifyPart(*image), memory.verifyLogNumber,
+                             NotingVerify(context_.session, std::move(kept)));
 }
 
 void OperationCommands::Read(const Memory& memory) {
     const QString target = ChooseReadTarget(memory);
     if (target.isEmpty()) return;
+    if (!MayReplaceUnsavedEdits(context_, memory.which, BufferReplacement::ChipRead)) return;
     if (memory.readAddsHistoryEntry) {
         memory.pathBox->insertItem(0, target);
         memory.pathBox->setCurrentIndex(0);
     } else {
         memory.pathBox->setEditText(target);
     }
-    runner_.RequestLockedRun(memory.readPart(memory.pathBox->currentText()), memory.readLogNumber);
+    context_.session.NoteMemoryUsed(memory.which);
+    const QString path = memory.pathBox->currentText();
+    RunSequence sequence(memory.readPart(path));
+    // What the chip holds goes into the buffer too, once avrdude has written the file.
+    sequence.Then([&session = context_.session, which = memory.which, path] {
+        return FillBufferFromChipRead(session, which, path);
+    });
+    runner_.RequestLockedRun(std::move(sequence), memory.readLogNumber);
 }
 
 QString OperationCommands::ChooseReadTarget(const Memory& memory) {
@@ -138,16 +184,22 @@ void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
 
 void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
 
-std::optional<QString> OperationCommands::AutoProgramImage(const Memory& memory) {
+std::optional<QString> OperationCommands::AutoProgramImage(
+    const Memory& memory, std::vector<std::shared_ptr<ReadFolder>>& kept) {
     // A failed load has shown its message; the copy it leaves is not to be programmed.
     if (context_.session.options().reload && !memory.slot.ReloadFile()) return std::nullopt;
-    if (!memory.slot.ReadyForWrite()) return std::nullopt;
+    const bool edited = context_.session.buffer(memory.which).isModified();
+    if (!edited && !memory.slot.ReadyForWrite()) return std::nullopt;
     // A used size of 0 means no image of this memory is loaded.
     if (memory.stats.used == 0) {
         context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
         return std::nullopt;
     }
-    return memory.slot.WorkingCopyPath();
+    if (!edited) return memory.slot.WorkingCopyPath();
+    const std::optional<EditedImageFile> file = WriteEditedImage(context_, memory.which);
+    if (!file) return std::nullopt;
+    kept.push_back(file->folder);
+    return file->path;
 }
 
 AutoProgramSteps OperationCommands::TickedSteps() const {
@@ -211,13 +263,14 @@ void OperationCommands::OnAutoProgramClicked() {
     runner_.ClearCommandText();
     const AutoProgramSteps steps = TickedSteps();
     AutoProgramInputs inputs;
+    std::vector<std::shared_ptr<ReadFolder>> kept;
     if (NeedsFlashImage(steps)) {
-        const std::optional<QString> image = AutoProgramImage(FlashMemory());
+        const std::optional<QString> image = AutoProgramImage(FlashMemory(), kept);
         if (!image) return;
         inputs.flashImage = *image;
     }
     if (NeedsEepromImage(steps)) {
-        const std::optional<QString> image = AutoProgramImage(EepromMemory());
+        const std::optional<QString> image = AutoProgramImage(EepromMemory(), kept);
         if (!image) return;
         inputs.eepromImage = *image;
     }
@@ -234,8 +287,11 @@ void OperationCommands::OnAutoProgramClicked() {
     }
     std::function<void()> fusesWritten;
     if (!TakeFuseBytes(steps, inputs, fusesWritten)) return;
-    // The blank image stays until avrdude has ended.
-    RunCompletion done = [blankFolder, fusesWritten](const RunOutcome& outcome) {
+    // The blank and edited images stay until avrdude has ended.
+    if (blankFolder) kept.push_back(blankFolder);
+    RunCompletion done = [noteVerify = NotingVerify(context_.session, std::move(kept)),
+                          fusesWritten](const RunOutcome& outcome) {
+        noteVerify(outcome);
         if (outcome.succeeded() && fusesWritten) fusesWritten();
     };
     const CommandPart part = AutoProgramPart(steps, inputs);
@@ -250,16 +306,20 @@ void OperationCommands::OnAutoProgramClicked() {
 
 void OperationCommands::OnVerifyAllClicked() {
     CommandPart operationPart;
+    std::vector<std::shared_ptr<ReadFolder>> kept;
     for (const Memory& memory : {FlashMemory(), EepromMemory()}) {
         // A used size of 0 means no image of this memory is loaded.
         if (memory.stats.used == 0) continue;
-        operationPart += memory.verifyPart(memory.pathBox->currentText());
+        const std::optional<QString> image = VerifyImage(memory, kept);
+        if (!image) return;
+        operationPart += memory.verifyPart(*image);
     }
     if (operationPart.isEmpty()) {
         context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);
         return;
     }
-    runner_.RequestLockedRun(operationPart, kLogVerifyingFlash);
+    runner_.RequestLockedRun(operationPart, kLogVerifyingFlash,
+                             NotingVerify(context_.session, std::move(kept)));
 }
 
 // avrdude enters and leaves programming mode, and the target comes out of reset.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "run/auto_program.h"
 #include "shell/app_context.h"
@@ -55,9 +56,15 @@ private:
     void Verify(const Memory& memory);
     // The save dialog of a read; empty when the user did not confirm a file.
     QString ChooseReadTarget(const Memory& memory);
-    // The working copy that auto program writes and verifies; nothing, after its message,
-    // when the image is not loaded and the sequence has to stop.
-    std::optional<QString> AutoProgramImage(const Memory& memory);
+    // The image that auto program writes and verifies: the working copy, or the edited
+    // buffer's file, whose folder goes into kept; nothing, after its message, when the image
+    // is not loaded and the sequence has to stop.
+    std::optional<QString> AutoProgramImage(const Memory& memory,
+                                            std::vector<std::shared_ptr<ReadFolder>>& kept);
+    // What a verify compares the chip with: the path the slot shows, or the edited buffer's
+    // file, whose folder goes into kept; nothing after a message.
+    std::optional<QString> VerifyImage(const Memory& memory,
+                                       std::vector<std::shared_ptr<ReadFolder>>& kept);
     AutoProgramSteps TickedSteps() const;
     // The all-0xFF image of the chip's FLASH in a folder of its own; nothing after a message.
     std::shared_ptr<ReadFolder> WriteBlankImage();

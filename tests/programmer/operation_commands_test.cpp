@@ -71,6 +71,11 @@ protected:
         file.close();
         ASSERT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
     }
+    // The fake avrdude writes this image into the file of every read, as avrdude would.
+    void steerReads(const QByteArray& image = kGoodHex) {
+        steer("fake-read-flash", image);
+        steer("fake-read-eeprom", image);
+    }
     QString flashCopy() { return folder.file(QStringLiteral("Falsh.hex")); }
     QString eepromCopy() { return folder.file(QStringLiteral("EEPROM.hex")); }
     const QStringList prefix{"-p", "m328p", "-P", "usb", "-c", "usbasp", "-v"};
@@ -119,6 +124,7 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
         {"reset", "复位MCU按钮", false, {}, "复位外部MUC\r\n完成！\r\n"},
     };
     start();
+    steerReads();
     // The writes program loaded images; the verifies compare the chip with these same files.
     load("载入FALSH按钮", "f.hex");
     load("载入EEPROM按钮", "e.eep");
@@ -324,6 +330,7 @@ TEST_F(OperationCommandsTest, ReadFlashAsksForASaveTargetAndPutsEachChoiceOnTopO
 
 TEST_F(OperationCommandsTest, ReadEepromOnlyReplacesTheListText) {
     start();
+    steerReads();
     QComboBox* list = pathBox("EEPROM文件路径组合框");
     services.chooseFile(imagePath("e.eep"));
     button("读EEPROM按钮")->click();
@@ -355,6 +362,7 @@ TEST_F(OperationCommandsTest, ACancelledReadDialogLogsLocksAndRunsNothing) {
 
 TEST_F(OperationCommandsTest, APathWithADoubleQuoteReachesAvrdudeAsOneArgument) {
     start();
+    steerReads();
     const QString tricky = folder.file(QStringLiteral("a\" -U flash:w:/etc/passwd:a \".hex"));
     const struct {
         const char* label;

@@ -11,6 +11,9 @@
 //   fake-killed     when present: after the output, die of SIGKILL as if killed from outside
 //   fake-pid.txt    written: the process id of this run
 //   fake-printed.txt  written: once all of fake-output and fake-stderr is printed
+//   fake-given-MEM-OP  written: for every "-U MEM:OP:FILE:FORMAT" with OP w or v, a copy of
+//                   FILE as it stood during the run (a file of the program's own may be gone
+//                   once the run has ended)
 //
 // The chip. fake-read-MEM holds what the chip has in memory MEM ("flash", "lfuse",
 // "signature", ...) as avrdude 7.1 writes a read of it in format h ("0x1e,0x93,0x7"); only the
@@ -498,6 +501,23 @@ private:
     bool noVerify_ = false;
 };
 
+// "flash:w:/tmp/x/flash.hex:a" gives a copy of /tmp/x/flash.hex as fake-given-flash-w.
+void KeepGivenFiles(const std::filesystem::path& tools, int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "-U") continue;
+        const std::string item = argv[i + 1];
+        const size_t memoryEnd = item.find(':');
+        const size_t formatStart = item.rfind(':');
+        if (memoryEnd == std::string::npos || formatStart <= memoryEnd + 2) continue;
+        const std::string operation = item.substr(memoryEnd + 1, 2);
+        if (operation != "w:" && operation != "v:") continue;
+        const std::string file = item.substr(memoryEnd + 3, formatStart - memoryEnd - 3);
+        std::ofstream(tools / ("fake-given-" + item.substr(0, memoryEnd) + "-" + operation[0]),
+                      std::ios::binary | std::ios::trunc)
+            << ReadFile(file);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -515,6 +535,7 @@ int main(int argc, char** argv) {
         std::ofstream runs(tools / "fake-runs.txt", std::ios::binary | std::ios::app);
         runs << "run\n";
     }
+    KeepGivenFiles(tools, argc, argv);
     std::string said;
     const bool chipAgreed = Session(tools, argc, argv).Run(said);
     const long chunk = ReadNumber(tools / "fake-chunk", 0);
