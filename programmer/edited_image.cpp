@@ -39,10 +39,10 @@ std::optional<EditedImageFile> WriteEditedImage(AppContext& context, Memory memo
     }
     file.path = file.folder->File(EditedImageName(memory));
     if (const QString problem = SaveIntelHexFile(file.path, image); !problem.isEmpty()) {
-        context.services.messageBox(
-            QStringLiteral("修改过的%1映像不能交给 avrdude，操作终止！\r\n").arg(MemoryName(memory)) +
-                problem,
-            kStyleErrorOk, kFileErrorTitle);
+        context.services.messageBox(QStringLiteral("修改过的%1映像不能交给 avrdude，操作终止！\r\n")
+                                            .arg(MemoryName(memory)) +
+                                        problem,
+                                    kStyleErrorOk, kFileErrorTitle);
         return std::nullopt;
     }
     return file;

@@ -155,7 +155,8 @@ std::optional<VerifyMismatchText> FirstVerifyMismatch(const QString& output) {
     const QRegularExpressionMatch first = byte.match(output, warning);
     if (!first.hasMatch()) return std::nullopt;
     QString memory;
-    for (QRegularExpressionMatchIterator it = named.globalMatch(output.left(warning)); it.hasNext();)
+    for (QRegularExpressionMatchIterator it = named.globalMatch(output.left(warning));
+         it.hasNext();)
         memory = it.next().captured(1);
     if (memory.isEmpty()) return std::nullopt;
     return VerifyMismatchText{memory, first.captured(1).toLongLong(nullptr, 16)};

@@ -20,9 +20,8 @@ Session::Session(QString runFolder, QString dataFolder, QObject* parent)
     : QObject(parent), runFolder_(std::move(runFolder)), dataFolder_(std::move(dataFolder)) {
     for (Memory memory : {Memory::Flash, Memory::Eeprom}) {
         ImageBuffer* slotBuffer = &buffer(memory);
-        connect(slotBuffer, &ImageBuffer::bytesChanged, this, [this, memory] {
-            FollowEdit(memory);
-        });
+        connect(slotBuffer, &ImageBuffer::bytesChanged, this,
+                [this, memory] { FollowEdit(memory); });
         connect(slotBuffer, &ImageBuffer::imageReset, this, [this, memory] {
             if (verifyMismatch_ && verifyMismatch_->memory == memory) verifyMismatch_.reset();
         });

@@ -138,9 +138,7 @@ public:
     // The first differing address of the last verify that failed on one; cleared by a verify
     // that names none and when that memory's buffer takes a new image.
     const std::optional<VerifyMismatch>& verifyMismatch() const { return verifyMismatch_; }
-    void SetVerifyMismatch(std::optional<VerifyMismatch> mismatch) {
-        verifyMismatch_ = mismatch;
-    }
+    void SetVerifyMismatch(std::optional<VerifyMismatch> mismatch) { verifyMismatch_ = mismatch; }
 
     const OptionBoxes& options() const { return options_; }
     void SetOptions(const OptionBoxes& options);

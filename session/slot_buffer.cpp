@@ -21,10 +21,9 @@ QString MemoryName(Memory memory) {
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {
     HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
     if (!read.ok()) {
-        EmptyBufferAfterFailedLoad(
-            session, memory,
-            QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
-                .arg(MemoryName(memory), read.message()));
+        EmptyBufferAfterFailedLoad(session, memory,
+                                   QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
+                                       .arg(MemoryName(memory), read.message()));
         return;
     }
     SetBufferProblem(session, memory, {});

@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 #include "shell/program_appearance.h"
 
@@ -105,6 +112,69 @@ int QtRuntimeServices::chooseItem(const QString& title, const QString& label,
     if (current >= 0 && current < items.size()) dialog.setTextValue(items.at(current));
     if (dialog.exec() != QDialog::Accepted) return -1;
     return static_cast<int>(items.indexOf(dialog.textValue()));
+}
+
+std::optional<QStringList> QtRuntimeServices::askFields(const FieldsRequest& request) {
+    QDialog dialog;
+    dialog.setWindowTitle(request.title);
+    auto* layout = new QVBoxLayout(&dialog);
+    if (!request.label.isEmpty()) layout->addWidget(new QLabel(displayText(request.label)));
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    QList<QLineEdit*> edits;
+    for (qsizetype i = 0; i < request.fieldLabels.size(); ++i) {
+        auto* edit = new QLineEdit(request.initial.value(i));
+        form->addRow(request.fieldLabels[i], edit);
+        edits << edit;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QStringList texts;
+    for (QLineEdit* edit : edits) texts << edit->text();
+    return texts;
+}
+
+FindAnswer QtRuntimeServices::findDialog(const FindRequest& request) {
+    QDialog dialog;
+    dialog.setWindowTitle(request.replace ? QStringLiteral("替换") : QStringLiteral("查找"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    auto* pattern = new QLineEdit(request.pattern);
+    form->addRow(QStringLiteral("查找内容："), pattern);
+    auto* replacement = new QLineEdit(request.replacement);
+    if (request.replace) form->addRow(QStringLiteral("替换为："), replacement);
+    auto* hex = new QRadioButton(QStringLiteral("十六进制字节（如 DE AD BE EF）"));
+    auto* text = new QRadioButton(QStringLiteral("文本"));
+    (request.hex ? hex : text)->setChecked(true);
+    form->addRow(hex);
+    form->addRow(text);
+    auto* buttons = new QDialogButtonBox;
+    FindAnswer answer;
+    const auto add = [&](const QString& caption, FindAnswer::Action action) {
+        QPushButton* button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&answer, &dialog, action] {
+            answer.action = action;
+            dialog.accept();
+        });
+        return button;
+    };
+    add(QStringLiteral("查找下一个"), FindAnswer::Action::FindNext)->setDefault(true);
+    if (request.replace) {
+        add(QStringLiteral("替换"), FindAnswer::Action::ReplaceNext);
+        add(QStringLiteral("全部替换"), FindAnswer::Action::ReplaceAll);
+    }
+    QObject::connect(buttons->addButton(QDialogButtonBox::Cancel), &QPushButton::clicked, &dialog,
+                     &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    answer.pattern = pattern->text();
+    answer.replacement = replacement->text();
+    answer.hex = hex->isChecked();
+    return answer;
 }
 
 QString QtRuntimeServices::styleNameForNumber(int number) {

@@ -12,6 +12,8 @@ public:
     QString fileDialog(const FileDialogRequest& request) override;
     int chooseItem(const QString& title, const QString& label, const QStringList& items,
                    int current) override;
+    std::optional<QStringList> askFields(const FieldsRequest& request) override;
+    FindAnswer findDialog(const FindRequest& request) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
     void endProgram() override;

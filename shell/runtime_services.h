@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace avrpilot {
 
@@ -29,6 +30,30 @@ struct FileDialogRequest {
     bool confirmOverwrite = true;  // save dialogs only
 };
 
+// A small form of text fields, answered together.
+struct FieldsRequest {
+    QString title;
+    QString label;  // shown above the fields; CR LF line breaks
+    QStringList fieldLabels;
+    QStringList initial;  // the fields' first texts, in order; missing ones start empty
+};
+
+// The find and replace dialog of the buffer.
+struct FindRequest {
+    bool replace = false;  // with a replacement field and the replace buttons
+    QString pattern;       // the texts it opens with
+    QString replacement;
+    bool hex = true;  // the texts are bytes in hexadecimal, else text
+};
+
+struct FindAnswer {
+    enum class Action { Cancel, FindNext, ReplaceNext, ReplaceAll };
+    Action action = Action::Cancel;
+    QString pattern;
+    QString replacement;
+    bool hex = true;
+};
+
 // The one seam for everything modal or process-wide: message boxes, file dialogs, the visual
 // style and ending the program. Windows get it through their constructor; tests hand in a
 // scripted fake.
@@ -53,6 +78,13 @@ public:
     // index of the chosen item, or -1 when the user cancelled.
     virtual int chooseItem(const QString& title, const QString& label, const QStringList& items,
                            int current) = 0;
+
+    // Shows the form; the texts of its fields in order, or nothing when the user cancelled.
+    virtual std::optional<QStringList> askFields(const FieldsRequest& request) = 0;
+
+    // Shows the find (or find and replace) dialog and returns the button the user pressed
+    // with the texts as they stood.
+    virtual FindAnswer findDialog(const FindRequest& request) = 0;
 
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;

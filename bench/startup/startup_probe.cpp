@@ -27,6 +27,8 @@ public:
     }
     QString fileDialog(const avrpilot::FileDialogRequest&) override { return {}; }
     int chooseItem(const QString&, const QString&, const QStringList&, int) override { return -1; }
+    std::optional<QStringList> askFields(const avrpilot::FieldsRequest&) override { return {}; }
+    avrpilot::FindAnswer findDialog(const avrpilot::FindRequest&) override { return {}; }
     void setVisualStyle(int number) override {
         const QString name = avrpilot::QtRuntimeServices::styleNameForNumber(number);
         if (!name.isEmpty()) QApplication::setStyle(name);

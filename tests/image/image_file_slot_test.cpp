@@ -1,3 +1,5 @@
+#include "image/image_file_slot.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -13,7 +15,6 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "image/image_file_slot.h"
 #include "session/slot_buffer.h"
 #include "settings/settings_file.h"
 #include "tests/image/hex_records.h"
@@ -118,7 +119,8 @@ protected:
         SettingsFile settings(folder.path());
         QStringList texts;
         for (int n = 0; n < 10; ++n) {
-            texts << settings.ReadSetting(QStringLiteral("文件"), names().historyKey + QString::number(n));
+            texts << settings.ReadSetting(QStringLiteral("文件"),
+                                          names().historyKey + QString::number(n));
         }
         return texts;
     }
@@ -313,7 +315,8 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineSavesTheHistoryAndLeavesNoWorki
         const char* type;
     };
     const Case cases[] = {
-        {"a raw image", "raw.bin", QByteArray("\x0c\x94\x34\x00\x0c\x94", 6), "校验和不正确", "bin"},
+        {"a raw image", "raw.bin", QByteArray("\x0c\x94\x34\x00\x0c\x94", 6), "校验和不正确",
+         "bin"},
         {"no end record", "open.a90", HexData(0, {1}) + "\r\n", "找不到文件结束标志", "a90"},
         {"too large", "big.eep", HexData(0x1FFF, {1, 2}) + "\r\n" + kHexEnd, "要载入的文件太大了",
          "eep"},
@@ -674,12 +677,11 @@ TEST_P(ImageSlot, ALoadOverUnsavedEditsAsksFirstAndACancelKeepsThem) {
     buffer.setByte(0, 0xAB);
     const MemoryImage edited = buffer.image();
     const QString logBefore = window->log().text();
-    const QString question = QString::fromUtf8(std::string_view(names().label) == "FLASH"
-                                                   ? "FALSH"
-                                                   : "EEPROM") +
-                             QStringLiteral(
-                                 "缓冲区中有未保存的修改，载入文件会替换它们，修改将丢失。\r\n"
-                                 "继续吗？");
+    const QString question =
+        QString::fromUtf8(std::string_view(names().label) == "FLASH" ? "FALSH" : "EEPROM") +
+        QStringLiteral(
+            "缓冲区中有未保存的修改，载入文件会替换它们，修改将丢失。\r\n"
+            "继续吗？");
 
     // Reload, the load button after its dialog, and a pick from the list: each asks, and a
     // cancel leaves the edits, the log and the box as they were.

@@ -40,9 +40,8 @@ struct SlotButtons {
 const SlotButtons kSlots[] = {
     {"flash", Memory::Flash, "载入FALSH按钮", "写FALSH按钮", "校验FALSH按钮", "读FALSH按钮",
      "FALSH已用空间", "FALSH校验和", "flash", "flash-buffer.hex", "f.hex", "Falsh.hex"},
-    {"eeprom", Memory::Eeprom, "载入EEPROM按钮", "写EEPROM按钮", "校验EEPROM按钮",
-     "读EEPROM按钮", "EEPROM已用空间", "EEPROM校验和", "eeprom", "eeprom-buffer.hex", "e.eep",
-     "EEPROM.hex"},
+    {"eeprom", Memory::Eeprom, "载入EEPROM按钮", "写EEPROM按钮", "校验EEPROM按钮", "读EEPROM按钮",
+     "EEPROM已用空间", "EEPROM校验和", "eeprom", "eeprom-buffer.hex", "e.eep", "EEPROM.hex"},
 };
 
 QString Transcript(const char* name) {
@@ -116,8 +115,7 @@ TEST_F(BufferOperationsTest, AnEditedImageIsWrittenAndVerifiedFromAFileOfItsOwn)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(ItemFile(item)); }))
                 << slot.label;
         }
-        EXPECT_EQ(folder.read(QStringLiteral("images/") + QString::fromUtf8(slot.image)),
-                  kGoodHex);
+        EXPECT_EQ(folder.read(QStringLiteral("images/") + QString::fromUtf8(slot.image)), kGoodHex);
         EXPECT_EQ(folder.read(QString::fromUtf8(slot.workingCopy)), kGoodHex);
         EXPECT_TRUE(buffer(slot).isModified()) << "a write saves no file";
     }
@@ -230,7 +228,8 @@ TEST_F(BufferOperationsTest, AReadWhoseFileTheBufferCannotTakeFailsAndLeavesTheB
     ASSERT_TRUE(runToTheEnd());
     EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("读FALSH文件......失败！\r\n")))
         << window->log().text().toStdString();
-    EXPECT_TRUE(shownOutput().contains(QStringLiteral("不能放入FALSH缓冲区：第 1 行：校验和不正确")))
+    EXPECT_TRUE(
+        shownOutput().contains(QStringLiteral("不能放入FALSH缓冲区：第 1 行：校验和不正确")))
         << shownOutput().toStdString();
     EXPECT_EQ(buffer(kSlots[0]).image(), before);
     EXPECT_EQ(boxText("FALSH已用空间"), QStringLiteral("4"));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-
 #include <QTemporaryDir>
 
 #include "run/command_line.h"
@@ -130,16 +129,18 @@ TEST_F(SlotBufferFiles, ALoadedFileBecomesTheBufferOrSaysWhyItCannot) {
         session, Memory::Eeprom,
         write("overlap.eep", ":0100200011CE\r\n:0100200022BD\r\n:00000001FF\r\n"));
     EXPECT_EQ(session.buffer(Memory::Eeprom).image(), MemoryImage(512));
-    EXPECT_EQ(BufferEditProblem(session, Memory::Eeprom),
-              QStringLiteral("EEPROM文件已载入，但缓冲区不能显示它：第 2 行：数据与前面的记录重叠"));
+    EXPECT_EQ(
+        BufferEditProblem(session, Memory::Eeprom),
+        QStringLiteral("EEPROM文件已载入，但缓冲区不能显示它：第 2 行：数据与前面的记录重叠"));
 }
 
 TEST_F(SlotBufferFiles, AChipReadFillsTheBufferAndItsStatisticsOrLeavesBothAsTheyWere) {
     session.EditChip([](ChipChoice& c) { c.flashSize = 1024; });
     const MemoryImage image = test::ImageWith(1024, {{0, test::Bytes({1, 2, 3, 4})}});
     EmptyBufferAfterFailedLoad(session, Memory::Flash, QStringLiteral("FALSH文件出错!"));
-    EXPECT_EQ(FillBufferFromChipRead(session, Memory::Flash, write("read.hex", IntelHexText(image))),
-              QString());
+    EXPECT_EQ(
+        FillBufferFromChipRead(session, Memory::Flash, write("read.hex", IntelHexText(image))),
+        QString());
     EXPECT_EQ(session.buffer(Memory::Flash).image(), image);
     EXPECT_EQ(session.image(Memory::Flash).stats.used, 4);
     EXPECT_EQ(session.image(Memory::Flash).stats.checksum, 10u);

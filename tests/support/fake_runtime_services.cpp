@@ -57,6 +57,30 @@ int FakeRuntimeServices::chooseItem(const QString& title, const QString& label,
     return answer;
 }
 
+std::optional<QStringList> FakeRuntimeServices::askFields(const FieldsRequest& request) {
+    forms.push_back(request);
+    if (fieldAnswers.empty()) {
+        ADD_FAILURE() << "unscripted form: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    const bool cancelled = !fieldAnswers.front().has_value();
+    QStringList texts = fieldAnswers.front().value_or(QStringList());
+    fieldAnswers.pop_front();
+    if (cancelled) return std::nullopt;
+    return texts;
+}
+
+FindAnswer FakeRuntimeServices::findDialog(const FindRequest& request) {
+    finds.push_back(request);
+    if (findAnswers.empty()) {
+        ADD_FAILURE() << "unscripted find dialog";
+        return {};
+    }
+    FindAnswer answer = findAnswers.front();
+    findAnswers.pop_front();
+    return answer;
+}
+
 QStringList FakeRuntimeServices::messageTexts() const {
     QStringList texts;
     for (const ShownMessage& m : messages) texts << m.text;

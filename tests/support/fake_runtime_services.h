@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     QString fileDialog(const FileDialogRequest& request) override;
     int chooseItem(const QString& title, const QString& label, const QStringList& items,
                    int current) override;
+    std::optional<QStringList> askFields(const FieldsRequest& request) override;
+    FindAnswer findDialog(const FindRequest& request) override;
     void setVisualStyle(int number) override { styles.push_back(number); }
     QString userDataFolder() const override { return userFolder; }
     void endProgram() override { ++endCount; }
@@ -45,6 +48,11 @@ public:
     void cancelDialog() { dialogAnswers.push_back(QString()); }
     // The item the next choice takes; -1 cancels it.
     void chooseNextItem(int index) { itemAnswers.push_back(index); }
+    // The texts the next form is answered with; nothing cancels it.
+    void answerNextFields(std::optional<QStringList> texts) {
+        fieldAnswers.push_back(std::move(texts));
+    }
+    void answerNextFind(FindAnswer answer) { findAnswers.push_back(std::move(answer)); }
 
     QStringList messageTexts() const;
 
@@ -63,6 +71,10 @@ public:
     };
     std::vector<Choice> choices;
     std::deque<int> itemAnswers;
+    std::vector<FieldsRequest> forms;
+    std::deque<std::optional<QStringList>> fieldAnswers;
+    std::vector<FindRequest> finds;
+    std::deque<FindAnswer> findAnswers;
     std::vector<int> styles;
     int endCount = 0;
     QString userFolder;  // empty: none, the run folder keeps every file
