@@ -5,15 +5,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/buffer_window.h"
+#include "app/edit_menu_presenter.h"
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
 #include "app/output_window.h"
 #include "app/run_presenter.h"
+#include "app/slot_edit_mark.h"
 #include "catalog/catalog_db.h"
 #include "catalog/catalog_report.h"
 #include "catalog/chip_signature.h"
@@ -123,6 +127,30 @@ void MainWindow::MakeOptionBoxesView() {
         box("编程EEProm选择框"), box("轮询选择框"), *session_);
 }
 
+void MainWindow::MakeBufferView() {
+    bufferWindow_ = std::make_unique<BufferWindow>(*session_, services_);
+    connect(FindControl<QPushButton>(*this, "编辑按钮"), &QPushButton::clicked, this,
+            [this] { bufferWindow_->OpenFromEditButton(); });
+    const auto* menu = FindControl<QMenu>(*this, QStringLiteral("修改(&E)"));
+    const auto entry = [menu](const char* text) {
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromUtf8(text)) return action;
+        qFatal("missing menu entry %s", text);
+    };
+    editMenu_ = std::make_unique<EditMenuPresenter>(
+        EditMenuPresenter::Actions{.find = entry("查找"),
+                                   .replace = entry("替换"),
+                                   .findAgain = entry("重复上次查找"),
+                                   .fill = entry("填充缓冲区"),
+                                   .clear = entry("清除缓冲区"),
+                                   .resize = entry("扩展或缩小文件缓冲区")},
+        *bufferWindow_, *session_, services_);
+    flashEditMark_ = std::make_unique<SlotEditMark>(
+        *FindControl<QComboBox>(*this, "FALSH文件路径组合框"), session_->buffer(Memory::Flash));
+    eepromEditMark_ = std::make_unique<SlotEditMark>(
+        *FindControl<QComboBox>(*this, "EEPROM文件路径组合框"), session_->buffer(Memory::Eeprom));
+}
+
 void MainWindow::MakeRunCore() {
     RunControls controls;
     controls.commandLine = FindControl<QLineEdit>(*this, "命令行");
@@ -181,6 +209,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     MakeRunCore();
     MakeOperationCommands();
     MakeOptionBoxesView();
+    MakeBufferView();
     commands_->SetFuseBytesSource(
         [this](bool fuses, bool lock) { return FuseBytesForAutoProgram(fuses, lock); });
 

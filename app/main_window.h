@@ -10,14 +10,17 @@
 
 namespace avrpilot {
 
+class BufferWindow;
 class CatalogDb;
 class ChipDetection;
 class DeviceSelector;
+class EditMenuPresenter;
 class FuseWindow;
 class OperationCommands;
 class OptionBoxesView;
 class RunPresenter;
 class RunScheduler;
+class SlotEditMark;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -31,6 +34,7 @@ public:
     RunScheduler& runner() { return *runner_; }
     RunPresenter& runPresenter() { return *runPresenter_; }
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
+    BufferWindow& bufferWindow() { return *bufferWindow_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
@@ -44,6 +48,8 @@ private:
     void MakeRunCore();
     void MakeOperationCommands();
     void MakeOptionBoxesView();
+    // The buffer view, its 编辑 button, the 修改 menu and the edited marks of the path boxes.
+    void MakeBufferView();
     void OnFuseOptionClicked(bool ticked);
     // The speed list's entries as they stand when asked.
     std::function<QStringList()> SpeedEntries();
@@ -67,6 +73,10 @@ private:
     std::unique_ptr<DeviceSelector> deviceSelector_;
     std::unique_ptr<ChipDetection> chipDetection_;
     QPointer<FuseWindow> fuseWindow_;  // no owner; deletes itself when closed
+    std::unique_ptr<BufferWindow> bufferWindow_;
+    std::unique_ptr<EditMenuPresenter> editMenu_;
+    std::unique_ptr<SlotEditMark> flashEditMark_;
+    std::unique_ptr<SlotEditMark> eepromEditMark_;
 };
 
 }  // namespace avrpilot

@@ -79,13 +79,13 @@ TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before);
 }
 
-TEST_F(MainWindowStart, ButtonsWithoutAHandlerAndMenuEntriesChangeNothing) {
+TEST_F(MainWindowStart, MenuEntriesWithoutAHandlerChangeNothing) {
     MainWindow& w = start();
     const QString logBefore = w.log().text();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
-    // 复位MCU, 校验 and 读取 run avrdude now; 编辑 still has no function.
-    control<QPushButton>(w, QStringLiteral("编辑按钮"))->click();
+    // 复位MCU, 校验 and 读取 run avrdude now, 编辑 and the 修改 menu work on the buffers.
     for (QAction* menu : w.menuBar()->actions()) {
+        if (menu->menu()->objectName() == QStringLiteral("修改(&E)")) continue;
         for (QAction* entry : menu->menu()->actions()) entry->trigger();
     }
     QTest::qWait(30);

@@ -1,5 +1,6 @@
-// Saves pictures of the main window, the fuse window and its 设置导航 as the program shows them, so
-// a person can look at the layout on a real display (for example under Xvfb):
+// Saves pictures of the main window, the fuse window and its 设置导航, and the buffer view as
+// the program shows them, so a person can look at the layout on a real display (for example
+// under Xvfb):
 //   avrpilot_screenshot RUN_FOLDER OUT_PREFIX [--desktop-points N] [--desktop-font]
 // --desktop-points sets the application font to that point size first, as a desktop would;
 // --desktop-font leaves the desktop's font in place instead of the program's appearance;
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/buffer_window.h"
 #include "app/main_window.h"
 #include "fuses/fuse_window.h"
 #include "shell/program_appearance.h"
@@ -62,7 +64,11 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(300, &app, [&, fuses] {
                 if (auto* fields = fuses->findChild<QWidget*>(QStringLiteral("设置导航窗口")))
                     fields->grab().save(args.at(2) + QStringLiteral("-fields.png"));
-                app.quit();
+                window.findChild<QPushButton*>(QStringLiteral("编辑按钮"))->click();
+                QTimer::singleShot(300, &app, [&] {
+                    window.bufferWindow().grab().save(args.at(2) + QStringLiteral("-buffer.png"));
+                    app.quit();
+                });
             });
         });
     });
