@@ -235,6 +235,36 @@ TEST_F(IndependentReaders, AFilledRangeSavedAsHexReadsTheSameInPythonIntelhexAnd
     EXPECT_EQ(folder.read(QStringLiteral("images/f.hex")), kImage);
 }
 
+TEST_F(IndependentReaders, AnImageAbove64KiBSavedFromTheViewAndLoadedAgainMeasuresTheSame) {
+    start();
+    window->session().EditChip([](ChipChoice& chip) { chip.flashSize = 262144; });
+    load("载入FALSH按钮", QStringLiteral(AVRPILOT_AVR_IMAGES "/atmega2560.hex"));
+    ASSERT_TRUE(services.messages.empty()) << services.messageTexts().join(u'\n').toStdString();
+    const MemoryImage loaded = buffer(Memory::Flash).image();
+    ASSERT_GT(loaded.usedSize(), 0x10000) << "the test image reaches above 64 KiB";
+    const auto shown = [&](const char* box) {
+        return control<QLineEdit>(*window, QString::fromUtf8(box))->text();
+    };
+    const QString used = shown("FALSH已用空间");
+    const QString checksum = shown("FALSH校验和");
+
+    clickEdit();
+    type("保存起始地址编辑框", QStringLiteral("0"));
+    type("保存结束地址编辑框", QStringLiteral("262143"));
+    const QString saved = folder.file(QStringLiteral("images/saved 2560.hex"));
+    services.chooseFile(saved);
+    confirm();
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(IntelHexReads(saved, 262144).first, loaded.bytes());
+    EXPECT_EQ(ObjcopyReads(saved), loaded.bytes().first(loaded.usedSize()));
+
+    load("载入FALSH按钮", saved);
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(shown("FALSH已用空间"), used);
+    EXPECT_EQ(shown("FALSH校验和"), checksum);
+    EXPECT_EQ(buffer(Memory::Flash).image(), loaded);
+}
+
 TEST_F(BufferWindowTest, SavingTheWholeImageOverItsFileLeavesNothingUnsaved) {
     start();
     const QString file = writeImage(QStringLiteral("f.hex"), kImage);
