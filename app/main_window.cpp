@@ -26,6 +26,7 @@
 #include "fuses/fuse_window.h"
 #include "fuses/fuse_write_confirmation.h"
 #include "image/image_file_slot.h"
+#include "image/unsaved_edits.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
 #include "run/read_files.h"
@@ -289,6 +290,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Edits in a buffer that no file holds would go unseen with the program.
+    if (!services_.programEnded() && !MayEndWithUnsavedEdits(*context_)) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, the output and fuse windows with it.
     event->accept();
     if (runner_) runner_->Abandon();

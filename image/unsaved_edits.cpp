@@ -16,4 +16,16 @@ bool MayReplaceUnsavedEdits(AppContext& context, Memory memory, BufferReplacemen
            kAnswerOk;
 }
 
+bool MayEndWithUnsavedEdits(AppContext& context) {
+    QStringList edited;
+    for (Memory memory : {Memory::Flash, Memory::Eeprom})
+        if (context.session.buffer(memory).isModified()) edited << MemoryName(memory);
+    if (edited.isEmpty()) return true;
+    const QString text =
+        QStringLiteral("%1缓冲区中有未保存的修改，退出后修改将丢失。\r\n仍要退出吗？")
+            .arg(edited.join(QStringLiteral("和")));
+    return context.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示")) ==
+           kAnswerOk;
+}
+
 }  // namespace avrpilot

@@ -11,4 +11,8 @@ enum class BufferReplacement { Load, ChipRead };
 // true when there are none, or the user answered OK.
 bool MayReplaceUnsavedEdits(AppContext& context, Memory memory, BufferReplacement replacement);
 
+// Asks before the program ends with edits not saved to any file in either buffer: true when
+// there are none, or the user answered OK.
+bool MayEndWithUnsavedEdits(AppContext& context);
+
 }  // namespace avrpilot

@@ -355,5 +355,23 @@ TEST_F(BufferWindowTest, AfterAFailedVerifyEditOpensOnceAtTheFirstDifferingAddre
     EXPECT_EQ(w.currentAddress(), 7) << "the mismatch was shown; the view opens where it was";
 }
 
+TEST_F(BufferWindowTest, ExitAsksFirstWhileABufferHoldsUnsavedEdits) {
+    start();
+    window->show();
+    buffer(Memory::Eeprom).setByte(0, 1);
+    services.answerNextBox(kAnswerCancel);
+    control<QPushButton>(*window, QStringLiteral("退出按钮"))->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("EEPROM缓冲区中有未保存的修改，退出后修改将丢失。\r\n仍要退出吗？"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(services.endCount, 0);
+
+    services.answerNextBox(kAnswerOk);
+    control<QPushButton>(*window, QStringLiteral("退出按钮"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.endCount, 1);
+}
+
 }  // namespace
 }  // namespace avrpilot
