@@ -114,6 +114,12 @@ BufferWindow::BufferWindow(Session& session, RuntimeServices& services)
         connect(&session_.buffer(memory), &ImageBuffer::modifiedChanged, this, [this, memory] {
             if (memory == shown_) ShowStatus();
         });
+        // What the status line said of the last fill or save is no longer true of a new image.
+        connect(&session_.buffer(memory), &ImageBuffer::imageReset, this, [this, memory] {
+            if (memory != shown_) return;
+            note_.clear();
+            ShowStatus();
+        });
     }
 }
 
@@ -146,8 +152,8 @@ void BufferWindow::BuildLayout() {
     table_->horizontalHeader()->setHighlightSections(false);
     BuildFrames();
 
-    AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32})->setText(QStringLiteral("确定"));
-    auto* confirm = findChild<QPushButton*>(QStringLiteral("按钮1"));
+    auto* confirm = AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32});
+    confirm->setText(QStringLiteral("确定"));
     connect(confirm, &QPushButton::clicked, this, &BufferWindow::OnConfirmClicked);
     auto* cancel = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
     cancel->setText(QStringLiteral("取消"));
@@ -242,10 +248,11 @@ void BufferWindow::ShowMemory(Memory memory) {
                                metrics.horizontalAdvance(QString(16, u'M')) + 14);
         connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &BufferWindow::ShowStatus);
-        shown_ = memory;
         const QModelIndex last = model->indexOfAddress(lastAddress_[SlotOf(memory)]);
-        if (last.isValid())
+        if (last.isValid()) {
             table_->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+            table_->scrollTo(last);
+        }
     }
     shown_ = memory;
     flashButton_->setChecked(memory == Memory::Flash);
