@@ -45,9 +45,10 @@ QString FillBufferFromChipRead(Session& session, Memory memory, const QString& p
     const quint64 checksum = read.image.checksum();
     session.EditImage(memory, [&](ImageSlotState& slot) {
         slot.bufferProblem.clear();
+        // The statistics of what was read, with nothing left of an earlier failed check.
+        slot.stats = ImageStats{};
         slot.stats.used = qint32(used);
         slot.stats.checksum = checksum;
-        slot.stats.result = HexCheckResult::Acceptable;
     });
     session.buffer(memory).setImage(std::move(read.image));
     return {};
