@@ -12,6 +12,7 @@
 
 #include "app/buffer_window.h"
 #include "e2e_support.h"
+#include "image/hex_check.h"
 #include "session/image_table_model.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
@@ -26,16 +27,15 @@ using avrsim::SimulatedBoard;
 using test::control;
 
 // A run folder whose catalogue offers stk500v1 on the board's pseudo-terminal at 115200 baud
-// and whose tools/avrdude is the real one, with the ATmega328P picked.
+// and the ATmega2560 beside the fixture's chips, and whose tools/avrdude is the real one.
 class BufferOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-    }
+    void SetUp() override { ASSERT_TRUE(test::IsExecutable(Avrdude())); }
 
-    void startOn(std::optional<ChipState> initial) {
+    void startOn(std::optional<ChipState> initial, const std::string& chip = "m328p",
+                 const QString& model = QStringLiteral("ATmega328P")) {
         board = std::make_unique<SimulatedBoard>(
-            SimulatedBoard::Options{.chip = "m328p", .initial = std::move(initial)});
+            SimulatedBoard::Options{.chip = chip, .initial = std::move(initial)});
         ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
         QString port = board->port();
         port.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -46,6 +46,8 @@ CREATE TABLE "pty端口" ("端口" TEXT);
 INSERT INTO "pty端口" VALUES ('%1');
 CREATE TABLE "pty端口速度" ("端口速度" TEXT);
 INSERT INTO "pty端口速度" VALUES ('115200');
+INSERT INTO "ATmega" VALUES
+  ('ATMEL', 'ATmega2560', 262144, 4096, '0x1E9801', 'm2560', '62', '99', 'FF', 'FF');
 )sql")
                                                               .arg(port));
         const QString tool = folder.file(QStringLiteral("tools/avrdude"));
@@ -55,9 +57,9 @@ INSERT INTO "pty端口速度" VALUES ('115200');
         window->show();
         pick("器件种类组合框", QStringLiteral("ATmega"));
         pick("器件厂家组合框", QStringLiteral("ATMEL"));
-        pick("器件型号组合框", QStringLiteral("ATmega328P"));
+        pick("器件型号组合框", model);
         pick("编程器型号组合框", QStringLiteral("stk500v1"));
-        ASSERT_EQ(window->session().chip().flashSize, 32768);
+        ASSERT_EQ(window->session().chip().code, QString::fromStdString(chip));
     }
     void pick(const char* name, const QString& text) {
         QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
@@ -208,6 +210,45 @@ TEST_F(BufferOnSimulatedBoard, AFailedVerifyOpensTheViewAtTheAddressAvrdudeNamed
     EXPECT_NE(image(Memory::Flash).byteAt(0x99), chip->flash[0x99]);
     for (qint64 a = 0; a < 0x99; ++a)
         ASSERT_EQ(image(Memory::Flash).byteAt(a), chip->flash[size_t(a)]) << a;
+}
+
+// Bytes typed past 64 and 128 KiB of an ATmega2560 and into its last cell: written, and read
+// back into the buffer with the same bytes and used size. The chip has no unset cells: its
+// erased ones come back as 0xFF data, which the checksum counts.
+TEST_F(BufferOnSimulatedBoard,
+       AnImageAbove64KiBIsWrittenAndReadBackWithTheSameUsedSizeAndChecksum) {
+    startOn(std::nullopt, "m2560", QStringLiteral("ATmega2560"));
+    ASSERT_EQ(window->session().chip().flashSize, 262144);
+    load("载入FALSH按钮", copyOf("blink", "hex"));
+    ASSERT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
+    click("编辑按钮");
+    for (const auto& [address, digits] :
+         {std::pair{qint64(0x10000), "11"}, {qint64(0x20001), "22"}, {qint64(0x3FFFF), "33"}})
+        typeByte(address, digits);
+    const MemoryImage edited = image(Memory::Flash);
+    ASSERT_EQ(edited.usedSize(), 262144);
+    const auto shown = [&](const char* box) {
+        return control<QLineEdit>(*window, QString::fromUtf8(box))->text();
+    };
+    const QString used = shown("FALSH已用空间");
+    MemoryImage asTheChipHoldsIt = edited;
+    for (qint64 a = 0; a < edited.memorySize(); ++a)
+        if (!edited.isSet(a)) asTheChipHoldsIt.setByte(a, 0xFF);
+
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("完成！\r\n")))
+        << shownOutput().toStdString();
+    const auto chip = board->state();
+    ASSERT_TRUE(chip);
+    for (const qint64 address : {0x10000, 0x20001, 0x3FFFF})
+        EXPECT_EQ(chip->flash[size_t(address)], edited.byteAt(address)) << address;
+
+    services.chooseFile(dir.filePath(QStringLiteral("read-2560.hex")));
+    services.answerNextBox(kAnswerOk);  // the edits were never saved to a file
+    ASSERT_TRUE(clickAndWait("读FALSH按钮"));
+    EXPECT_EQ(shown("FALSH已用空间"), used);
+    EXPECT_EQ(shown("FALSH校验和"), ChecksumText(asTheChipHoldsIt.checksum()));
+    EXPECT_EQ(image(Memory::Flash), asTheChipHoldsIt);
 }
 
 }  // namespace
