@@ -47,16 +47,16 @@ AvrdudeCommand AvrdudeVersionCommand(const QString& runFolder) {
 }
 
 QString AvrdudeVersionFromUsage(const QString& usage) {
-    static const QRegularExpression line(
-        QStringLiteral("^avrdude version ([^\\s,]+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression line(QStringLiteral("^avrdude version ([^\\s,]+)"),
+                                         QRegularExpression::MultilineOption);
     return line.match(usage).captured(1);
 }
 
 AvrdudeVersion AvrdudeVersionOf(const RunOutcome& outcome) {
     AvrdudeVersion version;
     version.version = outcome.started() ? AvrdudeVersionFromUsage(outcome.output) : QString();
-    version.state = version.version.isEmpty() ? AvrdudeVersion::State::Unknown
-                                              : AvrdudeVersion::State::Known;
+    version.state =
+        version.version.isEmpty() ? AvrdudeVersion::State::Unknown : AvrdudeVersion::State::Known;
     return version;
 }
 

@@ -14,6 +14,7 @@ class CatalogDb;
 class ChipDetection;
 class DeviceSelector;
 class FuseWindow;
+class HelpMenu;
 class OperationCommands;
 class OptionBoxesView;
 class RunPresenter;
@@ -31,6 +32,7 @@ public:
     RunScheduler& runner() { return *runner_; }
     RunPresenter& runPresenter() { return *runPresenter_; }
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
+    HelpMenu& helpMenu() { return *helpMenu_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<DeviceSelector> deviceSelector_;
     std::unique_ptr<ChipDetection> chipDetection_;
     QPointer<FuseWindow> fuseWindow_;  // no owner; deletes itself when closed
+    std::unique_ptr<HelpMenu> helpMenu_;
 };
 
 }  // namespace avrpilot

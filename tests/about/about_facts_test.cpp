@@ -68,7 +68,8 @@ TEST(AvrdudeVersion, ARunThatNeverStartedOrNamesNoVersionLeavesItUnknown) {
 }
 
 TEST(AvrdudeVersionQuery, AsksTheRealAvrdudeOnceAndMatchesItsOwnUsageText) {
-    if (!QFile::exists(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE))) GTEST_SKIP() << "avrdude not installed";
+    if (!QFile::exists(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE)))
+        GTEST_SKIP() << "avrdude not installed";
     test::RunFolder folder;
     ASSERT_TRUE(QFile::link(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE),
                             folder.file(QStringLiteral("tools/avrdude"))));
@@ -178,8 +179,10 @@ TEST(LastRunRecord, IsReadFromTheRunRecordFileAsTheProgramWritesIt) {
     test::RunFolder folder;
     const QString path = folder.file(QStringLiteral("avrdude.log"));
     EXPECT_TRUE(ReadLastRunRecord(path).isEmpty());
-    RunRecordEntry first{QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), QStringLiteral("avrdude -v"),
-                         QStringLiteral("first output\n"), QStringLiteral("avrdude 已结束（退出码 0）"),
+    RunRecordEntry first{QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)),
+                         QStringLiteral("avrdude -v"),
+                         QStringLiteral("first output\n"),
+                         QStringLiteral("avrdude 已结束（退出码 0）"),
                          {}};
     RunRecordEntry second = first;
     second.output = QStringLiteral("second output\n");
@@ -208,7 +211,8 @@ TEST(AboutReport, CarriesEveryVersionFolderLicenceAndTheLastRun) {
           "程序文件夹：/usr/lib/avrpilot", "数据文件夹：/home/u/.local/share/avrpilot",
           "目录文件：/usr/lib/avrpilot/data/catalog.db", "GPL-3.0-or-later", "GPL-2.0-or-later",
           "LGPL-3.0", "Debian GNU/Linux 12", "==== last ====\nrun"}) {
-        EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part << "\n" << report.toStdString();
+        EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part << "\n"
+                                                              << report.toStdString();
     }
 }
 
