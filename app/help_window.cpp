@@ -76,13 +76,14 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(search_, &QLineEdit::textEdited, this, [this](const QString& term) { Search(term); });
     connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::SearchNext);
 
-    // A reading width of about 40 Chinese characters beside the contents, within the screen.
+    // A reading width of about 50 Chinese characters beside the contents, within the screen.
     const QFontMetrics metrics(font());
-    QSize size(metrics.horizontalAdvance(QChar(0x5B57)) * 62, metrics.height() * 40);
+    QSize size(metrics.horizontalAdvance(QChar(0x5B57)) * 80, metrics.height() * 42);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
-    splitter->setSizes({size.width() / 4, size.width() * 3 / 4});
+    contents_->setIndentation(metrics.horizontalAdvance(QChar(0x5B57)));
+    splitter->setSizes({size.width() * 3 / 10, size.width() * 7 / 10});
 }
 
 void HelpWindow::BuildContents() {

@@ -85,7 +85,9 @@ TEST_F(MainWindowStart, ButtonsWithoutAHandlerAndMenuEntriesChangeNothing) {
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
     // 复位MCU, 校验 and 读取 run avrdude now; 编辑 still has no function.
     control<QPushButton>(w, QStringLiteral("编辑按钮"))->click();
+    // The help menu's entries open windows of their own (help_about_test.cpp).
     for (QAction* menu : w.menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("帮助(&H)")) continue;
         for (QAction* entry : menu->menu()->actions()) entry->trigger();
     }
     QTest::qWait(30);
