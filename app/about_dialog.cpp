@@ -1,6 +1,8 @@
 #include "app/about_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,9 +46,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     close->setObjectName(QStringLiteral("关闭按钮"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    // Room for the longest folder path of an installed copy on one line.
+    // Room for the longest folder path of an installed copy on one line, within the screen; the
+    // text scrolls when the screen is smaller.
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 90, metrics.height() * 30);
+    QSize size(metrics.horizontalAdvance(QLatin1Char('x')) * 90, metrics.height() * 30);
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void AboutDialog::ShowFacts(const AboutFacts& facts) { text_->setHtml(FactsHtml(facts)); }

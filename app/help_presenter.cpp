@@ -10,15 +10,15 @@
 namespace avrpilot {
 
 HelpPresenter::HelpPresenter(QWidget& owner) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &owner);
-    key->setContext(Qt::ApplicationShortcut);
-    connect(key, &QShortcut::activated, this, [this] {
+    key_ = new QShortcut(QKeySequence(Qt::Key_F1), &owner);
+    key_->setContext(Qt::ApplicationShortcut);
+    connect(key_, &QShortcut::activated, this, [this] {
         ShowHelpFor(HelpTarget(QApplication::widgetAt(QCursor::pos()), QApplication::focusWidget(),
                                QApplication::activeWindow()));
     });
 }
 
-HelpPresenter::~HelpPresenter() = default;
+HelpPresenter::~HelpPresenter() { delete key_.data(); }
 
 void HelpPresenter::ShowGuide(const QString& anchor) {
     if (!window_) window_ = std::make_unique<HelpWindow>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QShortcut>
 #include <memory>
 
 class QWidget;
@@ -26,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<HelpWindow> window_;
+    QPointer<QShortcut> key_;  // on the owner, gone with this presenter
 };
 
 }  // namespace avrpilot
