@@ -38,6 +38,7 @@ const std::vector<HelpTopic>& HelpTopics() {
         {"FuseWindow", "擦除按钮", "recover"},
         {"FuseWindow", "时钟", "fuse-clock"},
         {"FuseWindow", "保密", "lock-bits"},
+        {"设置导航窗口", "", "fuse-window"},
         {"OutputWindow", "", "output-window"},
         {"帮助窗口", "", "help"},
         {"关于软件窗口", "", "about"},

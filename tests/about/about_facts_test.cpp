@@ -12,6 +12,7 @@
 #include "about/avrdude_version_query.h"
 #include "run/run_record.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot {
 namespace {
@@ -68,15 +69,13 @@ TEST(AvrdudeVersion, ARunThatNeverStartedOrNamesNoVersionLeavesItUnknown) {
 }
 
 TEST(AvrdudeVersionQuery, AsksTheRealAvrdudeOnceAndMatchesItsOwnUsageText) {
-    if (!QFile::exists(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE)))
-        GTEST_SKIP() << "avrdude not installed";
+    ASSERT_TRUE(test::IsExecutable(test::SystemAvrdude()));
     test::RunFolder folder;
-    ASSERT_TRUE(QFile::link(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE),
-                            folder.file(QStringLiteral("tools/avrdude"))));
+    ASSERT_TRUE(QFile::link(test::SystemAvrdude(), folder.file(QStringLiteral("tools/avrdude"))));
     // avrdude asked directly, apart from the program's run.
     QProcess direct;
     direct.setProcessChannelMode(QProcess::MergedChannels);
-    direct.start(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE), {QStringLiteral("-?")});
+    direct.start(test::SystemAvrdude(), {QStringLiteral("-?")});
     ASSERT_TRUE(direct.waitForFinished(10000));
     const QStringList lines = QString::fromLocal8Bit(direct.readAll()).trimmed().split(u'\n');
     ASSERT_TRUE(lines.constLast().startsWith(QStringLiteral("avrdude version ")));
@@ -188,8 +187,8 @@ TEST(LastRunRecord, IsReadFromTheRunRecordFileAsTheProgramWritesIt) {
     second.output = QStringLiteral("second output\n");
     second.outcomeLine = QStringLiteral("avrdude 失败（退出码 1）");
     second.hint = QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度");
-    ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(first)));
-    ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(second)));
+    ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(first)).ok());
+    ASSERT_TRUE(AppendRunRecord(path, FormatRunRecord(second)).ok());
     EXPECT_EQ(ReadLastRunRecord(path), FormatRunRecord(second).trimmed());
     EXPECT_TRUE(ReadLastRunRecord(folder.path()).isEmpty()) << "a folder is no record";
 }

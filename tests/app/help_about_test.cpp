@@ -34,6 +34,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/system_tools.h"
 
 namespace avrpilot {
 namespace {
@@ -76,6 +77,12 @@ protected:
         if (name == QStringLiteral("关于软件窗口")) {
             window->helpMenu().about().Show();
             return window->helpMenu().about().dialog();
+        }
+        if (name == QStringLiteral("设置导航窗口")) {
+            QWidget* fuses = windowNamed(QStringLiteral("FuseWindow"));
+            if (!fuses) return nullptr;
+            control<QPushButton>(*fuses, QStringLiteral("导航按钮"))->click();
+            return fuses->findChild<QWidget*>(name);
         }
         if (name == QStringLiteral("FuseWindow")) {
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -215,16 +222,15 @@ TEST_F(HelpMenuTest, SearchListsOnlyTheSectionsThatHoldTheTermAndMarksEveryPlace
 }
 
 TEST_F(HelpMenuTest, TheAboutBoxShowsTheVersionsOverTheMainWindowAndCopiesThemWithTheLastRun) {
-    if (!QFile::exists(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE)))
-        GTEST_SKIP() << "avrdude not installed";
-    ASSERT_TRUE(QFile::link(QStringLiteral(AVRPILOT_SYSTEM_AVRDUDE),
-                            folder.file(QStringLiteral("tools/avrdude"))));
+    ASSERT_TRUE(test::IsExecutable(test::SystemAvrdude()));
+    ASSERT_TRUE(QFile::link(test::SystemAvrdude(), folder.file(QStringLiteral("tools/avrdude"))));
     RunRecordEntry last{QDateTime::currentDateTime(),
                         QStringLiteral("avrdude -p m8 -v"),
                         QStringLiteral("avrdude: AVR device initialized\n"),
                         QStringLiteral("avrdude 已结束（退出码 0）"),
                         {}};
-    ASSERT_TRUE(AppendRunRecord(folder.file(QStringLiteral("avrdude.log")), FormatRunRecord(last)));
+    ASSERT_TRUE(
+        AppendRunRecord(folder.file(QStringLiteral("avrdude.log")), FormatRunRecord(last)).ok());
 
     MenuEntry(*window, QStringLiteral("关于软件"))->trigger();
     AboutDialog* about = window->helpMenu().about().dialog();
