@@ -13,6 +13,7 @@
 
 #include "app/buffer_window.h"
 #include "app/edit_menu_presenter.h"
+#include "app/help_menu.h"
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
 #include "app/output_window.h"
@@ -248,6 +249,9 @@ void MainWindow::ConnectHandlers() {
             &QWidget::close);
     connect(FindControl<QCheckBox>(*this, "配置熔丝选择框"), &QCheckBox::clicked, this,
             &MainWindow::OnFuseOptionClicked);
+    helpMenu_ = std::make_unique<HelpMenu>(
+        *this, AboutSources{session_->runFolder(), session_->dataFolder(),
+                            catalog_->CatalogPath(), RunRecordPath(settings_->SettingsPath())});
 }
 
 std::function<QStringList()> MainWindow::SpeedEntries() {
@@ -287,6 +291,7 @@ std::optional<FuseWindowBytes> MainWindow::FuseBytesForAutoProgram(bool fuses, b
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize(*this, {625, 706});
+    FitChipPicture(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

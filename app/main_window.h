@@ -16,6 +16,7 @@ class ChipDetection;
 class DeviceSelector;
 class EditMenuPresenter;
 class FuseWindow;
+class HelpMenu;
 class OperationCommands;
 class OptionBoxesView;
 class RunPresenter;
@@ -35,6 +36,7 @@ public:
     RunPresenter& runPresenter() { return *runPresenter_; }
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
     BufferWindow& bufferWindow() { return *bufferWindow_; }
+    HelpMenu& helpMenu() { return *helpMenu_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<EditMenuPresenter> editMenu_;
     std::unique_ptr<SlotEditMark> flashEditMark_;
     std::unique_ptr<SlotEditMark> eepromEditMark_;
+    std::unique_ptr<HelpMenu> helpMenu_;
 };
 
 }  // namespace avrpilot

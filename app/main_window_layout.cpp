@@ -11,8 +11,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <map>
 #include <vector>
+
+#include "app/main_window_shortcuts.h"
 
 namespace avrpilot {
 
@@ -155,7 +158,7 @@ void BuildMenus(QMainWindow& window) {
         {"修改(&E)",
          {"查找", "替换", "重复上次查找", nullptr, "填充缓冲区", "清除缓冲区",
           "扩展或缩小文件缓冲区"}},
-        {"帮助", {"帮助文档", "关于软件"}},
+        {"帮助(&H)", {"帮助文档", "关于软件"}},
     };
     for (const Menu& menu : menus) {
         QMenu* qmenu = window.menuBar()->addMenu(QString::fromUtf8(menu.title));
@@ -202,10 +205,29 @@ QPixmap DrawChipPicture(QSize size) {
     return pixmap;
 }
 
+void FitChipPicture(QMainWindow& window) {
+    auto* picture = window.findChild<QLabel*>(QStringLiteral("图片框1"));
+    if (!picture) return;
+    // Drawn for the box's size as it stands and for the screen's pixels, so it stays sharp.
+    const qreal ratio = picture->devicePixelRatioF();
+    QPixmap pixmap = DrawChipPicture((QSizeF(picture->size()) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    picture->setPixmap(pixmap);
+}
+
 void BuildMainWindowLayout(QMainWindow& window) {
-    auto* client = new QWidget(&window);
+    window.setObjectName(QStringLiteral("MainWindow"));
+    // The client area scrolls when the window is smaller than its controls: when the user makes
+    // it so, or when the screen is too small for the layout at a readable font size.
+    auto* area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("客户区滚动框"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("客户区"));
-    window.setCentralWidget(client);
+    area->setWidget(client);
+    window.setCentralWidget(area);
     Builder b(client);
 
     b.group("分组框1", "选择编程器接口", {7, 13, 321, 48});
@@ -269,6 +291,7 @@ void BuildMainWindowLayout(QMainWindow& window) {
 
     b.applyTabOrder();
     BuildMenus(window);
+    AssignOperationShortcuts(window);
 }
 
 }  // namespace avrpilot

@@ -13,4 +13,8 @@ void BuildMainWindowLayout(QMainWindow& window);
 // The window icon and the picture of 图片框1, drawn by the program.
 QPixmap DrawChipPicture(QSize size);
 
+// Draws 图片框1's picture again at the size the box has now, after the window was fitted to
+// its screen.
+void FitChipPicture(QMainWindow& window);
+
 }  // namespace avrpilot

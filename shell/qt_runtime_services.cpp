@@ -9,7 +9,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -30,41 +32,60 @@ QString displayText(const QString& text) {
 
 }  // namespace
 
+QWidget* QtRuntimeServices::dialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // No window of the program is active (during start-up, or a window system that has not
+    // yet activated one): the main window, the one window that always stands.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+    }
+    return nullptr;
+}
+
 int QtRuntimeServices::messageBox(const QString& text, int style, const QString& title) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(displayText(text));
+    // Over the window the user works in, not in the middle of the screen. Made on the heap: a
+    // window that goes while the box is up takes the box with it, which counts as No or
+    // Cancel, the answers that change nothing.
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setWindowTitle(title);
+    box->setText(displayText(text));
+    int answer = kAnswerOk;
     switch (style) {
         case kStyleWarningYesNo: {
-            box.setIcon(QMessageBox::Warning);
-            QPushButton* yes = box.addButton(QMessageBox::Yes);
-            box.addButton(QMessageBox::No);
-            box.setDefaultButton(yes);
-            box.exec();
+            box->setIcon(QMessageBox::Warning);
+            QPushButton* yes = box->addButton(QMessageBox::Yes);
+            box->addButton(QMessageBox::No);
+            box->setDefaultButton(yes);
+            box->exec();
             // Yes and No are buttons 0 and 1 of this box.
-            return box.clickedButton() == yes ? 0 : 1;
+            answer = box && box->clickedButton() == yes ? 0 : 1;
+            break;
         }
         case kStyleWarningOkCancel: {
-            box.setIcon(QMessageBox::Warning);
-            QPushButton* ok = box.addButton(QMessageBox::Ok);
-            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-            box.setDefaultButton(cancel);
-            box.setEscapeButton(cancel);
-            box.exec();
-            return box.clickedButton() == ok ? kAnswerOk : kAnswerCancel;
+            box->setIcon(QMessageBox::Warning);
+            QPushButton* ok = box->addButton(QMessageBox::Ok);
+            QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+            box->setDefaultButton(cancel);
+            box->setEscapeButton(cancel);
+            box->exec();
+            answer = box && box->clickedButton() == ok ? kAnswerOk : kAnswerCancel;
+            break;
         }
         case kStyleInformationOk:
-            box.setIcon(QMessageBox::Information);
-            box.addButton(QMessageBox::Ok);
-            box.exec();
-            return kAnswerOk;
+            box->setIcon(QMessageBox::Information);
+            box->addButton(QMessageBox::Ok);
+            box->exec();
+            break;
         case kStyleErrorOk:
         default:
-            box.setIcon(QMessageBox::Critical);
-            box.addButton(QMessageBox::Ok);
-            box.exec();
-            return kAnswerOk;
+            box->setIcon(QMessageBox::Critical);
+            box->addButton(QMessageBox::Ok);
+            box->exec();
+            break;
     }
+    delete box.data();
+    return answer;
 }
 
 bool QtRuntimeServices::confirmByTicking(const QString& text, const QString& tickText,
@@ -87,31 +108,38 @@ bool QtRuntimeServices::confirmByTicking(const QString& text, const QString& tic
 }
 
 QString QtRuntimeServices::fileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(nullptr, request.title, request.initialFolder);
-    dialog.setNameFilters(request.filters);
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    // On the heap for the same reason as the message box: a window gone cancels the dialog.
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(dialogParent(), request.title, request.initialFolder);
+    dialog->setNameFilters(request.filters);
+    dialog->setDefaultSuffix(request.defaultSuffix);
     if (request.kind == FileDialogRequest::Kind::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 int QtRuntimeServices::chooseItem(const QString& title, const QString& label,
                                   const QStringList& items, int current) {
-    QInputDialog dialog;
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(displayText(label));
-    dialog.setComboBoxItems(items);
-    dialog.setComboBoxEditable(false);
-    if (current >= 0 && current < items.size()) dialog.setTextValue(items.at(current));
-    if (dialog.exec() != QDialog::Accepted) return -1;
-    return static_cast<int>(items.indexOf(dialog.textValue()));
+    QPointer<QInputDialog> dialog = new QInputDialog(dialogParent());
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(displayText(label));
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    if (current >= 0 && current < items.size()) dialog->setTextValue(items.at(current));
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QString chosen = accepted ? dialog->textValue() : QString();
+    delete dialog.data();
+    if (!accepted) return -1;
+    return static_cast<int>(items.indexOf(chosen));
 }
 
 std::optional<QStringList> QtRuntimeServices::askFields(const FieldsRequest& request) {

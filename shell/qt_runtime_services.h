@@ -2,6 +2,8 @@
 
 #include "shell/runtime_services.h"
 
+class QWidget;
+
 namespace avrpilot {
 
 class QtRuntimeServices final : public RuntimeServices {
@@ -21,6 +23,10 @@ public:
 
     // The style name that a style number selects; empty for the platform's default.
     static QString styleNameForNumber(int number);
+
+    // The window a message box or dialog opens over: the modal dialog up, else the active
+    // window, else the main window when it is shown; none before any window is.
+    static QWidget* dialogParent();
 
 private:
     bool ended_ = false;

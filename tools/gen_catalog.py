@@ -8,7 +8,11 @@ datasheet. The output is plain SQL in a fixed order, because the program keeps l
 positions in program.ini and rowid order is the order it shows.
 
     /usr/bin/python3 tools/gen_catalog.py [--conf FILE] [--include DIR] [--output FILE]
-                                          [--windows-output FILE]
+                                          [--windows-output FILE] [--date YYYY-MM-DD]
+                                          [--conf-version TEXT]
+
+The catalogue records the day it was generated and the version of the avrdude.conf it came
+from (its Debian package's) in the table 目录信息.
 
 data/catalog.sql names the ports as Linux does; data/catalog-windows.sql, which the Windows
 build reads after it, puts the same port tables in Windows' names.
@@ -20,8 +24,10 @@ from tools/fuse_settings.py; without it the tables hold only the bit names.
 import argparse
 import ast
 import copy
+import datetime
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -91,6 +97,12 @@ UNKNOWN_TABLE = "无熔丝位定义"
 # autobaud_sync): their table labels no bit and says, in a NOTE row the fuse window shows on
 # opening, how they are programmed.
 BOOTLOADER_TABLE = "LGT8F熔丝位"
+# What the catalogue says about itself: when it was generated and from which avrdude.conf. The
+# program's about box shows these rows, and "未知" for a catalogue without the table.
+FACTS_TABLE = "目录信息"
+FACT_GENERATED = "生成日期"
+FACT_CONF_VERSION = "avrdude.conf版本"
+
 BOOTLOADER_NOTE = ("LGT8F88P/168P/328P 没有 AVR 熔丝位，也不能用 usbasp、usbtiny、avrisp2 等 ISP "
                    "编程器编程：请通过芯片的串口引导程序编程（编程器选 arduino，端口选它的串口）。")
 
@@ -776,7 +788,29 @@ def write_windows_ports(conf_text):
     return sql.text()
 
 
-def write_catalog(conf_text, include_dir, setting_rows):
+def conf_version(path):
+    """The version of the avrdude.conf at path: the Debian package that installed it, as
+    "avrdude 7.1+dfsg-3". The file itself carries no version. Empty when no package owns it."""
+    try:
+        owner = subprocess.run(["dpkg-query", "-S", os.path.realpath(path)], capture_output=True,
+                               text=True, check=True).stdout
+        package = owner.split(":", 1)[0].strip()
+        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                                 capture_output=True, text=True, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
+    return "%s %s" % (package, version) if package and version else ""
+
+
+def generation_date():
+    """Today in UTC, or the day of SOURCE_DATE_EPOCH when a reproducible build sets it."""
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    moment = (datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc) if epoch
+              else datetime.datetime.now(datetime.timezone.utc))
+    return moment.strftime("%Y-%m-%d")
+
+
+def write_catalog(conf_text, include_dir, setting_rows, generated="", conf_version_text=""):
     entries = resolve_entries(parse_conf(conf_text))
     chips = collect_chips(entries["part"], include_dir)
     tables = fuse_tables(chips, load_chip_family())
@@ -834,6 +868,8 @@ def write_catalog(conf_text, include_dir, setting_rows):
         sql.table(name, columns, rows)
     if problems:
         raise ValueError("the fuse tables are incomplete:\n  " + "\n  ".join(problems))
+    sql.table(FACTS_TABLE, [("项目", "TEXT"), ("内容", "TEXT")],
+              [(FACT_GENERATED, generated), (FACT_CONF_VERSION, conf_version_text)])
     return sql.text()
 
 
@@ -845,9 +881,14 @@ def main(argv):
     parser.add_argument("--output", default=os.path.join(here, "..", "data", "catalog.sql"))
     parser.add_argument("--windows-output",
                         default=os.path.join(here, "..", "data", "catalog-windows.sql"))
+    parser.add_argument("--date", help="the generation date to record (default: today, UTC)")
+    parser.add_argument("--conf-version",
+                        help="the version of --conf to record (default: its Debian package's)")
     args = parser.parse_args(argv)
     conf = open(args.conf, encoding="utf-8", errors="replace").read()
-    write_text(args.output, write_catalog(conf, args.include, load_setting_rows()))
+    version = args.conf_version if args.conf_version is not None else conf_version(args.conf)
+    write_text(args.output, write_catalog(conf, args.include, load_setting_rows(),
+                                          args.date or generation_date(), version))
     write_text(args.windows_output, write_windows_ports(conf))
     return 0
 

@@ -1,10 +1,10 @@
 #!/bin/sh
-# The run core and the session hold the program's truth without any window: they include no
-# widget or GUI header of Qt and nothing of the folders that do (app/, programmer/, fuses/), so
-# they link Qt Core (and Sql) only.
+# The run core, the session and the about facts hold the program's truth without any window:
+# they include no widget or GUI header of Qt and nothing of the folders that do (app/,
+# programmer/, fuses/), so they link Qt Core (and Sql) only.
 cd "$1" || exit 2
 folders=""
-for folder in run session; do
+for folder in run session about; do
     [ -d "$folder" ] && folders="$folders $folder"
 done
 if [ -z "$folders" ]; then

@@ -1,11 +1,14 @@
-// Every caption and every text of the bundled catalogue fits the control that shows it, measured
-// with the program's own font and style as the user sees them.
+// Every caption and every text of the bundled catalogue fits the control that shows it, and
+// every control is on the screen, measured with the program's own font and style as the user
+// sees them. The tests run on a 1920 x 1080 screen at 100 %, and again at 150 % and 200 %
+// (QT_SCALE_FACTOR) and with a 13-point desktop font (tests/app/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,71 +20,24 @@
 #include <QStyleOptionGroupBox>
 #include <QUuid>
 
+#include "app/about_dialog.h"
+#include "app/about_presenter.h"
+#include "app/help_menu.h"
+#include "app/help_presenter.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/output_window.h"
+#include "app/run_presenter.h"
 #include "shell/program_appearance.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
 namespace {
 
 using test::control;
-
-// QLineEdit keeps this many pixels free on each side of its text.
-constexpr int kLineEditMargin = 2;
-
-// The width the control leaves for one line of text, as its style lays the control out.
-int TextRoom(QWidget& widget) {
-    QStyle* style = widget.style();
-    if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
-        if (combo->lineEdit()) return TextRoom(*combo->lineEdit());
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.frame = combo->hasFrame();
-        option.subControls = QStyle::SC_All;
-        // The label is drawn one pixel in from each side of the edit field.
-        return style
-                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                    combo)
-                   .width() -
-               2;
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        const QMargins margins = edit->textMargins();
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-        return style->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
-               2 * kLineEditMargin - margins.left() - margins.right();
-    }
-    if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label =
-            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        // The caption may run to the frame's right edge.
-        return group->width() - label.left();
-    }
-    return widget.contentsRect().width();
-}
-
-struct Misfit {
-    QString control, text;
-    int width, room;
-};
 
 // A catalogue read as the lists read it, without the program's own catalogue code.
 class BundledCatalog {
@@ -128,26 +84,25 @@ protected:
         QApplication::setFont(fontBefore);
     }
 
-    void measure(QWidget& widget, const QString& text) {
-        // How far the text's ink reaches from where it starts: what a narrower control cuts off.
-        const int width = widget.fontMetrics().tightBoundingRect(text).right() + 1;
-        const int room = TextRoom(widget);
-        if (width > room) misfits.push_back({widget.objectName(), text, width, room});
-    }
+    void measure(QWidget& widget, const QString& text) { test::MeasureText(widget, text, misfits); }
     void measure(QWidget& widget, const QStringList& texts) {
         for (const QString& text : texts) measure(widget, text);
     }
-    template <typename T>
-    void measureCaptions(QWidget& top, QString (T::*caption)() const) {
-        for (T* widget : top.findChildren<T*>()) measure(*widget, (widget->*caption)());
-    }
-    std::string report() const {
-        std::string text;
-        for (const Misfit& m : misfits) {
-            text += m.control.toStdString() + ": \"" + m.text.toStdString() + "\" " +
-                    std::to_string(m.width) + " px in " + std::to_string(m.room) + " px\n";
-        }
-        return text;
+    std::string report() const { return test::MisfitReport(misfits).toStdString(); }
+
+    // The main window shown, with its fuse and output windows.
+    std::vector<QWidget*> showAllWindows() {
+        window = std::make_unique<MainWindow>(services, folder.path());
+        window->show();
+        control<QCheckBox>(*window, QStringLiteral("配置熔丝选择框"))->click();
+        window->runPresenter().outputWindow().Open();
+        // The windows lay out their central widgets and scroll bars in posted events.
+        QCoreApplication::processEvents();
+        std::vector<QWidget*> windows{window.get(), &window->runPresenter().outputWindow()};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("FuseWindow")) windows.push_back(top);
+        EXPECT_EQ(windows.size(), 3u) << "no fuse window";
+        return windows;
     }
 
     QFont fontBefore;
@@ -156,7 +111,7 @@ protected:
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> window;
-    std::vector<Misfit> misfits;
+    std::vector<test::Misfit> misfits;
 };
 
 TEST_F(LayoutFit, TheProgramFontIsTheInstalledCjkFontAtTheLayoutsPixelSize) {
@@ -167,29 +122,53 @@ TEST_F(LayoutFit, TheProgramFontIsTheInstalledCjkFontAtTheLayoutsPixelSize) {
     EXPECT_EQ(QApplication::font().family(), font.family());
 }
 
-TEST_F(LayoutFit, EveryCaptionOfBothWindowsFitsItsControl) {
-    window = std::make_unique<MainWindow>(services, folder.path());
-    window->show();
-    control<QCheckBox>(*window, QStringLiteral("配置熔丝选择框"))->click();
-    QWidget* fuses = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("FuseWindow")) fuses = top;
-    ASSERT_NE(fuses, nullptr);
-    for (QWidget* top : {static_cast<QWidget*>(window.get()), fuses}) {
-        measureCaptions(*top, &QLabel::text);
-        measureCaptions(*top, &QAbstractButton::text);
-        measureCaptions(*top, &QGroupBox::title);
-        measureCaptions(*top, &QLineEdit::text);
-    }
-    for (const char* name : {"编程器型号组合框", "编程器端口组合框", "编程器速度组合框"}) {
-        auto* box = control<QComboBox>(*window, QString::fromUtf8(name));
-        measure(*box, box->currentText());
+TEST_F(LayoutFit, EveryCaptionOfTheThreeWindowsFitsItsControl) {
+    for (QWidget* top : showAllWindows()) {
+        const std::vector<test::Misfit> found = test::CaptionMisfits(*top);
+        misfits.insert(misfits.end(), found.begin(), found.end());
     }
     EXPECT_TRUE(misfits.empty()) << report();
 }
 
+TEST_F(LayoutFit, EveryControlOfTheThreeWindowsAndTheHelpWindowsIsOnTheScreen) {
+    std::vector<QWidget*> windows = showAllWindows();
+    HelpMenu& help = window->helpMenu();
+    help.help().ShowGuide();
+    help.about().Show();
+    windows.push_back(help.help().window());
+    windows.push_back(help.about().dialog());
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* top : windows) {
+        const QString name = top->objectName();
+        EXPECT_TRUE(screen.contains(top->frameGeometry()))
+            << name.toStdString() << " " << top->frameGeometry().width() << "x"
+            << top->frameGeometry().height() << " on " << screen.width() << "x" << screen.height();
+        EXPECT_EQ(test::ControlsOffScreen(*top).join(u' ').toStdString(), "")
+            << name.toStdString();
+    }
+}
+
+// At the desktop's font size when the screen has room for it, at a smaller one when it has not;
+// every window is as large as the room lets it be.
+TEST_F(LayoutFit, TheWindowsTakeTheDesktopsFontSizeOrTheLargestThatFitsTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* top : showAllWindows()) {
+        const int pixels = QFontInfo(top->font()).pixelSize();
+        SCOPED_TRACE(top->objectName().toStdString());
+        EXPECT_LE(pixels, DesktopFontPixels());
+        if (pixels < DesktopFontPixels()) {
+            // One pixel more would not have fitted.
+            const double grown = double(pixels + 1) / pixels;
+            EXPECT_TRUE(top->frameGeometry().width() * grown > screen.width() ||
+                        top->frameGeometry().height() * grown > screen.height());
+        }
+    }
+}
+
 TEST_F(LayoutFit, EveryTextOfTheBundledCatalogueFitsTheControlThatShowsIt) {
     window = std::make_unique<MainWindow>(services, folder.path());
+    window->show();
     const BundledCatalog catalog(folder.file(QStringLiteral("data/catalog.db")));
     const auto box = [&](const char* name) {
         return control<QWidget>(*window, QString::fromUtf8(name));

@@ -133,7 +133,7 @@ protected:
 };
 
 TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
-    QWidget* client = window->centralWidget();
+    QWidget* client = control<QWidget>(*window, QStringLiteral("客户区"));
     for (const Expected& e : kLayout) {
         const QString name = QString::fromUtf8(e.name);
         SCOPED_TRACE(e.name);
@@ -216,7 +216,15 @@ TEST_F(MainWindowLayout, MenusHoldEveryEntryInOrder) {
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("文件(&F)"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("修改(&E)"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("帮助"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("帮助(&H)"));
+    // Each menu opens with its own Alt key.
+    QList<QKeySequence> altKeys;
+    for (QAction* menu : menus) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        EXPECT_FALSE(key.isEmpty()) << menu->text().toStdString();
+        EXPECT_FALSE(altKeys.contains(key)) << menu->text().toStdString();
+        altKeys << key;
+    }
     for (int i = 0; i < 3; ++i) {
         QStringList entries;
         for (QAction* a : menus[i]->menu()->actions()) entries << (a->isSeparator() ? QString() : a->text());

@@ -103,8 +103,13 @@ class CommittedCatalogue(unittest.TestCase):
     def test_the_committed_sql_is_what_the_generator_writes_today(self):
         committed = open(os.path.join(SOURCE_DIR, "data", "catalog.sql"), encoding="utf-8").read()
         conf = open(AVRDUDE_CONF, encoding="utf-8", errors="replace").read()
-        fresh = gen_catalog.write_catalog(conf, AVR_INCLUDE,
-                                          gen_catalog.load_setting_rows())
+        # The day it was generated is the committed file's own; everything else is today's.
+        generated = re.search(r"VALUES \('%s', '([0-9-]+)'\);" % gen_catalog.FACT_GENERATED,
+                              committed)
+        self.assertTrue(generated, "data/catalog.sql records no generation date")
+        fresh = gen_catalog.write_catalog(conf, AVR_INCLUDE, gen_catalog.load_setting_rows(),
+                                          generated.group(1),
+                                          gen_catalog.conf_version(AVRDUDE_CONF))
         self.assertTrue(committed == fresh,
                         "data/catalog.sql is stale: run /usr/bin/python3 tools/gen_catalog.py")
         committed = open(os.path.join(SOURCE_DIR, "data", "catalog-windows.sql"),
@@ -112,6 +117,15 @@ class CommittedCatalogue(unittest.TestCase):
         self.assertTrue(committed == gen_catalog.write_windows_ports(conf),
                         "data/catalog-windows.sql is stale: run /usr/bin/python3 "
                         "tools/gen_catalog.py")
+
+
+    def test_the_catalogue_names_its_day_and_the_avrdude_conf_it_came_from(self):
+        facts = dict(catalogue().execute("select 项目, 内容 from 目录信息 order by rowid"))
+        self.assertRegex(facts[gen_catalog.FACT_GENERATED], r"^20[0-9]{2}-[01][0-9]-[0-3][0-9]$")
+        # avrdude's usage ends with "avrdude version 7.1, URL: ...".
+        version = re.search(r"avrdude version (\S+),", run([AVRDUDE, "-?"])).group(1)
+        self.assertTrue(facts[gen_catalog.FACT_CONF_VERSION].startswith("avrdude %s" % version),
+                        facts[gen_catalog.FACT_CONF_VERSION])
 
 
 class WindowsCatalogue(unittest.TestCase):

@@ -178,5 +178,31 @@ TEST(ItemChoice, OpensOnTheCurrentItemAndAnswersWithTheChosenIndexOrMinusOne) {
     }
 }
 
+// A box opens over the window the user works in, and a window that goes while its box is up
+// takes the box with it as a Cancel.
+TEST(MessageBoxPlace, OpensOverTheActiveWindowAndCountsAWindowGoneAsCancel) {
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("熔丝位窗口"));
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* parent = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        parent = box->parentWidget();
+        delete window;
+    });
+    poll.start();
+    QtRuntimeServices services;
+    EXPECT_EQ(services.messageBox(QStringLiteral("熔丝位将被改变"), kStyleWarningOkCancel,
+                                  QStringLiteral("提示信息！")),
+              kAnswerCancel);
+    EXPECT_EQ(parent, window);
+}
+
 }  // namespace
 }  // namespace avrpilot
