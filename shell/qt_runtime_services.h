@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/runtime_services.h"
+#include "shell/system_machine.h"
 
 namespace avrpilot {
 
@@ -14,6 +15,7 @@ public:
                    int current) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
+    Machine& machine() override { return machine_; }
     void endProgram() override;
     bool programEnded() const override { return ended_; }
 
@@ -21,6 +23,7 @@ public:
     static QString styleNameForNumber(int number);
 
 private:
+    SystemMachine machine_;
     bool ended_ = false;
 };
 
