@@ -1,7 +1,5 @@
 #include "app/main_window_layout.h"
 
-#include "shell/opening_combo_box.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +15,8 @@
 #include <QTreeView>
 #include <map>
 #include <vector>
+
+#include "shell/opening_combo_box.h"
 
 namespace avrpilot {
 
@@ -147,8 +147,9 @@ void BuildProgrammerExtras(Builder& b) {
     auto* options = b.add<QLineEdit>("附加参数编辑框", nullptr, {410, 56, 95, 19});
     b.setTabKey(options, 22);
     options->setPlaceholderText(QStringLiteral("附加参数"));
-    options->setToolTip(QStringLiteral("更多 avrdude 参数，如 -V（不校验）、-D、-x 参数；"
-                                       "-p、-c、-P、-U、-C 由程序设置"));
+    options->setToolTip(
+        QStringLiteral("更多 avrdude 参数，如 -V（不校验）、-D、-x 参数；"
+                       "-p、-c、-P、-U、-C 由程序设置"));
 }
 
 void BuildFileGroup(Builder& b, const char* group, bool flash) {

@@ -91,7 +91,8 @@ void ProgrammerLists::AppendAvrdudeProgrammers() {
     firstAvrdudeOnly_ = programmerBox_.count();
     avrdudeOnlyCount_ = 0;
     for (const AvrdudeProgrammer& programmer : avrdude_) {
-        if (programmerBox_.findText(programmer.id, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        if (programmerBox_.findText(programmer.id, Qt::MatchFixedString | Qt::MatchCaseSensitive) >=
+            0)
             continue;
         programmerBox_.addItem(programmer.id);
         programmerBox_.setItemData(programmerBox_.count() - 1, programmer.description,
@@ -122,9 +123,10 @@ bool ProgrammerLists::Load() {
         if (known.inCatalogue) {
             // As the catalogue has it: a record that cannot be read gives an empty port type,
             // whose tables then fail to read with their messages.
-            known.catalogueNamesOptions = catalog_.TableHasField(QStringLiteral("编程器型号"),
-                                                                 QStringLiteral("速度参数"));
-            if (const std::optional<ProgrammerRecord> record = catalog_.ReadProgrammerRecord(name)) {
+            known.catalogueNamesOptions =
+                catalog_.TableHasField(QStringLiteral("编程器型号"), QStringLiteral("速度参数"));
+            if (const std::optional<ProgrammerRecord> record =
+                    catalog_.ReadProgrammerRecord(name)) {
                 known.portType = record->portType;
                 known.catalogueSpeedOption = record->speedOption;
                 context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, known.portType);
@@ -176,7 +178,8 @@ void ProgrammerLists::ShowPorts(const std::vector<PortEntry>& entries) {
         if (entry.note.isEmpty()) continue;
         portBox_.setItemData(row, entry.port + QStringLiteral("  ") + entry.note, Qt::ToolTipRole);
         // The list shows the note in a column of its own beside the port.
-        if (model && model->columnCount() > 1) model->setItem(row, 1, new QStandardItem(entry.note));
+        if (model && model->columnCount() > 1)
+            model->setItem(row, 1, new QStandardItem(entry.note));
     }
     FitListWidth(portBox_);
 }
@@ -297,9 +300,9 @@ void ProgrammerLists::ConnectHandlers() {
 }
 
 void ProgrammerLists::OnProgrammerPicked() {
-    context_.settings.WriteSettings(
-        kInterfaceSection, {{kProgrammerNameKey, programmerBox_.currentText()},
-                            {kBaudKey, context_.session.programmer().baud}});
+    context_.settings.WriteSettings(kInterfaceSection,
+                                    {{kProgrammerNameKey, programmerBox_.currentText()},
+                                     {kBaudKey, context_.session.programmer().baud}});
 }
 
 void ProgrammerLists::OnPortPicked() {

@@ -24,7 +24,7 @@ public:
         QComboBox* programmer = nullptr;
         QComboBox* port = nullptr;  // editable: a port typed is taken as it stands
         QComboBox* speed = nullptr;
-        QComboBox* baud = nullptr;  // editable; shown for a serial link beside an ISP clock
+        QComboBox* baud = nullptr;    // editable; shown for a serial link beside an ISP clock
         QLabel* speedNote = nullptr;  // says when avrdude sets no ISP clock for the programmer
         QLineEdit* extraOptions = nullptr;
     };
@@ -89,10 +89,10 @@ private:
     std::map<QString, size_t> avrdudeById_;
     int firstAvrdudeOnly_ = -1;  // the list position of the first programmer avrdude adds
     int avrdudeOnlyCount_ = 0;
-    ProgrammerKnown known_;      // the programmer the lists were last loaded for
+    ProgrammerKnown known_;  // the programmer the lists were last loaded for
     bool baudShown_ = false;
     QStringList cataloguePorts_;  // its catalogue ports, for a refresh without the catalogue
-    QString checkedOptions_;     // the further options last reported on
+    QString checkedOptions_;      // the further options last reported on
 };
 
 }  // namespace avrpilot

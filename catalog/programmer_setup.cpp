@@ -155,7 +155,8 @@ std::vector<PortEntry> PlanPorts(const QStringList& catalogue, const ProgrammerK
     std::vector<PortEntry> entries;
     for (const QString& port : catalogue) entries.push_back({port, {}});
     if (programmer.portType == u"serial") {
-        for (const SerialPortFound& port : serialPorts) AddPort(entries, port.device, SerialNote(port));
+        for (const SerialPortFound& port : serialPorts)
+            AddPort(entries, port.device, SerialNote(port));
     } else if (programmer.portType == u"usb" && programmer.avrdude) {
         AddUsbDevices(entries, *programmer.avrdude, usbDevices);
     }

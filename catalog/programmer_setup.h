@@ -13,14 +13,14 @@ namespace avrpilot {
 // What is known of the selected programmer: the catalogue's record where the catalogue lists
 // it, the installed avrdude's description where avrdude was asked.
 struct ProgrammerKnown {
-    QString name;                   // avrdude's -c argument
-    bool inCatalogue = false;       // one of the catalogue's programmers
+    QString name;              // avrdude's -c argument
+    bool inCatalogue = false;  // one of the catalogue's programmers
     // Whether the catalogue says which option each programmer's speed list feeds (速度参数);
     // a catalogue without the field keeps its speed lists out of every command.
     bool catalogueNamesOptions = false;
-    QString catalogueSpeedOption;   // the catalogue's 速度参数 ("-B", "-b" or empty)
+    QString catalogueSpeedOption;  // the catalogue's 速度参数 ("-B", "-b" or empty)
     const AvrdudeProgrammer* avrdude = nullptr;  // nothing when avrdude does not describe it
-    QString portType;               // its port table's prefix
+    QString portType;                            // its port table's prefix
 };
 
 // The port type of a programmer the catalogue lacks, from avrdude's connection type; "other"
@@ -38,7 +38,7 @@ struct SpeedPlan {
     // The list; nothing when it is the catalogue's table and that could not be read (the box
     // then keeps what it shows).
     std::optional<QStringList> entries;
-    int select = 3;  // the entry taken when the programmer is picked
+    int select = 3;          // the entry taken when the programmer is picked
     bool baudField = false;  // a serial link whose speed list sets the ISP clock: -b apart
     QStringList baudEntries;
     QString baudDefault;

@@ -14,8 +14,9 @@ namespace {
 constexpr quint16 kAtmelVendor = 0x03EB;
 
 bool StartsWithAny(const QString& text, std::initializer_list<const char*> prefixes) {
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [&text](const char* prefix) { return text.startsWith(QLatin1String(prefix)); });
+    return std::any_of(prefixes.begin(), prefixes.end(), [&text](const char* prefix) {
+        return text.startsWith(QLatin1String(prefix));
+    });
 }
 
 bool IsOneOf(const QString& text, std::initializer_list<const char*> names) {
@@ -134,11 +135,12 @@ bool TypeTakesBitClock(const QString& type) {
     // From avrdude 7.1's sources: the types whose open or initialise function hands
     // pgm->bitclock to the programmer. stk500generic probes for the firmware: version 2 takes
     // it, version 1 (as stk500v1) does not.
-    return IsOneOf(type, {"usbasp", "usbtiny", "stk500v2", "stk500pp", "stk500hvsp", "stk600",
-                          "stk600pp", "stk600hvsp", "stk500generic", "jtagmki", "jtagmkii",
-                          "jtagmkii_isp", "dragon_jtag", "dragon_isp", "dragon_pp", "dragon_hvsp",
-                          "jtagice3", "jtagice3_pdi", "jtagice3_updi", "jtagice3_isp", "pickit2",
-                          "avrftdi", "ftdi_syncbb", "linuxspi"});
+    return IsOneOf(type,
+                   {"usbasp",      "usbtiny",      "stk500v2",     "stk500pp",      "stk500hvsp",
+                    "stk600",      "stk600pp",     "stk600hvsp",   "stk500generic", "jtagmki",
+                    "jtagmkii",    "jtagmkii_isp", "dragon_jtag",  "dragon_isp",    "dragon_pp",
+                    "dragon_hvsp", "jtagice3",     "jtagice3_pdi", "jtagice3_updi", "jtagice3_isp",
+                    "pickit2",     "avrftdi",      "ftdi_syncbb",  "linuxspi"});
 }
 
 QString BitClockIgnoredNote(const QString& id, const QString& type) {
@@ -219,10 +221,10 @@ QStringList DefaultClockEntries() {
     // USBasp's own steps, which the catalogue's USB list holds too; the fourth is below a
     // quarter of the 1 MHz a factory-new chip runs at. Other programmers take the nearest
     // clock they can make that is not faster.
-    return {QStringLiteral("1500kHz"), QStringLiteral("750kHz"),  QStringLiteral("375kHz"),
+    return {QStringLiteral("1500kHz"),  QStringLiteral("750kHz"),   QStringLiteral("375kHz"),
             QStringLiteral("187.5kHz"), QStringLiteral("93.75kHz"), QStringLiteral("32kHz"),
-            QStringLiteral("16kHz"),   QStringLiteral("8kHz"),    QStringLiteral("4kHz"),
-            QStringLiteral("2kHz"),    QStringLiteral("1kHz"),    QStringLiteral("500Hz")};
+            QStringLiteral("16kHz"),    QStringLiteral("8kHz"),     QStringLiteral("4kHz"),
+            QStringLiteral("2kHz"),     QStringLiteral("1kHz"),     QStringLiteral("500Hz")};
 }
 
 QStringList DefaultBaudEntries() {

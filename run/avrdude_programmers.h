@@ -13,11 +13,11 @@ namespace avrpilot {
 
 // One programmer as the installed avrdude describes it.
 struct AvrdudeProgrammer {
-    QString id;           // what -c takes
-    QString description;  // avrdude.conf's desc
-    QString type;         // the code that drives it: "usbasp", "stk500v2", "stk500", ...; empty
-                          // when only the programmer's name is known
-    QString connection;   // connection_type: "usb", "serial", "parallel", "spi", ...
+    QString id;             // what -c takes
+    QString description;    // avrdude.conf's desc
+    QString type;           // the code that drives it: "usbasp", "stk500v2", "stk500", ...; empty
+                            // when only the programmer's name is known
+    QString connection;     // connection_type: "usb", "serial", "parallel", "spi", ...
     quint16 usbVendor = 0;  // 0: avrdude.conf names none
     QList<quint16> usbProducts;
     int baudRate = 0;  // avrdude.conf's baudrate; 0: none

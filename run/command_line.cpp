@@ -74,9 +74,8 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 
 CommandValues CommandValuesOf(const Session& session) {
     const ProgrammerChoice& programmer = session.programmer();
-    return {session.runFolder(), session.chip().code,    programmer.port,
-            programmer.name,     programmer.speedOption, programmer.speed,
-            programmer.baud,     programmer.extraOptions};
+    return {session.runFolder(),    session.chip().code, programmer.port, programmer.name,
+            programmer.speedOption, programmer.speed,    programmer.baud, programmer.extraOptions};
 }
 
 CommandPart CommandPrefix(const CommandValues& values) {
@@ -127,9 +126,11 @@ QString ExtraOptionsProblem(const QString& text) {
     const QStringList arguments = ExtraOptionArguments(text);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument.size() < 2 || !argument.startsWith(u'-') || argument.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("附加参数“%1”不是 avrdude 的选项（选项是 - 加一个字母，如 -V），"
-                                  "操作终止！")
+        if (argument.size() < 2 || !argument.startsWith(u'-') ||
+            argument.startsWith(QLatin1String("--"))) {
+            return QStringLiteral(
+                       "附加参数“%1”不是 avrdude 的选项（选项是 - 加一个字母，如 -V），"
+                       "操作终止！")
                 .arg(argument);
         }
         for (qsizetype at = 1; at < argument.size(); ++at) {
@@ -141,8 +142,9 @@ QString ExtraOptionsProblem(const QString& text) {
                     .arg(letter);
             }
             if (letter == u'?') {
-                return QStringLiteral("附加参数里的 -? 只让 avrdude 显示用法，不操作芯片，"
-                                      "操作终止！");
+                return QStringLiteral(
+                    "附加参数里的 -? 只让 avrdude 显示用法，不操作芯片，"
+                    "操作终止！");
             }
             if (kWithValue.contains(letter)) {
                 if (at + 1 == argument.size()) {

@@ -28,12 +28,12 @@ struct ChipChoice {
 
 // The programmer, its port and its speed as the user picked them.
 struct ProgrammerChoice {
-    QString name;         // avrdude's -c argument
-    QString portType;     // the prefix of its port and speed tables in the catalogue
-    QString port;         // avrdude's -P argument
-    QString speedOption;  // the option the speed list feeds ("-B", "-b"); empty: none
-    QString speed;        // the option's value
-    QString baud{};        // -b on a serial link whose speed list sets the ISP clock; empty: none
+    QString name;            // avrdude's -c argument
+    QString portType;        // the prefix of its port and speed tables in the catalogue
+    QString port;            // avrdude's -P argument
+    QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
+    QString speed;           // the option's value
+    QString baud{};          // -b on a serial link whose speed list sets the ISP clock; empty: none
     QString extraOptions{};  // further avrdude options as the user typed them
     // The port last used with each programmer, by programmer name, so that switching
     // programmers and back keeps it.

@@ -61,7 +61,8 @@ std::vector<SerialPortFound> SystemMachine::SerialPorts() {
     // Without Qt Serial Port the registry still names the COM ports the system has.
     QSettings map(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
                   QSettings::NativeFormat);
-    for (const QString& key : map.allKeys()) ports.push_back({map.value(key).toString(), {}, {}, {}});
+    for (const QString& key : map.allKeys())
+        ports.push_back({map.value(key).toString(), {}, {}, {}});
 #endif
     std::sort(ports.begin(), ports.end(), [](const SerialPortFound& a, const SerialPortFound& b) {
         return a.device < b.device;

@@ -126,10 +126,11 @@ TEST_F(ProgrammerListsInTheWindow, AProgrammerTheCatalogueLacksIsPickedRunAndCom
     EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(' ').toStdString();
 }
 
-TEST_F(ProgrammerListsInTheWindow, ThePortsTheSystemHasFollowTheCataloguesAndOpeningTheListLooksAgain) {
-    services.fakeMachine.serialPorts = {{"/dev/pts/9", "", "", ""},
-                                        {"/dev/ttyUSB1", "/dev/serial/by-id/usb-FTDI_X-if00",
-                                         "FT232R USB UART", "FTDI"}};
+TEST_F(ProgrammerListsInTheWindow,
+       ThePortsTheSystemHasFollowTheCataloguesAndOpeningTheListLooksAgain) {
+    services.fakeMachine.serialPorts = {
+        {"/dev/pts/9", "", "", ""},
+        {"/dev/ttyUSB1", "/dev/serial/by-id/usb-FTDI_X-if00", "FT232R USB UART", "FTDI"}};
     start();
     pick("编程器型号组合框", QStringLiteral("stk500v2"));
     EXPECT_EQ(entries("编程器端口组合框"),
@@ -230,7 +231,8 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
     start();
     type(options(), QStringLiteral("-V -x section_config"));
     EXPECT_EQ(programmer().extraOptions, QStringLiteral("-V -x section_config"));
-    EXPECT_EQ(CommandValuesOf(window->session()).extraOptions, QStringLiteral("-V -x section_config"));
+    EXPECT_EQ(CommandValuesOf(window->session()).extraOptions,
+              QStringLiteral("-V -x section_config"));
     EXPECT_TRUE(commandText().endsWith(QStringLiteral(" -V -x section_config -v ")));
     EXPECT_TRUE(services.messages.empty());
 
@@ -241,7 +243,8 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
     services.answerNextBox(kAnswerOk);
     type(options(), QStringLiteral("-p x"));
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("-p"))) << services.messages[0].text.toStdString();
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("-p")))
+        << services.messages[0].text.toStdString();
     // Kept as typed, so nothing is lost; every run is refused until it is mended.
     EXPECT_EQ(stored(kInterface, "附加参数"), QStringLiteral("-p x"));
     services.answerNextBox(kAnswerOk);

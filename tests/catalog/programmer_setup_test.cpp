@@ -23,8 +23,12 @@ const AvrdudeProgrammer* Described(const char* id) {
 // A catalogue programmer as the bundled catalogue lists it.
 ProgrammerKnown FromCatalogue(const char* id, const char* portType, const char* option,
                               bool avrdudeAsked = true) {
-    return {QString::fromLatin1(id), true, true, QString::fromLatin1(option),
-            avrdudeAsked ? Described(id) : nullptr, QString::fromLatin1(portType)};
+    return {QString::fromLatin1(id),
+            true,
+            true,
+            QString::fromLatin1(option),
+            avrdudeAsked ? Described(id) : nullptr,
+            QString::fromLatin1(portType)};
 }
 
 // A catalogue programmer of a catalogue without the 速度参数 field.
@@ -57,8 +61,9 @@ TEST(ProgrammerSetup, EachProgrammerGetsItsClockListItsBaudRatesOrBothAndTheNote
     } cases[] = {
         {"usbasp: the catalogue's clocks as ever", FromCatalogue("usbasp", "usb", "-B"), kUsbClocks,
          "-B", kUsbClocks, 3, false, "", false},
-        {"stk500v2: the ISP clock, with its baud rate apart", FromCatalogue("stk500v2", "serial", "-b"),
-         kSerialBauds, "-B", DefaultClockEntries(), 3, true, "115200", false},
+        {"stk500v2: the ISP clock, with its baud rate apart",
+         FromCatalogue("stk500v2", "serial", "-b"), kSerialBauds, "-B", DefaultClockEntries(), 3,
+         true, "115200", false},
         {"stk500v1: avrdude 7.1 ignores -B, the baud rate of ArduinoISP first",
          FromCatalogue("stk500v1", "serial", "-b"), kSerialBauds, "-b", kSerialBauds, 1, false, "",
          true},
@@ -67,16 +72,18 @@ TEST(ProgrammerSetup, EachProgrammerGetsItsClockListItsBaudRatesOrBothAndTheNote
         {"ponyser: the catalogue names no option", FromCatalogue("ponyser", "serial", ""),
          kSerialBauds, "", kSerialBauds, 3, false, "", true},
         {"without avrdude's word the catalogue alone decides",
-         FromCatalogue("stk500v2", "serial", "-b", false), kSerialBauds, "-b", kSerialBauds, 3, false,
-         "", false},
-        {"a catalogue without 速度参数 keeps its lists out of the command", WithoutOptions("usbasp"),
-         kUsbClocks, "", kUsbClocks, 3, false, "", false},
+         FromCatalogue("stk500v2", "serial", "-b", false), kSerialBauds, "-b", kSerialBauds, 3,
+         false, "", false},
+        {"a catalogue without 速度参数 keeps its lists out of the command",
+         WithoutOptions("usbasp"), kUsbClocks, "", kUsbClocks, 3, false, "", false},
         {"a catalogue table that could not be read stays as the box shows it",
-         FromCatalogue("usbasp", "usb", "-B"), std::nullopt, "-B", std::nullopt, 3, false, "", false},
+         FromCatalogue("usbasp", "usb", "-B"), std::nullopt, "-B", std::nullopt, 3, false, "",
+         false},
         {"dragon_isp: a USB clock list from the catalogue's table of its port type",
          FromAvrdude("dragon_isp"), kUsbClocks, "-B", kUsbClocks, 3, false, "", false},
-        {"atmelice_isp without a catalogue table: the program's clocks", FromAvrdude("atmelice_isp"),
-         std::nullopt, "-B", DefaultClockEntries(), 3, false, "", false},
+        {"atmelice_isp without a catalogue table: the program's clocks",
+         FromAvrdude("atmelice_isp"), std::nullopt, "-B", DefaultClockEntries(), 3, false, "",
+         false},
         {"jtag1: a serial JTAG clock and avrdude.conf's baud rate", FromAvrdude("jtag1"),
          kSerialBauds, "-B", DefaultClockEntries(), 3, true, "115200", false},
         {"urclock: a bootloader on a serial line", FromAvrdude("urclock"), kSerialBauds, "-b",
@@ -129,12 +136,11 @@ TEST(ProgrammerSetup, TheSystemsSerialPortsFollowTheCataloguesWithTheirAdapterAn
 TEST(ProgrammerSetup, SeveralUsbProgrammersOfOneKindAreOfferedAsAvrdudesDashPPicksThem) {
     const auto device = [](quint16 vendor, quint16 product, const char* serial, int address) {
         return UsbDeviceFound{vendor, product, QString::fromLatin1(serial), "Atmel", "AVRISP mkII",
-                              1, address};
+                              1,      address};
     };
-    const std::vector<UsbDeviceFound> two = {device(0x03EB, 0x2104, "000200012345", 5),
-                                             device(0x03EB, 0x2104, "000200067890", 6),
-                                             device(0x1781, 0x0C9F, "", 7),
-                                             device(0x1781, 0x0C9F, "", 9)};
+    const std::vector<UsbDeviceFound> two = {
+        device(0x03EB, 0x2104, "000200012345", 5), device(0x03EB, 0x2104, "000200067890", 6),
+        device(0x1781, 0x0C9F, "", 7), device(0x1781, 0x0C9F, "", 9)};
     const auto ports = [&](const ProgrammerKnown& programmer,
                            const std::vector<UsbDeviceFound>& devices) {
         QStringList texts;
@@ -155,7 +161,8 @@ TEST(ProgrammerSetup, SeveralUsbProgrammersOfOneKindAreOfferedAsAvrdudesDashPPic
     const std::vector<PortEntry> entries =
         PlanPorts({"usb"}, FromCatalogue("usbasp", "usb", "-B"), {}, usbasps);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_TRUE(entries[0].note.contains(QStringLiteral("2 个 usbasp"))) << entries[0].note.toStdString();
+    EXPECT_TRUE(entries[0].note.contains(QStringLiteral("2 个 usbasp")))
+        << entries[0].note.toStdString();
 }
 
 }  // namespace

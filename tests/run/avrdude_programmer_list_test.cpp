@@ -90,7 +90,8 @@ TEST(AvrdudeProgrammerList, AFolderThatCannotBeWrittenOnlyMeansAskingAgain) {
     for (int start = 0; start < 2; ++start) {
         FakeMachine machine;
         machine.answerAsAvrdude71();
-        EXPECT_EQ(LoadAvrdudeProgrammers(machine, kProgram, folder.file(QStringLiteral("blocked"))).size(),
+        EXPECT_EQ(LoadAvrdudeProgrammers(machine, kProgram, folder.file(QStringLiteral("blocked")))
+                      .size(),
                   126u);
         EXPECT_EQ(Asked(machine), (QStringList{"-?", "-c */St"}));
     }

@@ -46,7 +46,8 @@ TEST(AvrdudeProgrammers, EachProgrammerComesWithItsTypeConnectionUsbIdsAndBaudRa
          {"usbasp", "USBasp, http://www.fischl.de/usbasp/", "usbasp", "usb", 0x16C0, {0x05DC}, 0}},
         {"stk500v1",
          {"stk500v1", "Atmel STK500 version 1.x firmware", "stk500", "serial", 0, {}, 0}},
-        {"jtag3", {"jtag3", "Atmel AVR JTAGICE3 in JTAG mode", "jtagice3", "usb", 0, {0x2110, 0x2140}, 0}},
+        {"jtag3",
+         {"jtag3", "Atmel AVR JTAGICE3 in JTAG mode", "jtagice3", "usb", 0, {0x2110, 0x2140}, 0}},
         {"jtag1slow", {"jtag1slow", "Atmel JTAG ICE (mkI)", "jtagmki", "serial", 0, {}, 19200}},
         {"linuxspi",
          {"linuxspi", "Use Linux SPI device in /dev/spidev*", "linuxspi", "spi", 0, {}, 0}},
@@ -63,9 +64,9 @@ TEST(AvrdudeProgrammers, LinesOfAnyOtherFormAreLeftOutAndTheListIsInIdOrder) {
         "avrdude: a warning\n"
         ".prog\tzeta\tid\t\"zeta\"\r\n"
         ".prog\tAlpha\ttype\t\"usbasp\"\n"
-        ".prog\tbeta\ttype\n"          // no value
-        ".pt\tm8\tid\t\"m8\"\n"        // a part, not a programmer
-        ".prog\t\tid\t\"\"\n";         // no id
+        ".prog\tbeta\ttype\n"    // no value
+        ".pt\tm8\tid\t\"m8\"\n"  // a part, not a programmer
+        ".prog\t\tid\t\"\"\n";   // no id
     const AvrdudeProgrammers programmers = ParseProgrammerProperties(text);
     EXPECT_EQ(Ids(programmers), (QStringList{"Alpha", "zeta"}));
     EXPECT_EQ(programmers[0].type, QStringLiteral("usbasp"));
@@ -89,13 +90,12 @@ TEST(AvrdudeProgrammers, OnlyTheProgrammersAvrdudeSetsTheBitClockOfTakeTheClockL
         const char* id;
         bool takesClock;
     } cases[] = {
-        {"usbasp", true},        {"usbtiny", true},      {"avrisp2", true},
-        {"stk500v2", true},      {"dragon_isp", true},   {"jtag2isp", true},
-        {"atmelice_isp", true},  {"pickit2", true},      {"ft232r", true},
-        {"usbasp-clone", true},  {"stk500", true},       {"stk500v1", false},
-        {"avrisp", false},       {"arduino", false},     {"avr910", false},
-        {"butterfly", false},    {"ponyser", false},     {"buspirate", false},
-        {"atmelice_tpi", false}, {"jtag2updi", false},   {"urclock", false},
+        {"usbasp", true},     {"usbtiny", true},      {"avrisp2", true},       {"stk500v2", true},
+        {"dragon_isp", true}, {"jtag2isp", true},     {"atmelice_isp", true},  {"pickit2", true},
+        {"ft232r", true},     {"usbasp-clone", true}, {"stk500", true},        {"stk500v1", false},
+        {"avrisp", false},    {"arduino", false},     {"avr910", false},       {"butterfly", false},
+        {"ponyser", false},   {"buspirate", false},   {"atmelice_tpi", false}, {"jtag2updi", false},
+        {"urclock", false},
     };
     for (const auto& c : cases) {
         const AvrdudeProgrammer* found = Find(programmers, c.id);
@@ -141,12 +141,17 @@ TEST(AvrdudeProgrammers, EachUsbPickNamesTheDeviceTheWayAvrdudeMatchesIt) {
         const char* id;
         UsbPick pick;
     } picks[] = {
-        {"usbasp", UsbPick::None},         {"usbtiny", UsbPick::BusAndDevice},
-        {"avrisp2", UsbPick::SerialNumber}, {"atmelice_isp", UsbPick::SerialNumber},
-        {"dragon_isp", UsbPick::SerialNumber}, {"ft232r", UsbPick::FtdiSerial},
-        {"micronucleus", UsbPick::BusAndDevice}, {"avrftdi", UsbPick::None},
+        {"usbasp", UsbPick::None},
+        {"usbtiny", UsbPick::BusAndDevice},
+        {"avrisp2", UsbPick::SerialNumber},
+        {"atmelice_isp", UsbPick::SerialNumber},
+        {"dragon_isp", UsbPick::SerialNumber},
+        {"ft232r", UsbPick::FtdiSerial},
+        {"micronucleus", UsbPick::BusAndDevice},
+        {"avrftdi", UsbPick::None},
     };
-    for (const auto& p : picks) EXPECT_EQ(UsbPickOfType(Find(programmers, p.id)->type), p.pick) << p.id;
+    for (const auto& p : picks)
+        EXPECT_EQ(UsbPickOfType(Find(programmers, p.id)->type), p.pick) << p.id;
 }
 
 TEST(AvrdudeProgrammers, UsbIdsComeFromTheConfigurationElseFromWhatAvrdudeUsesForTheType) {
@@ -157,10 +162,10 @@ TEST(AvrdudeProgrammers, UsbIdsComeFromTheConfigurationElseFromWhatAvrdudeUsesFo
         quint16 vendor;
         QList<quint16> products;
     } cases[] = {
-        {"usbasp", 0x16C0, {0x05DC}},         {"usbtiny", 0x1781, {0x0C9F}},
-        {"avrisp2", 0x03EB, {0x2104}},        {"atmelice_isp", 0x03EB, {0x2141}},
-        {"jtag3", 0x03EB, {0x2110, 0x2140}},  {"dragon_isp", 0x03EB, {0x2107}},
-        {"pickit2", 0x04D8, {0x0033}},        {"ft232r", 0x0403, {0x6001}},
+        {"usbasp", 0x16C0, {0x05DC}},        {"usbtiny", 0x1781, {0x0C9F}},
+        {"avrisp2", 0x03EB, {0x2104}},       {"atmelice_isp", 0x03EB, {0x2141}},
+        {"jtag3", 0x03EB, {0x2110, 0x2140}}, {"dragon_isp", 0x03EB, {0x2107}},
+        {"pickit2", 0x04D8, {0x0033}},       {"ft232r", 0x0403, {0x6001}},
     };
     for (const auto& c : cases) {
         const std::optional<UsbIds> ids = UsbIdsOf(*Find(programmers, c.id));
@@ -177,8 +182,8 @@ TEST(AvrdudeProgrammers, TheFirstBaudRateIsOneThatWorksWithTheProgrammer) {
     const auto baud = [&](const char* id) {
         return DefaultBaudRate(QString::fromLatin1(id), Find(programmers, id));
     };
-    EXPECT_EQ(baud("stk500v1"), QStringLiteral("19200"));  // the ArduinoISP sketch
-    EXPECT_EQ(baud("arduino"), QStringLiteral("115200"));  // the Arduino bootloader
+    EXPECT_EQ(baud("stk500v1"), QStringLiteral("19200"));   // the ArduinoISP sketch
+    EXPECT_EQ(baud("arduino"), QStringLiteral("115200"));   // the Arduino bootloader
     EXPECT_EQ(baud("jtag1slow"), QStringLiteral("19200"));  // avrdude.conf's own
     EXPECT_EQ(baud("stk500v2"), QStringLiteral("115200"));
     EXPECT_EQ(DefaultBaudRate(QStringLiteral("stk500v1"), nullptr), QStringLiteral("19200"));

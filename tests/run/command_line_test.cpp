@@ -129,7 +129,6 @@ TEST(CommandLine, ACatalogueValueThatWouldActAsAnOptionOrSplitIsRefusedByName) {
     }
 }
 
-
 TEST(CommandLine, TheBaudRateAndTheUsersOptionsFollowTheSpeedEachArgumentAsTyped) {
     CommandValues values = kValues;
     values.programmerName = QStringLiteral("stk500v2");
@@ -141,9 +140,10 @@ TEST(CommandLine, TheBaudRateAndTheUsersOptionsFollowTheSpeedEachArgumentAsTyped
     EXPECT_EQ(command.arguments,
               (QStringList{"-p", "m8", "-P", "/dev/ttyUSB0", "-c", "stk500v2", "-B", "187.5kHz",
                            "-b", "115200", "-V", "-x", "section config", "-D", "-v", "-e"}));
-    EXPECT_EQ(command.text, QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P /dev/ttyUSB0 -c "
-                                           "stk500v2 -B 187.5kHz -b 115200 -V -x \"section config\" "
-                                           "-D -v    -e"));
+    EXPECT_EQ(command.text,
+              QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P /dev/ttyUSB0 -c "
+                             "stk500v2 -B 187.5kHz -b 115200 -V -x \"section config\" "
+                             "-D -v    -e"));
     // Nothing for either when there is none.
     EXPECT_EQ(CommandPrefix(kValues).arguments,
               (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"}));
@@ -160,12 +160,12 @@ TEST(CommandLine, FurtherOptionsAreRefusedWhereTheProgramSetsThemOrAvrdudeWouldM
         {"-qq", ""},
         {"-x section_config", ""},
         {"-xsection_config", ""},
-        {"-B 32 -b 19200", ""},         // the lists' own, later: avrdude takes the last
-        {"-x -U", ""},                  // -U here is -x's value
+        {"-B 32 -b 19200", ""},  // the lists' own, later: avrdude takes the last
+        {"-x -U", ""},           // -U here is -x's value
         {"-E reset,vcc", ""},
         {"-p m8", "-p"},
         {"-pm8", "-p"},
-        {"-Vp m8", "-p"},               // flags grouped before it
+        {"-Vp m8", "-p"},  // flags grouped before it
         {"-c usbasp", "-c"},
         {"-P /dev/ttyUSB1", "-P"},
         {"-U flash:w:x.hex", "-U"},

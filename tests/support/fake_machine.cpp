@@ -8,14 +8,16 @@ namespace avrpilot::test {
 
 std::vector<SerialPortFound> FakeMachine::SerialPorts() {
     ++serialPortQuestions;
-    std::vector<SerialPortFound> ports = system ? system->SerialPorts() : std::vector<SerialPortFound>{};
+    std::vector<SerialPortFound> ports =
+        system ? system->SerialPorts() : std::vector<SerialPortFound>{};
     ports.insert(ports.end(), serialPorts.begin(), serialPorts.end());
     return ports;
 }
 
 std::vector<UsbDeviceFound> FakeMachine::UsbDevices() {
     ++usbQuestions;
-    std::vector<UsbDeviceFound> devices = system ? system->UsbDevices() : std::vector<UsbDeviceFound>{};
+    std::vector<UsbDeviceFound> devices =
+        system ? system->UsbDevices() : std::vector<UsbDeviceFound>{};
     devices.insert(devices.end(), usbDevices.begin(), usbDevices.end());
     return devices;
 }
