@@ -153,6 +153,7 @@ bool ProgrammerLists::Load() {
     const SpeedPlan plan = PlanSpeeds(known, speeds);
     SetSessionValue(&ProgrammerChoice::speedOption, plan.option);
     SetSessionValue(&ProgrammerChoice::portType, known.portType);
+    portsLoaded_ = ports.has_value();
     if (ports) {
         cataloguePorts_ = *ports;
         ShowPorts(PlanPorts(cataloguePorts_, known, context_.services.machine().SerialPorts(),
@@ -311,6 +312,7 @@ void ProgrammerLists::OnPortPicked() {
 }
 
 void ProgrammerLists::OnPortListOpening() {
+    if (!portsLoaded_) return;
     const QString shown = portBox_.currentText();
     ShowPorts(PlanPorts(cataloguePorts_, known_, context_.services.machine().SerialPorts(),
                         context_.services.machine().UsbDevices()));

@@ -92,6 +92,7 @@ private:
     ProgrammerKnown known_;  // the programmer the lists were last loaded for
     bool baudShown_ = false;
     QStringList cataloguePorts_;  // its catalogue ports, for a refresh without the catalogue
+    bool portsLoaded_ = false;    // a list that could not be read is left as it is
     QString checkedOptions_;      // the further options last reported on
 };
 
