@@ -9,8 +9,6 @@
 
 #ifdef AVRPILOT_HAVE_SERIALPORT
 #include <QSerialPortInfo>
-#elif defined(Q_OS_WIN)
-#include <QSettings>
 #endif
 
 namespace avrpilot {
@@ -24,6 +22,7 @@ QString Attribute(const QDir& device, const char* name) {
     return QString::fromUtf8(file.read(4096)).trimmed();
 }
 
+#ifdef AVRPILOT_HAVE_SERIALPORT
 // The device each /dev/serial/by-id link points at, and the link.
 QMap<QString, QString> StableNames(const QString& folder) {
     QMap<QString, QString> names;
@@ -34,6 +33,7 @@ QMap<QString, QString> StableNames(const QString& folder) {
     }
     return names;
 }
+#endif
 
 }  // namespace
 
@@ -57,12 +57,6 @@ std::vector<SerialPortFound> SystemMachine::SerialPorts() {
         port.manufacturer = info.manufacturer();
         ports.push_back(port);
     }
-#elif defined(Q_OS_WIN)
-    // Without Qt Serial Port the registry still names the COM ports the system has.
-    QSettings map(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
-                  QSettings::NativeFormat);
-    for (const QString& key : map.allKeys())
-        ports.push_back({map.value(key).toString(), {}, {}, {}});
 #endif
     std::sort(ports.begin(), ports.end(), [](const SerialPortFound& a, const SerialPortFound& b) {
         return a.device < b.device;

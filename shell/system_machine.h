@@ -4,8 +4,8 @@
 
 namespace avrpilot {
 
-// The machine the program runs on: its serial ports as Qt Serial Port finds them, with the
-// names of /dev/serial/by-id beside them, the USB devices of the kernel's sysfs, and avrdude
+// The machine the program runs on: its serial ports as Qt Serial Port finds them (none in a
+// build without it), with the names of /dev/serial/by-id beside them, the USB devices of the kernel's sysfs, and avrdude
 // run as a child process. The two folders are parameters so that tests can point them at a
 // tree of their own.
 class SystemMachine final : public Machine {
