@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "run/run_scheduler.h"
 #include "run/command_line.h"
 #include "settings/settings_file.h"
 #include "tests/support/controls.h"
@@ -234,7 +235,15 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
     EXPECT_EQ(CommandValuesOf(window->session()).extraOptions,
               QStringLiteral("-V -x section_config"));
     EXPECT_TRUE(commandText().endsWith(QStringLiteral(" -V -x section_config -v ")));
-    EXPECT_TRUE(services.messages.empty());
+    // What avrdude receives.
+    control<QPushButton>(*window, "复位MCU按钮")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return folder.fakeAvrdudeRuns() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->runner().idle(); }));
+    const QStringList arguments = folder.fakeAvrdudeArguments();
+    const qsizetype at = arguments.indexOf(QStringLiteral("-V"));
+    ASSERT_GE(at, 0) << arguments.join(' ').toStdString();
+    EXPECT_EQ(arguments.mid(at), (QStringList{"-V", "-x", "section_config", "-v"}));
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(' ').toStdString();
 
     start();
     EXPECT_EQ(options().text(), QStringLiteral("-V -x section_config"));
@@ -251,7 +260,7 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
     control<QPushButton>(*window, "擦除按钮")->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return services.messages.size() == 2; }));
     EXPECT_EQ(services.messages[1].text, services.messages[0].text);
-    EXPECT_EQ(folder.fakeAvrdudeRuns(), 0);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);  // the reset's alone
 }
 
 }  // namespace
