@@ -3,7 +3,8 @@
 //   avrpilot_screenshot RUN_FOLDER OUT_PREFIX [--desktop-points N] [--desktop-font]
 // --desktop-points sets the application font to that point size first, as a desktop would;
 // --desktop-font leaves the desktop's font in place instead of the program's appearance;
-// --model TEXT and --port TEXT show those texts in the chip model and port lists.
+// --model TEXT and --port TEXT show those texts in the chip model and port lists;
+// --port-list also saves the open port list as OUT_PREFIX-ports.png.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,13 @@ int main(int argc, char* argv[]) {
     window.show();
     QTimer::singleShot(300, &app, [&] {
         window.grab().save(args.at(2) + QStringLiteral("-main.png"));
+        if (args.contains(QStringLiteral("--port-list"))) {
+            auto* ports = window.findChild<QComboBox*>(QStringLiteral("编程器端口组合框"));
+            ports->showPopup();
+            if (QWidget* list = QApplication::activePopupWidget())
+                list->grab().save(args.at(2) + QStringLiteral("-ports.png"));
+            ports->hidePopup();
+        }
         window.findChild<QCheckBox*>(QStringLiteral("配置熔丝选择框"))->click();
         QTimer::singleShot(300, &app, [&] {
             QWidget* fuses = nullptr;
