@@ -321,18 +321,20 @@ void ProgrammerLists::OnPortListOpening() {
 
 void ProgrammerLists::OnPortTyped(const QString& text) { SetPort(text.trimmed()); }
 
-void ProgrammerLists::OnPortEditingFinished() { KeepPort(); }
-
-void ProgrammerLists::OnBaudPicked() {
-    SetSessionValue(&ProgrammerChoice::baud, baudBox_->currentText());
-    OnBaudEditingFinished();
+void ProgrammerLists::OnPortEditingFinished() {
+    // What the box shows, an inline completion taken included.
+    SetPort(portBox_.currentText().trimmed());
+    KeepPort();
 }
+
+void ProgrammerLists::OnBaudPicked() { OnBaudEditingFinished(); }
 
 void ProgrammerLists::OnBaudTyped(const QString& text) {
     SetSessionValue(&ProgrammerChoice::baud, text.trimmed());
 }
 
 void ProgrammerLists::OnBaudEditingFinished() {
+    SetSessionValue(&ProgrammerChoice::baud, baudBox_->currentText().trimmed());
     const QString baud = context_.session.programmer().baud;
     if (context_.settings.ReadSetting(kInterfaceSection, kBaudKey) != baud)
         context_.settings.WriteSetting(kInterfaceSection, kBaudKey, baud);
@@ -343,6 +345,7 @@ void ProgrammerLists::OnExtraOptionsTyped(const QString& text) {
 }
 
 void ProgrammerLists::OnExtraOptionsEditingFinished() {
+    SetSessionValue(&ProgrammerChoice::extraOptions, extraOptions_->text());
     const QString options = context_.session.programmer().extraOptions;
     if (context_.settings.ReadSetting(kInterfaceSection, kExtraOptionsKey) != options)
         context_.settings.WriteSetting(kInterfaceSection, kExtraOptionsKey, options);

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "run/run_scheduler.h"
 #include "run/command_line.h"
+#include "run/run_scheduler.h"
 #include "settings/settings_file.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
@@ -167,6 +167,14 @@ TEST_F(ProgrammerListsInTheWindow, EachProgrammerKeepsItsOwnPortAndATypedPortSur
     pick("编程器型号组合框", QStringLiteral("avr910"));
     EXPECT_EQ(programmer().port, QStringLiteral("/dev/ttyUSB7"));
     EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("/dev/ttyUSB7"));
+    // Typed in part, the rest completed from the list: what the box shows is the port.
+    QLineEdit& typed = *box("编程器端口组合框").lineEdit();
+    typed.selectAll();
+    QTest::keyClicks(&typed, QStringLiteral("/dev/ttyAC"));
+    typed.setText(QStringLiteral("/dev/ttyACM0"));  // as an inline completion sets it
+    emit typed.editingFinished();                   // leaving the box
+    EXPECT_EQ(programmer().port, QStringLiteral("/dev/ttyACM0"));
+    type(typed, QStringLiteral("/dev/ttyUSB7"));
 
     start();
     EXPECT_EQ(programmer().name, QStringLiteral("avr910"));
