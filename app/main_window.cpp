@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include "image/unsaved_edits.h"
 #include "programmer/chip_detection.h"
 #include "programmer/operation_commands.h"
+#include "run/avrdude_programmer_list.h"
 #include "run/read_files.h"
 #include "run/run_record.h"
 #include "run/run_scheduler.h"
@@ -227,10 +229,15 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     lists.port = FindControl<QComboBox>(*this, "编程器端口组合框");
     lists.speed = FindControl<QComboBox>(*this, "编程器速度组合框");
     lists.chipId = FindControl<QLineEdit>(*this, "器件ID编辑框");
+    lists.baud = FindControl<QComboBox>(*this, "编程器波特率组合框");
+    lists.speedNote = FindControl<QLabel>(*this, "速度说明标签");
+    lists.extraOptions = FindControl<QLineEdit>(*this, "附加参数编辑框");
     deviceSelector_ = std::make_unique<DeviceSelector>(lists, *context_, *catalog_, [this] {
         flashSlot_->ShowStats();
         eepromSlot_->ShowStats();
     });
+    deviceSelector_->SetAvrdudeProgrammers(LoadAvrdudeProgrammers(
+        services_.machine(), AvrdudeProgramPath(session_->runFolder()), session_->dataFolder()));
     chipDetection_ =
         std::make_unique<ChipDetection>(*context_, *runner_, *catalog_, *deviceSelector_);
     connect(FindControl<QPushButton>(*this, "读取按钮"), &QPushButton::clicked, this,

@@ -12,10 +12,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <map>
 #include <vector>
 
 #include "app/main_window_shortcuts.h"
+#include "shell/opening_combo_box.h"
 
 namespace avrpilot {
 
@@ -118,6 +121,38 @@ private:
     std::map<std::string, QGroupBox*> groups_;
     std::map<int, QWidget*> tabs_;
 };
+
+// The port list: editable, since any port the system has may be typed, and refreshed when it
+// opens. Its list shows beside each port, in a column of its own, what the system says of it.
+void BuildPortBox(Builder& b) {
+    auto* box = b.add<OpeningComboBox>("编程器端口组合框", "分组框1", {112, 24, 89, 20}, 1);
+    box->setModel(new QStandardItemModel(0, 2, box));
+    auto* list = new QTreeView(box);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    box->setView(list);
+    box->setEditable(true);
+    box->addItem(QStringLiteral("USB"));
+}
+
+// Under 复位MCU and 编辑, right of the programmer's lists: the baud rate of a serial link
+// whose speed list sets the ISP clock, or in its place the note that no ISP clock can be set,
+// and the further avrdude options.
+void BuildProgrammerExtras(Builder& b) {
+    auto* baud = b.combo("编程器波特率组合框", nullptr, {336, 56, 70, 19}, -1, true, nullptr);
+    b.setTabKey(baud, 21);
+    baud->setVisible(false);
+    b.label("速度说明标签", nullptr, {336, 56, 70, 19}, "")->setVisible(false);
+    auto* options = b.add<QLineEdit>("附加参数编辑框", nullptr, {410, 56, 95, 19});
+    b.setTabKey(options, 22);
+    options->setPlaceholderText(QStringLiteral("附加参数"));
+    options->setToolTip(
+        QStringLiteral("更多 avrdude 参数，如 -V（不校验）、-D、-x 参数；"
+                       "-p、-c、-P、-U、-C 由程序设置"));
+}
 
 void BuildFileGroup(Builder& b, const char* group, bool flash) {
     // The two file groups share their inner layout; only names, captions and tabs differ.
@@ -238,8 +273,9 @@ void BuildMainWindowLayout(QMainWindow& window) {
     b.group("分组框3", "组合操作", {8, 358, 336, 176});
 
     b.combo("编程器型号组合框", "分组框1", {8, 24, 96, 20}, 0, false, "USBASP");
-    b.combo("编程器端口组合框", "分组框1", {112, 24, 89, 20}, 1, false, "USB");
+    BuildPortBox(b);
     b.combo("编程器速度组合框", "分组框1", {216, 24, 97, 20}, 2, false, "Normal");
+    BuildProgrammerExtras(b);
     b.combo("器件种类组合框", "分组框2", {16, 16, 88, 20}, 5, false, nullptr);
     b.combo("器件厂家组合框", "分组框2", {113, 16, 87, 20}, 6, false, nullptr);
     b.combo("器件型号组合框", "分组框2", {216, 16, 96, 20}, 7, true, nullptr);

@@ -215,6 +215,22 @@ bool CatalogDb::FillListFromQuery(ListRead read, const QStringList& args, QCombo
     return true;
 }
 
+std::optional<QStringList> CatalogDb::ReadListEntries(ListRead read, const QStringList& args) {
+    if (!open_) return std::nullopt;
+    const ListQuery list = DescribeListRead(read, args);
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    QStringList values;
+    if (!list.filterField.isEmpty()) values << list.filterValue;
+    if (!RunQuery(query, SelectText({list.field}, list.table, list.filterField, false), values)) {
+        problem_ = CatalogProblem{list.failureMessage};
+        return std::nullopt;
+    }
+    QStringList entries;
+    while (query.next()) entries << query.value(0).toString();
+    if (list.reversed) std::reverse(entries.begin(), entries.end());
+    return entries;
+}
+
 std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& kind,
                                                                const QString& model,
                                                                const QStringList& fields) {

@@ -79,6 +79,9 @@ public:
     // type) and selects entry select. False, with the read's problem left, when the query
     // failed; the box then keeps its entries and selection.
     bool FillListFromQuery(ListRead read, const QStringList& args, QComboBox& box, int select);
+    // The entries one list read would fill a box with, in the order the box would show them;
+    // nothing, with the read's problem left, when the query failed.
+    std::optional<QStringList> ReadListEntries(ListRead read, const QStringList& args);
 
     // The fields of the first chip of the kind's table whose 芯片型号 matches model; nothing
     // (with "芯片数据载入失败！" left as the problem) when the query failed. A query that finds no

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "catalog/catalog_frame.h"
 #include "catalog/catalog_report.h"
+#include "catalog/programmer_lists.h"
 #include "catalog/programming_interface.h"
 
 namespace avrpilot {
@@ -18,28 +20,6 @@ const QString kInterfaceSection = QStringLiteral("编程器接口");
 const QString kProgrammerKey = QStringLiteral("编程器");
 const QString kPortKey = QStringLiteral("端口");
 const QString kSpeedKey = QStringLiteral("速度");
-const QString kPortTypeKey = QStringLiteral("端口类型");
-
-// The speed list opens on its fourth entry: in the bundled catalogue an ISP clock slow enough
-// for a factory-new chip at 1 MHz, or the usual baud rate.
-constexpr int kDefaultSpeedPosition = 3;
-
-// One open-read-close frame of the catalogue; closes on every path out of the step.
-class CatalogFrame {
-public:
-    CatalogFrame(CatalogDb& catalog, RuntimeServices& services)
-        : catalog_(catalog), open_(catalog.OpenCatalog()) {
-        if (!open_) ReportCatalogProblem(services, catalog);
-    }
-    ~CatalogFrame() { catalog_.CloseCatalog(); }
-    CatalogFrame(const CatalogFrame&) = delete;
-    CatalogFrame& operator=(const CatalogFrame&) = delete;
-    bool open() const { return open_; }
-
-private:
-    CatalogDb& catalog_;
-    bool open_;
-};
 
 }  // namespace
 
@@ -54,10 +34,20 @@ DeviceSelector::DeviceSelector(const Controls& controls, AppContext& context, Ca
       programmerBox_(*controls.programmer),
       portBox_(*controls.port),
       speedBox_(*controls.speed),
-      chipIdBox_(*controls.chipId) {
+      chipIdBox_(*controls.chipId),
+      programmerLists_(std::make_unique<ProgrammerLists>(
+          ProgrammerLists::Controls{controls.programmer, controls.port, controls.speed,
+                                    controls.baud, controls.speedNote, controls.extraOptions},
+          context, catalog)) {
     // A typed model is looked up as it stands; Enter must not add it to the list, where its
     // position would be stored and point past the catalogue's models after a restart.
     chipModelBox_.setInsertPolicy(QComboBox::NoInsert);
+}
+
+DeviceSelector::~DeviceSelector() = default;
+
+void DeviceSelector::SetAvrdudeProgrammers(AvrdudeProgrammers programmers) {
+    programmerLists_->SetAvrdudeProgrammers(std::move(programmers));
 }
 
 void DeviceSelector::ConnectHandlers() {
@@ -71,6 +61,7 @@ void DeviceSelector::ConnectHandlers() {
     connectPick(programmerBox_, &DeviceSelector::OnProgrammerSelected);
     connectPick(portBox_, &DeviceSelector::OnPortSelected);
     connectPick(speedBox_, &DeviceSelector::OnSpeedSelected);
+    programmerLists_->ConnectHandlers();
 }
 
 bool DeviceSelector::FillList(ListRead read, const QStringList& args, QComboBox& box, int select) {
@@ -124,33 +115,15 @@ bool DeviceSelector::LoadChipData() {
 bool DeviceSelector::LoadProgrammers() {
     CatalogFrame frame(catalog_, context_.services);
     if (!frame.open()) return false;
-    if (catalog_.FillListFromQuery(ListRead::Programmers, {}, programmerBox_, 0))
+    if (catalog_.FillListFromQuery(ListRead::Programmers, {}, programmerBox_, 0)) {
+        programmerLists_->AppendAvrdudeProgrammers();
         SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
+    }
     ReportCatalogProblem(context_.services, catalog_);
     return true;
 }
 
-bool DeviceSelector::LoadPortsAndSpeeds() {
-    CatalogFrame frame(catalog_, context_.services);
-    if (!frame.open()) return false;
-    ProgrammerRecord programmer;
-    if (std::optional<ProgrammerRecord> record =
-            catalog_.ReadProgrammerRecord(programmerBox_.currentText())) {
-        programmer = *record;
-        context_.settings.WriteSetting(kInterfaceSection, kPortTypeKey, programmer.portType);
-    }
-    ReportCatalogProblem(context_.services, catalog_);
-    SetProgrammerValue(&ProgrammerChoice::speedOption, programmer.speedOption);
-    SetProgrammerValue(&ProgrammerChoice::portType, programmer.portType);
-    if (catalog_.FillListFromQuery(ListRead::Ports, {programmer.portType}, portBox_, 0))
-        SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
-    ReportCatalogProblem(context_.services, catalog_);
-    catalog_.FillListFromQuery(ListRead::Speeds, {programmer.portType}, speedBox_,
-                               kDefaultSpeedPosition);
-    ReportCatalogProblem(context_.services, catalog_);
-    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
-    return true;
-}
+bool DeviceSelector::LoadPortsAndSpeeds() { return programmerLists_->Load(); }
 
 void DeviceSelector::SelectStored(QComboBox& box, const QString& section, const QString& key,
                                   const QString& defaultValue) {
@@ -174,6 +147,7 @@ void DeviceSelector::RestoreSelection() {
 
     if (!LoadProgrammers()) return;
     SelectStored(programmerBox_, kInterfaceSection, kProgrammerKey);
+    programmerLists_->SelectStoredProgrammer();
     SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
     if (!LoadPortsAndSpeeds()) return;
     SelectStored(portBox_, kInterfaceSection, kPortKey);
@@ -181,6 +155,7 @@ void DeviceSelector::RestoreSelection() {
     SelectStored(speedBox_, kInterfaceSection, kSpeedKey,
                  QString::number(speedBox_.currentIndex()));
     SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
+    programmerLists_->RestoreStoredValues();
 }
 
 bool DeviceSelector::PickChip(const CatalogChip& chip) {
@@ -246,13 +221,14 @@ void DeviceSelector::OnProgrammerSelected(int position) {
     if (!LoadPortsAndSpeeds()) return;
     context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, portBox_.currentIndex());
     SetProgrammerValue(&ProgrammerChoice::name, programmerBox_.currentText());
+    programmerLists_->OnProgrammerPicked();
     ShowInterfaceNote(context_.services, catalog_, chipKindBox_.currentText(),
                       chipModelBox_.currentText(), programmerBox_.currentText());
 }
 
 void DeviceSelector::OnPortSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kPortKey, position);
-    SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
+    programmerLists_->OnPortPicked();
 }
 
 void DeviceSelector::OnSpeedSelected(int position) {

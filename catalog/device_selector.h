@@ -2,14 +2,19 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "catalog/catalog_db.h"
+#include "run/avrdude_programmers.h"
 #include "shell/app_context.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace avrpilot {
+
+class ProgrammerLists;
 
 // The six cascading lists of the main window (chip kind, manufacturer, model; programmer,
 // port, speed): fills them from the catalogue, keeps every pick in program.ini as a list
@@ -27,10 +32,20 @@ public:
         QComboBox* port = nullptr;
         QComboBox* speed = nullptr;
         QLineEdit* chipId = nullptr;
+        // Beside the programmer's lists; each may be missing.
+        QComboBox* baud = nullptr;
+        QLabel* speedNote = nullptr;
+        QLineEdit* extraOptions = nullptr;
     };
 
     DeviceSelector(const Controls& controls, AppContext& context, CatalogDb& catalog,
                    std::function<void()> chipDataChanged);
+    ~DeviceSelector();
+
+    // The installed avrdude's programmers, offered after the catalogue's; before
+    // RestoreSelection.
+    void SetAvrdudeProgrammers(AvrdudeProgrammers programmers);
+    ProgrammerLists& programmerLists() { return *programmerLists_; }
 
     // Start-up: rebuilds all six lists as a cascade and re-applies the stored positions.
     void RestoreSelection();
@@ -78,6 +93,7 @@ private:
     QComboBox& portBox_;
     QComboBox& speedBox_;
     QLineEdit& chipIdBox_;
+    std::unique_ptr<ProgrammerLists> programmerLists_;
 };
 
 }  // namespace avrpilot

@@ -1,6 +1,8 @@
 #include "run/command_line.h"
 
 #include <QDir>
+#include <QProcess>
+#include <algorithm>
 
 namespace avrpilot {
 
@@ -40,6 +42,26 @@ QString FieldProblem(const QString& field, const QString& value, bool mayBeEmpty
         .arg(field, value);
 }
 
+// How 命令行 shows one of the user's arguments: as typed, or quoted when it holds a blank.
+QString ShownArgument(const QString& argument) {
+    const bool blank = argument.isEmpty() || std::any_of(argument.begin(), argument.end(),
+                                                         [](QChar c) { return c.isSpace(); });
+    return blank ? Quoted(argument) : argument;
+}
+
+CommandPart ExtraOptionsPart(const QString& text) {
+    CommandPart part;
+    for (const QString& argument : ExtraOptionArguments(text)) {
+        part.arguments << argument;
+        part.text += QLatin1Char(' ') + ShownArgument(argument);
+    }
+    return part;
+}
+
+bool AllDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 }  // namespace
 
 QString AvrdudeProgramPath(const QString& runFolder) {
@@ -52,8 +74,8 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 
 CommandValues CommandValuesOf(const Session& session) {
     const ProgrammerChoice& programmer = session.programmer();
-    return {session.runFolder(), session.chip().code,    programmer.port,
-            programmer.name,     programmer.speedOption, programmer.speed};
+    return {session.runFolder(),    session.chip().code, programmer.port, programmer.name,
+            programmer.speedOption, programmer.speed,    programmer.baud, programmer.extraOptions};
 }
 
 CommandPart CommandPrefix(const CommandValues& values) {
@@ -65,6 +87,8 @@ CommandPart CommandPrefix(const CommandValues& values) {
     // shown avrdude keeps its own default instead.
     if (!values.speedOption.isEmpty() && !values.speedText.isEmpty())
         prefix += Option(values.speedOption, values.speedText);
+    if (!values.baudText.isEmpty()) prefix += Option(QStringLiteral("-b"), values.baudText);
+    prefix += ExtraOptionsPart(values.extraOptions);
     return prefix + CommandPart{{QStringLiteral("-v")}, QStringLiteral(" -v ")};
 }
 
@@ -85,7 +109,61 @@ QString CommandValuesProblem(const CommandValues& values) {
         (values.portName.startsWith(u'-') || values.portName.contains(u'\n') ||
          values.portName.contains(u'\r')))
         problem = QStringLiteral("端口“%1”不能用作 avrdude 的参数，操作终止！").arg(values.portName);
+    if (problem.isEmpty() && !values.baudText.isEmpty() && !AllDigits(values.baudText))
+        problem = QStringLiteral("波特率“%1”不是整数，操作终止！").arg(values.baudText);
+    if (problem.isEmpty()) problem = ExtraOptionsProblem(values.extraOptions);
     return problem;
+}
+
+QStringList ExtraOptionArguments(const QString& text) { return QProcess::splitCommand(text); }
+
+QString ExtraOptionsProblem(const QString& text) {
+    // avrdude 7.1's getopt string: a letter followed by ':' takes a value, either the rest of
+    // its argument ("-B5") or the next argument ("-B 5"); letters without one may be grouped.
+    static const QString kWithValue = QStringLiteral("bBcCEilpPUxY");
+    static const QString kFlags = QStringLiteral("ADeFnOqstuvVy");
+    static const QString kSetByProgram = QStringLiteral("pcPUC");
+    const QStringList arguments = ExtraOptionArguments(text);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() < 2 || !argument.startsWith(u'-') ||
+            argument.startsWith(QLatin1String("--"))) {
+            return QStringLiteral(
+                       "附加参数“%1”不是 avrdude 的选项（选项是 - 加一个字母，如 -V），"
+                       "操作终止！")
+                .arg(argument);
+        }
+        for (qsizetype at = 1; at < argument.size(); ++at) {
+            const QChar letter = argument.at(at);
+            if (kSetByProgram.contains(letter)) {
+                return QStringLiteral(
+                           "附加参数不能含 -%1：芯片（-p）、编程器（-c）、端口（-P）、操作（-U）"
+                           "和配置文件（-C）由本程序设置，请在列表中选。操作终止！")
+                    .arg(letter);
+            }
+            if (letter == u'?') {
+                return QStringLiteral(
+                    "附加参数里的 -? 只让 avrdude 显示用法，不操作芯片，"
+                    "操作终止！");
+            }
+            if (kWithValue.contains(letter)) {
+                if (at + 1 == argument.size()) {
+                    if (i + 1 == arguments.size()) {
+                        return QStringLiteral("附加参数里的 -%1 缺少它的值，操作终止！")
+                            .arg(letter);
+                    }
+                    ++i;  // its value, whatever it looks like
+                }
+                break;
+            }
+            if (!kFlags.contains(letter)) {
+                return QStringLiteral("avrdude 没有选项 -%1（附加参数“%2”），操作终止！")
+                    .arg(letter)
+                    .arg(argument);
+            }
+        }
+    }
+    return {};
 }
 
 CommandPart WriteFlashPart(const QString& workingCopy) {

@@ -15,6 +15,8 @@ struct CommandValues {
     QString programmerName;
     QString speedOption;  // "-B", "-b" or empty: the speed list takes no part
     QString speedText;
+    QString baudText{};      // -b beside a speed list that sets the ISP clock; empty: none
+    QString extraOptions{};  // the user's further avrdude options as typed; empty: none
 };
 
 // The values as the session holds them.
@@ -48,7 +50,8 @@ struct AvrdudeCommand {
 QString AvrdudeProgramPath(const QString& runFolder);
 
 // The quoted program path, then " -p ", " -P ", " -c " with their values, the speed option and
-// its value when both are there, and " -v ": each value one argument of its own.
+// its value when both are there, " -b " and the baud rate when there is one, the user's further
+// options, and " -v ": each value one argument of its own.
 CommandPart CommandPrefix(const CommandValues& values);
 
 // The whole command: CommandPrefix followed by the operation part exactly as it stands.
@@ -58,6 +61,16 @@ AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& op
 // message that names the field. A value that starts with "-" would be read by avrdude as an
 // option, and a blank, quote or line break has no place in a chip code, programmer or speed.
 QString CommandValuesProblem(const CommandValues& values);
+
+// The user's further options as the arguments avrdude gets: split as QProcess::splitCommand
+// splits (blanks separate, double quotes group), never by a shell.
+QStringList ExtraOptionArguments(const QString& text);
+
+// Empty when avrdude can take the further options as they are; otherwise the message that
+// says what is wrong. The options the program sets itself (-p, -c, -P, -U, -C) are refused,
+// as are -? (which only prints the usage), options avrdude 7.1 does not have, an option whose
+// value is missing (it would take the program's next argument) and words that are no option.
+QString ExtraOptionsProblem(const QString& text);
 
 // The operation parts; each item's text begins with a space and the -U items end with one.
 // Writes program the slot's working copy, reads and verifies use the path the user chose.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -28,11 +29,16 @@ struct ChipChoice {
 
 // The programmer, its port and its speed as the user picked them.
 struct ProgrammerChoice {
-    QString name;         // avrdude's -c argument
-    QString portType;     // the prefix of its port and speed tables in the catalogue
-    QString port;         // avrdude's -P argument
-    QString speedOption;  // the option the speed list feeds ("-B", "-b"); empty: none
-    QString speed;        // the option's value
+    QString name;            // avrdude's -c argument
+    QString portType;        // the prefix of its port and speed tables in the catalogue
+    QString port;            // avrdude's -P argument
+    QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
+    QString speed;           // the option's value
+    QString baud{};          // -b on a serial link whose speed list sets the ISP clock; empty: none
+    QString extraOptions{};  // further avrdude options as the user typed them
+    // The port last used with each programmer, by programmer name, so that switching
+    // programmers and back keeps it.
+    QMap<QString, QString> portsByProgrammer{};
     friend bool operator==(const ProgrammerChoice&, const ProgrammerChoice&) = default;
 };
 

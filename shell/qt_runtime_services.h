@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/runtime_services.h"
+#include "shell/system_machine.h"
 
 class QWidget;
 
@@ -18,6 +19,7 @@ public:
     FindAnswer findDialog(const FindRequest& request) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
+    Machine& machine() override { return machine_; }
     void endProgram() override;
     bool programEnded() const override { return ended_; }
 
@@ -29,6 +31,7 @@ public:
     static QWidget* dialogParent();
 
 private:
+    SystemMachine machine_;
     bool ended_ = false;
 };
 

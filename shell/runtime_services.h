@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/machine.h"
+
 namespace avrpilot {
 
 // Message box styles, numbered as the Windows MessageBox flags the program was designed with.
@@ -55,7 +57,7 @@ struct FindAnswer {
 };
 
 // The one seam for everything modal or process-wide: message boxes, file dialogs, the visual
-// style and ending the program. Windows get it through their constructor; tests hand in a
+// style, what the machine has (its ports, USB devices and avrdude) and ending the program. Windows get it through their constructor; tests hand in a
 // scripted fake.
 class RuntimeServices {
 public:
@@ -92,6 +94,9 @@ public:
     // The user's own folder for the program's files, used when the run folder cannot be
     // written; it need not exist yet (DecideFileLocations makes it).
     virtual QString userDataFolder() const = 0;
+
+    // The serial ports, USB devices and avrdude listings of the machine the program runs on.
+    virtual Machine& machine() = 0;
 
     // Ends the program. Callers stop the step they are in; programEnded() stays true so that
     // nothing after the end starts new work.

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "shell/system_machine.h"
 #include "app/buffer_window.h"
 #include "session/session.h"
 
@@ -35,6 +36,10 @@ public:
     QString userDataFolder() const override { return {}; }
     void endProgram() override {}
     bool programEnded() const override { return false; }
+    avrpilot::Machine& machine() override { return machine_; }
+
+private:
+    avrpilot::SystemMachine machine_;
 };
 
 // Every byte set to program-like data.

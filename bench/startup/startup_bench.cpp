@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -66,6 +67,45 @@ void MainWindowOnTheCatalogue(benchmark::State& state) {
     StartProcess(state, QStringLiteral(STARTUP_PROBE), {runFolder.path()});
 }
 
+// The run folder's tools/avrdude as a link to the installed avrdude, which start-up asks for
+// its version and, without a list kept for that version, for its programmers.
+bool LinkAvrdude(const QTemporaryDir& runFolder) {
+    const QString avrdude = QStandardPaths::findExecutable(QStringLiteral("avrdude"));
+    QDir(runFolder.path()).mkpath(QStringLiteral("tools"));
+    return !avrdude.isEmpty() &&
+           QFile::link(avrdude, runFolder.filePath(QStringLiteral("tools/avrdude")));
+}
+
+// firstStart: the list of avrdude's programmers is removed before each start, so avrdude is
+// asked for it every time; otherwise the list the first start kept serves the others.
+void MainWindowWithAvrdude(benchmark::State& state, bool firstStart) {
+    QTemporaryDir runFolder;
+    if (!PrepareRunFolder(runFolder) || !LinkAvrdude(runFolder)) {
+        state.SkipWithError("no catalogue or no avrdude to measure");
+        return;
+    }
+    const QString cache = runFolder.filePath(QStringLiteral("avrdude-programmers.txt"));
+    if (!firstStart && !RunOnce(QStringLiteral(STARTUP_PROBE), {runFolder.path()})) {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (firstStart) {
+            state.PauseTiming();
+            QFile::remove(cache);
+            state.ResumeTiming();
+        }
+        if (!RunOnce(QStringLiteral(STARTUP_PROBE), {runFolder.path()})) {
+            state.SkipWithError("the process did not start and quit cleanly");
+            break;
+        }
+    }
+}
+void MainWindowWithAvrdudeListKept(benchmark::State& state) { MainWindowWithAvrdude(state, false); }
+void MainWindowAskingAvrdudeForItsList(benchmark::State& state) {
+    MainWindowWithAvrdude(state, true);
+}
+
 // Both programs in turn within each iteration, so load that changes during the run weighs on
 // both alike; reports the program's time and its ratio to the bare window.
 void MainWindowAgainstBareWindow(benchmark::State& state) {
@@ -104,6 +144,14 @@ void MainWindowAgainstBareWindow(benchmark::State& state) {
 
 BENCHMARK(BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(MainWindowOnTheCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(MainWindowWithAvrdudeListKept)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(MainWindowAskingAvrdudeForItsList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 BENCHMARK(MainWindowAgainstBareWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "shell/qt_runtime_services.h"
+#include "shell/system_machine.h"
 
 namespace {
 
@@ -34,11 +35,15 @@ public:
         if (!name.isEmpty()) QApplication::setStyle(name);
     }
     QString userDataFolder() const override { return {}; }  // the scratch run folder is writable
+    avrpilot::Machine& machine() override { return machine_; }
     void endProgram() override { ended = true; }
     bool programEnded() const override { return ended; }
 
     int boxes = 0;
     bool ended = false;
+
+private:
+    avrpilot::SystemMachine machine_;
 };
 
 bool AllListsFilled(const QWidget& window) {

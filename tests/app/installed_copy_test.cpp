@@ -2,8 +2,10 @@
 // live in the user's folder while the catalogue and avrdude are still the run folder's.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include "settings/ini_text.h"
 #include "tests/programmer/programmer_fixture.h"
@@ -70,6 +72,43 @@ TEST_F(InstalledCopy, WritesProgramTheUserFoldersCopyWithTheRunFoldersAvrdude) {
     // The run record lies beside program.ini.
     EXPECT_TRUE(QFileInfo::exists(userFile("avrdude.log")));
     EXPECT_FALSE(folder.exists(QStringLiteral("avrdude.log")));
+}
+
+TEST_F(InstalledCopy, WhatTheUserAddsToTheListsIsKeptInTheUserFolderAndComesBack) {
+    services.fakeMachine.answerAsAvrdude71();
+    services.fakeMachine.serialPorts = {{"/dev/ttyUSB9", "", "CH340 serial converter", ""}};
+    const QByteArray catalogue = folder.read(QStringLiteral("data/catalog.db"));
+    const auto box = [this](const char* name) {
+        return control<QComboBox>(*window, QString::fromUtf8(name));
+    };
+    const auto pick = [&](const char* name, const QString& text) {
+        const int position = box(name)->findText(text);
+        ASSERT_GE(position, 0) << text.toStdString();
+        box(name)->setCurrentIndex(position);
+        emit box(name)->activated(position);
+    };
+    // Not start(): that fixes the selection for the command lines the other tests expect.
+    window = std::make_unique<MainWindow>(services, folder.path());
+    // avrdude's list is kept for the next start, beside program.ini.
+    EXPECT_TRUE(QFileInfo::exists(userFile("avrdude-programmers.txt")));
+    pick("编程器型号组合框", QStringLiteral("stk500v2"));
+    pick("编程器端口组合框", QStringLiteral("/dev/ttyUSB9"));
+    QLineEdit* options = control<QLineEdit>(*window, QStringLiteral("附加参数编辑框"));
+    QTest::keyClicks(options, QStringLiteral("-V"));
+    QTest::keyClick(options, Qt::Key_Return);
+
+    window.reset();
+    services.fakeMachine.serialPorts.clear();  // unplugged meanwhile
+    window = std::make_unique<MainWindow>(services, folder.path());
+    EXPECT_EQ(window->session().programmer().name, QStringLiteral("stk500v2"));
+    EXPECT_EQ(window->session().programmer().port, QStringLiteral("/dev/ttyUSB9"));
+    EXPECT_EQ(window->session().programmer().extraOptions, QStringLiteral("-V"));
+    EXPECT_EQ(folder.read(QStringLiteral("data/catalog.db")), catalogue);
+    EXPECT_FALSE(folder.exists(QStringLiteral("program.ini")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("avrdude-programmers.txt")));
+    // The second start asked avrdude only for its version.
+    EXPECT_EQ(services.fakeMachine.listingsAsked.back(), QStringList{"-?"});
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace

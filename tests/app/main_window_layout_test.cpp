@@ -40,8 +40,15 @@ const Expected kLayout[] = {
     {"分组框5", "QGroupBox", nullptr, 8, 243, 600, 104, "EEPROM文件", kNone},
     {"分组框3", "QGroupBox", nullptr, 8, 358, 336, 176, "组合操作", kNone},
     {"编程器型号组合框", "QComboBox", "分组框1", 8, 24, 96, 20, "USBASP", kNone},
-    {"编程器端口组合框", "QComboBox", "分组框1", 112, 24, 89, 20, "USB", kNone},
+    // Editable, so that any port may be typed, and refreshed as its list opens.
+    {"编程器端口组合框", "avrpilot::OpeningComboBox", "分组框1", 112, 24, 89, 20, "USB", kEditable},
     {"编程器速度组合框", "QComboBox", "分组框1", 216, 24, 97, 20, "Normal", kNone},
+    // Beside the programmer's lists, under 复位MCU and 编辑: the baud rate apart from the ISP
+    // clock, or in its place the note that none can be set, and the further options. Which of
+    // the first two shows depends on the programmer; the layout's catalogue has none.
+    {"编程器波特率组合框", "QComboBox", nullptr, 336, 56, 70, 19, nullptr, kEditable | kHidden},
+    {"速度说明标签", "QLabel", nullptr, 336, 56, 70, 19, nullptr, kHidden},
+    {"附加参数编辑框", "QLineEdit", nullptr, 410, 56, 95, 19, "", kNone},
     {"器件种类组合框", "QComboBox", "分组框2", 16, 16, 88, 20, "", kNone},
     {"器件厂家组合框", "QComboBox", "分组框2", 113, 16, 87, 20, "", kNone},
     {"器件型号组合框", "QComboBox", "分组框2", 216, 16, 96, 20, "", kEditable},
@@ -178,7 +185,8 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionSizePlaceAndLogColours) {
 
 TEST_F(MainWindowLayout, TabOrderFollowsTheTabNumbers) {
     const char* order[] = {
-        "编程器型号组合框", "编程器端口组合框", "编程器速度组合框", "复位MCU按钮", "编辑按钮",
+        "编程器型号组合框", "编程器端口组合框", "编程器速度组合框", "编程器波特率组合框",
+        "附加参数编辑框", "复位MCU按钮", "编辑按钮",
         "器件种类组合框", "器件厂家组合框", "器件型号组合框", "FALSH文件路径组合框",
         "载入FALSH按钮", "写FALSH按钮", "读FALSH按钮", "校验FALSH按钮", "重载FALSH按钮",
         "EEPROM文件路径组合框", "载入EEPROM按钮", "写EEPROM按钮", "读EEPROM按钮",

@@ -383,7 +383,11 @@ INSERT INTO "编程器型号" VALUES ('usbasp')
     EXPECT_EQ(stored(kInterface, "端口类型"), QStringLiteral("<absent>"));
     EXPECT_EQ(session().programmer().name, QStringLiteral("usbasp"));
     EXPECT_EQ(session().chip().code, QStringLiteral("t13"));
-    // The lists keep what they held before; start-up goes on to its log line.
+    // The lists keep what they held before, also when the port list is opened; start-up goes
+    // on to its log line.
+    EXPECT_EQ(entries("编程器端口组合框"), QStringList{"USB"});
+    box("编程器端口组合框").showPopup();
+    box("编程器端口组合框").hidePopup();
     EXPECT_EQ(entries("编程器端口组合框"), QStringList{"USB"});
     EXPECT_EQ(window->log().text(), QStringLiteral("编程软件启动完成！\r\n"));
     EXPECT_EQ(services.endCount, 0);

@@ -51,8 +51,8 @@ std::vector<pid_t> AvrdudeChildren() {
 }
 
 // A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal, its
-// speed list passed as -b (115200 selected), and whose tools/avrdude is the real one; the user
-// picks chip and programmer in the window.
+// speed list passed as -b (19200 selected, what the ArduinoISP sketch talks at), and whose
+// tools/avrdude is the real one; the user picks chip and programmer in the window.
 class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
@@ -203,7 +203,7 @@ TEST_F(MainWindowOnSimulatedBoard, WriteFlashProgramsTheImageRebuiltSinceItWasLo
     ASSERT_TRUE(clickAndWait("写FALSH按钮"));
     EXPECT_TRUE(logEndsWith(QStringLiteral("重载FALSH文件......完成！\r\n完成！\r\n")))
         << window->log().text().toStdString();
-    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v1 -b 115200 -v  -U ")))
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v1 -b 19200 -v  -U ")))
         << commandLineText().toStdString();
     const auto changed = HexData(firmware("changed", "m328p", "hex"));
     ASSERT_TRUE(changed);

@@ -129,5 +129,71 @@ TEST(CommandLine, ACatalogueValueThatWouldActAsAnOptionOrSplitIsRefusedByName) {
     }
 }
 
+TEST(CommandLine, TheBaudRateAndTheUsersOptionsFollowTheSpeedEachArgumentAsTyped) {
+    CommandValues values = kValues;
+    values.programmerName = QStringLiteral("stk500v2");
+    values.portName = QStringLiteral("/dev/ttyUSB0");
+    values.speedOption = QStringLiteral("-B");
+    values.baudText = QStringLiteral("115200");
+    values.extraOptions = QStringLiteral(" -V  -x \"section config\" -D");
+    const AvrdudeCommand command = ComposeCommand(values, ErasePart());
+    EXPECT_EQ(command.arguments,
+              (QStringList{"-p", "m8", "-P", "/dev/ttyUSB0", "-c", "stk500v2", "-B", "187.5kHz",
+                           "-b", "115200", "-V", "-x", "section config", "-D", "-v", "-e"}));
+    EXPECT_EQ(command.text,
+              QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P /dev/ttyUSB0 -c "
+                             "stk500v2 -B 187.5kHz -b 115200 -V -x \"section config\" "
+                             "-D -v    -e"));
+    // Nothing for either when there is none.
+    EXPECT_EQ(CommandPrefix(kValues).arguments,
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-v"}));
+}
+
+TEST(CommandLine, FurtherOptionsAreRefusedWhereTheProgramSetsThemOrAvrdudeWouldMisreadThem) {
+    const struct {
+        const char* options;
+        const char* problemHolds;  // empty: accepted
+    } cases[] = {
+        {"", ""},
+        {"-V", ""},
+        {"-V -D -F -e", ""},
+        {"-qq", ""},
+        {"-x section_config", ""},
+        {"-xsection_config", ""},
+        {"-B 32 -b 19200", ""},  // the lists' own, later: avrdude takes the last
+        {"-x -U", ""},           // -U here is -x's value
+        {"-E reset,vcc", ""},
+        {"-p m8", "-p"},
+        {"-pm8", "-p"},
+        {"-Vp m8", "-p"},  // flags grouped before it
+        {"-c usbasp", "-c"},
+        {"-P /dev/ttyUSB1", "-P"},
+        {"-U flash:w:x.hex", "-U"},
+        {"-C /etc/other.conf", "-C"},
+        {"-?", "-?"},
+        {"-x", "-x 缺少"},
+        {"-V -b", "-b 缺少"},
+        {"V", "“V”不是"},
+        {"--help", "“--help”不是"},
+        {"-", "“-”不是"},
+        {"-Z", "-Z"},
+    };
+    for (const auto& c : cases) {
+        const QString problem = ExtraOptionsProblem(QString::fromUtf8(c.options));
+        if (*c.problemHolds == 0) {
+            EXPECT_TRUE(problem.isEmpty()) << c.options << ": " << problem.toStdString();
+        } else {
+            EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problemHolds)))
+                << c.options << ": " << problem.toStdString();
+        }
+        CommandValues values = kValues;
+        values.extraOptions = QString::fromUtf8(c.options);
+        EXPECT_EQ(CommandValuesProblem(values), problem) << c.options;
+    }
+    CommandValues typedBaud = kValues;
+    typedBaud.baudText = QStringLiteral("115200 -e");
+    EXPECT_TRUE(CommandValuesProblem(typedBaud).startsWith(QStringLiteral("波特率")));
+}
+
 }  // namespace
 }  // namespace avrpilot

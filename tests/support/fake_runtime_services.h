@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/runtime_services.h"
+#include "tests/support/fake_machine.h"
 
 namespace avrpilot::test {
 
@@ -35,6 +36,7 @@ public:
     FindAnswer findDialog(const FindRequest& request) override;
     void setVisualStyle(int number) override { styles.push_back(number); }
     QString userDataFolder() const override { return userFolder; }
+    Machine& machine() override { return fakeMachine; }
     void endProgram() override { ++endCount; }
     bool programEnded() const override { return endCount > 0; }
 
@@ -78,6 +80,7 @@ public:
     std::vector<int> styles;
     int endCount = 0;
     QString userFolder;  // empty: none, the run folder keeps every file
+    FakeMachine fakeMachine;
     std::deque<int> boxAnswers;
     std::deque<QString> dialogAnswers;
     std::vector<std::pair<QString, QString>> toleratedBoxes;  // title, text

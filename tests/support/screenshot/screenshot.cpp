@@ -10,6 +10,7 @@
 // --desktop-font leaves the desktop's font in place instead of the program's appearance;
 // --model TEXT and --port TEXT show those texts in the chip model and port lists.
 // The screen's scale factor comes from the environment: QT_SCALE_FACTOR=1.5.
+// --port-list also saves the open port list as OUT_PREFIX-ports.png.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,13 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(300, &app, [&] {
         problems += Report(window, "main");
         window.grab().save(prefix + QStringLiteral("-main.png"));
+        if (args.contains(QStringLiteral("--port-list"))) {
+            auto* ports = window.findChild<QComboBox*>(QStringLiteral("编程器端口组合框"));
+            ports->showPopup();
+            if (QWidget* list = QApplication::activePopupWidget())
+                list->grab().save(prefix + QStringLiteral("-ports.png"));
+            ports->hidePopup();
+        }
         window.findChild<QCheckBox*>(QStringLiteral("配置熔丝选择框"))->click();
         window.runPresenter().outputWindow().Open();
         QTimer::singleShot(300, &app, [&] {
