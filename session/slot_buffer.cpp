@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "session/hex_reader.h"
+#include "session/raw_binary.h"
 
 namespace avrpilot {
 
@@ -19,15 +20,26 @@ QString MemoryName(Memory memory) {
 }
 
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {
-    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-    if (!read.ok()) {
+    MemoryImage image;
+    QString problem;
+    // A .bin file is its bytes from address 0.
+    if (session.image(memory).rawBinary) {
+        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
+        problem = read.error;
+        image = std::move(read.image);
+    } else {
+        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+        if (!read.ok()) problem = read.message();
+        image = std::move(read.image);
+    }
+    if (!problem.isEmpty()) {
         EmptyBufferAfterFailedLoad(session, memory,
                                    QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
-                                       .arg(MemoryName(memory), read.message()));
+                                       .arg(MemoryName(memory), problem));
         return;
     }
     SetBufferProblem(session, memory, {});
-    session.buffer(memory).setImage(std::move(read.image));
+    session.buffer(memory).setImage(std::move(image));
 }
 
 void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& problem) {
