@@ -15,6 +15,8 @@ struct CommandValues {
     QString programmerName;
     QString speedOption;  // "-B", "-b" or empty: the speed list takes no part
     QString speedText;
+    // 校验芯片ID码 unticked: avrdude goes on whatever signature the chip answers (-F).
+    bool skipSignatureCheck = false;
 };
 
 // The values as the session holds them.
@@ -42,16 +44,20 @@ struct AvrdudeCommand {
     QString program;
     QStringList arguments;
     QString text;
+    // -F came from 校验芯片ID码 being unticked, not from the operation itself.
+    bool signatureCheckSkipped = false;
 };
 
 // The avrdude executable, as the user sees it in 命令行.
 QString AvrdudeProgramPath(const QString& runFolder);
 
 // The quoted program path, then " -p ", " -P ", " -c " with their values, the speed option and
-// its value when both are there, and " -v ": each value one argument of its own.
+// its value when both are there, " -F" when the signature check is skipped, and " -v ": each
+// value one argument of its own.
 CommandPart CommandPrefix(const CommandValues& values);
 
-// The whole command: CommandPrefix followed by the operation part exactly as it stands.
+// The whole command: CommandPrefix followed by the operation part exactly as it stands; an
+// operation part that passes -F itself (the chip detection) gets it once.
 AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& operationPart);
 
 // Empty when every catalogue value can stand as the one argument it becomes; otherwise the
@@ -59,14 +65,27 @@ AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& op
 // option, and a blank, quote or line break has no place in a chip code, programmer or speed.
 QString CommandValuesProblem(const CommandValues& values);
 
+// The format letter of a -U item: how avrdude reads or writes the image file.
+enum class ImageFormat : char {
+    Detect = 'a',  // avrdude finds it out from the file (Intel HEX, S-record, ELF)
+    IntelHex = 'i',
+    Raw = 'r',       // the bytes themselves, from address 0
+    HexBytes = 'h',  // "0x1e,0x95,0xf": the values the program reads from the chip
+};
+
+// What a file holds by its name: a .bin file (any letter case) is a raw binary image; every
+// other name is left for avrdude to detect. A read writes Intel HEX into any name but .bin.
+ImageFormat ImageFormatOfPath(const QString& path);
+ImageFormat ReadFormatOfPath(const QString& path);
+
 // The operation parts; each item's text begins with a space and the -U items end with one.
 // Writes program the slot's working copy, reads and verifies use the path the user chose.
-CommandPart WriteFlashPart(const QString& workingCopy);
-CommandPart ReadFlashPart(const QString& path);
-CommandPart VerifyFlashPart(const QString& path);
-CommandPart WriteEepromPart(const QString& workingCopy);
-CommandPart ReadEepromPart(const QString& path);
-CommandPart VerifyEepromPart(const QString& path);
+CommandPart WriteFlashPart(const QString& workingCopy, ImageFormat format = ImageFormat::Detect);
+CommandPart ReadFlashPart(const QString& path, ImageFormat format = ImageFormat::IntelHex);
+CommandPart VerifyFlashPart(const QString& path, ImageFormat format = ImageFormat::Detect);
+CommandPart WriteEepromPart(const QString& workingCopy, ImageFormat format = ImageFormat::Detect);
+CommandPart ReadEepromPart(const QString& path, ImageFormat format = ImageFormat::IntelHex);
+CommandPart VerifyEepromPart(const QString& path, ImageFormat format = ImageFormat::Detect);
 CommandPart ErasePart();
 CommandPart AutoEraseItem();
 // Turns off the erase avrdude does on its own before a FLASH write.

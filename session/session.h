@@ -75,6 +75,9 @@ struct OptionBoxes {
     bool fuses = false;          // 配置熔丝
     bool serialNumber = false;   // 设置序列号
     bool polling = false;        // 轮询
+    // 保留EEPROM: a FLASH write, which avrdude begins with a chip erase, reads the EEPROM first
+    // and writes it back after.
+    bool keepEeprom = true;
     friend bool operator==(const OptionBoxes&, const OptionBoxes&) = default;
 };
 

@@ -48,13 +48,24 @@ void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& 
 }
 
 QString FillBufferFromChipRead(Session& session, Memory memory, const QString& path) {
-    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-    if (!read.ok()) {
-        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
-            .arg(QDir::toNativeSeparators(path), MemoryName(memory), read.message());
+    MemoryImage image;
+    QString problem;
+    // A read into a .bin file wrote the bytes themselves.
+    if (IsRawBinaryPath(path)) {
+        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
+        problem = read.error;
+        image = std::move(read.image);
+    } else {
+        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+        if (!read.ok()) problem = read.message();
+        image = std::move(read.image);
     }
-    const qint64 used = read.image.usedSize();
-    const quint64 checksum = read.image.checksum();
+    if (!problem.isEmpty()) {
+        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
+            .arg(QDir::toNativeSeparators(path), MemoryName(memory), problem);
+    }
+    const qint64 used = image.usedSize();
+    const quint64 checksum = image.checksum();
     session.EditImage(memory, [&](ImageSlotState& slot) {
         slot.bufferProblem.clear();
         // The statistics of what was read, with nothing left of an earlier failed check.
@@ -62,7 +73,7 @@ QString FillBufferFromChipRead(Session& session, Memory memory, const QString& p
         slot.stats.used = qint32(used);
         slot.stats.checksum = checksum;
     });
-    session.buffer(memory).setImage(std::move(read.image));
+    session.buffer(memory).setImage(std::move(image));
     return {};
 }
 
