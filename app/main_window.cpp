@@ -25,6 +25,7 @@
 #include "catalog/chip_signature.h"
 #include "catalog/device_selector.h"
 #include "fuses/auto_program_fuses.h"
+#include "fuses/eesave.h"
 #include "fuses/fuse_window.h"
 #include "fuses/fuse_write_confirmation.h"
 #include "image/image_file_slot.h"
@@ -53,7 +54,7 @@ constexpr const char* kInterlockedControls[] = {
     "退出按钮",         "重载文件选择框",     "擦除芯片选择框",   "检查片空选择框",
     "编程Flash选择框",  "编程EEProm选择框",   "校验Flash选择框",  "校验EEProm选择框",
     "加密选择框",       "校验芯片ID码选择框", "内部RC校准选择框", "配置熔丝选择框",
-    "设置序列号选择框", "轮询选择框",
+    "设置序列号选择框", "轮询选择框",         "保留EEPROM选择框",
 };
 
 }  // namespace
@@ -127,6 +128,7 @@ void MainWindow::MakeOptionBoxesView() {
             {box("配置熔丝选择框"), &OptionBoxes::fuses},
             {box("设置序列号选择框"), &OptionBoxes::serialNumber},
             {box("轮询选择框"), &OptionBoxes::polling},
+            {box("保留EEPROM选择框"), &OptionBoxes::keepEeprom},
         },
         box("编程EEProm选择框"), box("轮询选择框"), *session_);
 }
@@ -171,10 +173,12 @@ void MainWindow::MakeRunCore() {
         CatalogDb catalog(session_->runFolder(), services_);
         // A hint is only a help: a catalogue that cannot be read gives none, and no box holds
         // up the run's outcome.
-        if (!wanted || !catalog.OpenCatalog()) return QStringList();
-        const auto chips = catalog.ReadCatalogChips();
+        if (!wanted || !catalog.OpenCatalog()) return ChipLookup();
+        const auto readable = catalog.ReadReadableCatalogChips();
         catalog.CloseCatalog();
-        return chips ? ModelsOf(ChipsWithSignature(*chips, *wanted)) : QStringList();
+        if (!readable) return ChipLookup();
+        return ChipLookup{ModelsOf(ChipsWithSignature(readable->chips, *wanted)),
+                          readable->unreadableKinds};
     };
 #ifdef Q_OS_LINUX
     environment.hints.onLinux = true;
@@ -240,6 +244,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
         services_.machine(), AvrdudeProgramPath(session_->runFolder()), session_->dataFolder()));
     chipDetection_ =
         std::make_unique<ChipDetection>(*context_, *runner_, *catalog_, *deviceSelector_);
+    commands_->SetEesaveLookup([this] { return EesaveProgrammedOnChip(*session_, *catalog_); });
     connect(FindControl<QPushButton>(*this, "读取按钮"), &QPushButton::clicked, this,
             [this] { chipDetection_->OnDetectClicked(); });
     deviceSelector_->RestoreSelection();

@@ -292,6 +292,8 @@ void BuildMainWindowLayout(QMainWindow& window) {
     b.option("编程EEProm选择框", 8, 145, 22, "编程EEProm", true);
     b.option("校验Flash选择框", 110, 25, 23, "校验Flash", true);
     b.option("校验EEProm选择框", 110, 55, 24, "校验EEProm", true);
+    // Beside the boxes it belongs with, in the one free place; between them in the tab order.
+    b.setTabKey(b.option("保留EEPROM选择框", 110, 85, -1, "保留EEPROM", true, true), 245);
     b.option("加密选择框", 110, 145, 25, "加密", true);
     b.option("校验芯片ID码选择框", 220, 25, 26, "校验芯片ID码", true, true);
     b.option("内部RC校准选择框", 220, 55, 27, "内部RC校准", false);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -114,9 +115,30 @@ void OutputWindow::BuildLayout() {
     AddControl<QGroupBox>(this, "分组框4", {248, 432, 216, 32})
         ->setTitle(QStringLiteral("填充设置(十进制)"));
     AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32})->setText(QStringLiteral("确定"));
-    auto* cancel = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
-    cancel->setText(QStringLiteral("取消"));
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    cancel_ = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
+    cancel_->setText(QStringLiteral("取消"));
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Over the foot of the output, where the eye is while avrdude runs.
+    stall_ = AddControl<QLabel>(this, "停止响应标签", {8, 280, 680, 56});
+    stall_->setWordWrap(true);
+    stall_->setMargin(6);
+    stall_->setAutoFillBackground(true);
+    QPalette warning = stall_->palette();
+    warning.setColor(QPalette::Window, QColor(255, 236, 179));
+    warning.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    stall_->setPalette(warning);
+    stall_->hide();
+}
+
+void OutputWindow::ShowStall(const QString& text) {
+    stall_->setText(text);
+    stall_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    stall_->raise();
+    raise();
+    cancel_->setDefault(true);
+    cancel_->setFocus();
 }
 
 void OutputWindow::Open() {
@@ -174,6 +196,7 @@ void OutputWindow::showEvent(QShowEvent* event) {
 
 void OutputWindow::closeEvent(QCloseEvent* event) {
     closeTimer_.stop();
+    ShowStall({});
     closeDue_ = false;
     feed_->Clear();
     output_->clear();

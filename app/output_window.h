@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -62,6 +63,9 @@ public:
     // Puts the program's own closing line, and a hint when there is one, under the output,
     // after all of the output still waiting to be shown.
     void ShowOutcome(const QString& line, const QString& hint);
+    // Says over the output that avrdude has stopped getting anywhere, and puts the focus on
+    // 取消; an empty text takes the message away.
+    void ShowStall(const QString& text);
 
     QPlainTextEdit& outputBox() { return *output_; }
     // Milliseconds until the window closes by itself; -1 when that time is not running.
@@ -81,6 +85,8 @@ private:
 
     QPlainTextEdit* output_ = nullptr;
     std::unique_ptr<OutputFeed> feed_;
+    QLabel* stall_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QTimer closeTimer_;
     bool runActive_ = false;
     bool closeDue_ = false;

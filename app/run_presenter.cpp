@@ -71,4 +71,8 @@ void RunPresenter::ShowRunEnd(const QString& line, const QString& hint, bool suc
     output_->ShowOutcome(line, hint);
 }
 
+void RunPresenter::ShowStall(const QString& text) { output_->ShowStall(text); }
+
+void RunPresenter::ShowNote(const QString& text) { output_->ShowOutcome(text, {}); }
+
 }  // namespace avrpilot

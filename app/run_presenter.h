@@ -45,6 +45,8 @@ public:
     void ShowOutput(const QString& text) override;
     void SetProgress(int percent) override;
     void ShowRunEnd(const QString& line, const QString& hint, bool succeeded) override;
+    void ShowStall(const QString& text) override;
+    void ShowNote(const QString& text) override;
 
 private:
     RunControls controls_;

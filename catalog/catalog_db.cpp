@@ -331,6 +331,35 @@ std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
     return chips;
 }
 
+std::optional<CatalogDb::ReadableChips> CatalogDb::ReadReadableCatalogChips() {
+    if (!open_) return std::nullopt;
+    const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    QSqlQuery kinds(db);
+    if (!RunQuery(kinds,
+                  SelectText({QStringLiteral("芯片种类")}, QStringLiteral("芯片种类"), {}, false),
+                  {})) {
+        problem_ = CatalogProblem{QStringLiteral("芯片种类数据载入失败！")};
+        return std::nullopt;
+    }
+    ReadableChips found;
+    while (kinds.next()) {
+        const QString kind = kinds.value(0).toString();
+        QSqlQuery rows(db);
+        const QString text = SelectText(
+            {QStringLiteral("生产厂家"), QStringLiteral("芯片型号"), QStringLiteral("芯片ID")},
+            kind, {}, false);
+        if (!RunQuery(rows, text, {})) {
+            found.unreadableKinds << kind;
+            continue;
+        }
+        while (rows.next()) {
+            found.chips.push_back({kind, rows.value(0).toString(), rows.value(1).toString(),
+                                   rows.value(2).toString()});
+        }
+    }
+    return found;
+}
+
 std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(
     const QString& table, const QString& recordClass) {
     if (!open_) return std::nullopt;

@@ -105,6 +105,15 @@ public:
     // Every chip of every chip table that 芯片种类 names, kinds and rows in catalogue order;
     // nothing (with the failing read's problem left) when a read failed.
     std::optional<std::vector<CatalogChip>> ReadCatalogChips();
+    // The same from the chip tables that can be read, and the kinds whose tables cannot (none
+    // in the catalogue, a field missing), which leave no problem: a search for a signature goes
+    // on past one broken table, and its caller names it where it tells its outcome. Nothing
+    // (with the problem left) when 芯片种类 itself cannot be read.
+    struct ReadableChips {
+        std::vector<CatalogChip> chips;
+        QStringList unreadableKinds;
+    };
+    std::optional<ReadableChips> ReadReadableCatalogChips();
 
     // The rows of one record class ("FUSE", "LOW", "HIGH", "EXT", "LOCK") of the fuse table in
     // catalogue order; nothing (with "芯片数据载入失败！" left as the problem) when the query

@@ -11,8 +11,10 @@
 
 #include "image/hex_check.h"
 #include "image/radix_text.h"
+#include "image/raw_check.h"
 #include "image/working_copy.h"
 #include "image/unsaved_edits.h"
+#include "session/raw_binary.h"
 #include "session/slot_buffer.h"
 #include "settings/ini_text.h"
 
@@ -66,6 +68,12 @@ QString NotRememberedText(const QString& path, ValueProblem problem) {
                "此文件路径不能记入历史记录，本次仍可使用，下次启动时不会出现在列表中：") +
            kCrLf + path + kCrLf + reason;
 }
+// A .bin file is every byte from address 0; any other is Intel HEX.
+HexCheckResult CheckImageFile(const QString& path, bool rawBinary, qint32 limit,
+                              ImageStats& stats) {
+    return rawBinary ? CheckRawBinaryFile(path, limit, stats) : CheckHexFile(path, limit, stats);
+}
+
 }  // namespace
 
 ImageFileSlot::Config ImageFileSlot::Flash() {
@@ -273,7 +281,8 @@ bool ImageFileSlot::CopyAndCheck() {
     // An image that fails its check is never copied (a huge file would take as much room again
     // for nothing); the copy is checked once more, as the file may change while it is copied.
     ImageStats checked;
-    checked.result = CheckHexFile(path, total, checked);
+    const bool rawBinary = IsRawBinaryPath(path);
+    checked.result = CheckImageFile(path, rawBinary, total, checked);
     if (checked.result == HexCheckResult::Acceptable) {
         const WorkingCopyResult copy = CopyToWorkingCopy(path, WorkingCopyPath());
         if (!copy.outcome.ok()) {
@@ -284,7 +293,7 @@ bool ImageFileSlot::CopyAndCheck() {
             return false;
         }
         source.hash = copy.hash;
-        checked.result = CheckHexFile(WorkingCopyPath(), total, checked);
+        checked.result = CheckImageFile(WorkingCopyPath(), rawBinary, total, checked);
     }
     source.copiedAt = QDateTime::currentDateTimeUtc();
     const bool isWorkingCopy =
@@ -308,6 +317,7 @@ bool ImageFileSlot::CopyAndCheck() {
 
     ImageSlotState image;
     image.originPath = path;
+    image.rawBinary = rawBinary;
     image.stats = checked;
     image.loaded = image.stats.result == HexCheckResult::Acceptable;
     context_.session.SetImage(config_.memory, image);
@@ -325,6 +335,19 @@ bool ImageFileSlot::CopyAndCheck() {
         return false;
     }
     return true;
+}
+
+bool ImageFileSlot::CheckBeforeVerify(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, kFileErrorTitle);
+        return false;
+    }
+    ImageStats stats;
+    const HexCheckResult result = CheckImageFile(
+        path, IsRawBinaryPath(path), context_.session.memorySize(config_.memory), stats);
+    if (result == HexCheckResult::Acceptable) return true;
+    ShowCheckFailure(result);
+    return false;
 }
 
 void ImageFileSlot::ShowCheckFailure(HexCheckResult result) {

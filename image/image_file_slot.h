@@ -82,6 +82,10 @@ public:
     // is refused as too large, whatever chip it was checked against.
     bool ReadyForWrite();
 
+    // Before a verify: checks the file at path (this slot's image) as a load does, without
+    // copying it. False, with the message a load would show, when it is missing or fails.
+    bool CheckBeforeVerify(const QString& path);
+
     // The working copy's full path, as the operations hand it to avrdude.
     QString WorkingCopyPath() const;
 

@@ -39,20 +39,16 @@ void ChipDetection::OnDetectClicked() {
         *read = ChipSignature{(*bytes)[0], (*bytes)[1], (*bytes)[2]};
         return QString();
     });
-    runner_.RequestLockedRun(std::move(sequence), kLogNothing,
-                             [this, folder, read](const RunOutcome& outcome) {
-                                 OnSignatureRead(outcome, *read);
-                             });
+    runner_.RequestLockedRun(
+        std::move(sequence), kLogDetectingChip,
+        [this, folder, read](const RunOutcome& outcome) { OnSignatureRead(outcome, *read); });
 }
 
 void ChipDetection::OnSignatureRead(const RunOutcome& outcome,
                                     const std::optional<ChipSignature>& read) {
-    // A failed run has said so in the log and its output and changes nothing; that no chip
-    // answered is what this read is asked about, so it is told here as well.
-    if (RunLogNumber(outcome) == kLogProgrammingModeFailed) {
-        TellNoChipAnswered();
-        return;
-    }
+    // A failed run has said so in the log and its output, a chip that did not answer
+    // included, and changes nothing.
+    if (RunLogNumber(outcome) == kLogProgrammingModeFailed) return;
     if (outcome.end == RunEnd::StepFailed) {
         Tell(kNoSignatureText, kStyleErrorOk);
         return;
@@ -67,13 +63,17 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
         TellNoChipAnswered();
         return;
     }
-    const auto chips = catalog_.OpenCatalog() ? catalog_.ReadCatalogChips() : std::nullopt;
+    const auto readable =
+        catalog_.OpenCatalog() ? catalog_.ReadReadableCatalogChips() : std::nullopt;
     catalog_.CloseCatalog();
-    if (!chips) {
+    if (!readable) {
         ReportCatalogProblem(context_.services, catalog_);
         return;
     }
-    const std::vector<CatalogChip> found = ChipsWithSignature(*chips, signature);
+    // One table that cannot be read hides only its own chips.
+    if (const QString note = UnreadableKindsNote(readable->unreadableKinds); !note.isEmpty())
+        runner_.ShowNote(note);
+    const std::vector<CatalogChip> found = ChipsWithSignature(readable->chips, signature);
     if (found.empty()) {
         Tell(QStringLiteral("读出的芯片ID为 %1，器件库中没有这个芯片。\r\n器件选择保持不变。")
                  .arg(id),

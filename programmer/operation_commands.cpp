@@ -1,6 +1,7 @@
 #include "programmer/operation_commands.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "programmer/edited_image.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
+#include "run/eeprom_keeping.h"
 #include "run/read_files.h"
 #include "run/run_scheduler.h"
 #include "session/slot_buffer.h"
@@ -31,15 +33,28 @@ struct OperationCommands::Memory {
     int readLogNumber;
     int verifyLogNumber;
     int writeLogNumber;
-    CommandPart (*writePart)(const QString& workingCopy);
-    CommandPart (*readPart)(const QString& path);
-    CommandPart (*verifyPart)(const QString& path);
+    CommandPart (*writePart)(const QString& workingCopy, ImageFormat format);
+    CommandPart (*readPart)(const QString& path, ImageFormat format);
+    CommandPart (*verifyPart)(const QString& path, ImageFormat format);
     QString notLoadedText;
 };
 
 namespace {
 
 const QString kHintTitle = QStringLiteral("提示");
+
+// Keeps the EEPROM read before a write that may have erased it beside the working copies, and
+// says where, or why not.
+QString SaveEepromBackup(const QString& dataFolder, const QByteArray& bytes) {
+    const QString path = EepromBackupPath(dataFolder, QDateTime::currentDateTime());
+    if (const WriteOutcome written = WriteFileAtomically(path, bytes); !written.ok())
+        return QStringLiteral("芯片的 EEPROM 可能已被擦除，写入前读出的内容未能保存到 %1：%2。")
+            .arg(path, WriteFailureText(written));
+    return QStringLiteral(
+               "芯片的 EEPROM 可能已被擦除：写入前读出的 EEPROM 内容已保存到 %1，"
+               "可载入该文件后用“写EEPROM”写回。")
+        .arg(path);
+}
 
 QString FolderOf(const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
@@ -104,26 +119,79 @@ OperationCommands::Memory OperationCommands::EepromMemory() {
             .notLoadedText = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
 }
 
+ImageFormat OperationCommands::FormatOf(const Memory& memory, const QString& image) const {
+    const bool rawCopy =
+        image == memory.slot.WorkingCopyPath() && context_.session.image(memory.which).rawBinary;
+    return rawCopy ? ImageFormat::Raw : ImageFormat::Detect;
+}
+
+bool OperationCommands::EesaveKnownProgrammed() const {
+    return eesave_ && eesave_().value_or(false);
+}
+
+bool OperationCommands::KeepsEeprom() const {
+    // When nothing read from the chip is known, the EEPROM is kept: the read costs a moment,
+    // an erased EEPROM cannot be had back.
+    return context_.session.options().keepEeprom && context_.session.chip().eepromSize > 0 &&
+           !EesaveKnownProgrammed();
+}
+
+void OperationCommands::RequestKeepingEeprom(
+    int startLogNumber, std::function<CommandPart(const CommandPart&)> makeWrite,
+    RunCompletion done) {
+    auto keeping = std::make_shared<EepromKeeping>(context_.session.chip().eepromSize);
+    if (const QString problem = keeping->Problem(); !problem.isEmpty()) {
+        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        return;
+    }
+    // "写FALSH......保留EEPROM......完成！": the operation, then what it does first.
+    context_.log.LogMessage(startLogNumber);
+    const QString dataFolder = context_.session.dataFolder();
+    runner_.RequestLockedRun(
+        KeepingEepromSequence(keeping, std::move(makeWrite)), kLogKeepingEeprom,
+        [this, keeping, dataFolder, done = std::move(done)](const RunOutcome& outcome) {
+            // The write that erases the chip did not end well: what was read is all there is.
+            if (keeping->eraseStarted() && RunLogNumber(outcome) != kLogDone)
+                runner_.ShowNote(SaveEepromBackup(dataFolder, keeping->bytes()));
+            if (done) done(outcome);
+        });
+}
+
 void OperationCommands::Write(const Memory& memory) {
     context_.session.NoteMemoryUsed(memory.which);
+    CommandPart write;
+    RunCompletion done;
     // Edits not saved to any file are what the user means to program.
     if (context_.session.buffer(memory.which).isModified()) {
         const std::optional<EditedImageFile> edited = WriteEditedImage(context_, memory.which);
         if (!edited) return;
-        runner_.RequestLockedRun(memory.writePart(edited->path), memory.writeLogNumber,
-                                 NotingVerify(context_.session, {edited->folder}));
+        write = memory.writePart(edited->path, FormatOf(memory, edited->path));
+        done = NotingVerify(context_.session, {edited->folder});
+    } else {
+        const QString workingCopy = memory.slot.WorkingCopyPath();
+        // The chip gets the file the slot shows, checked: not an older copy, not a failed one.
+        if (!memory.slot.ReadyForWrite()) return;
+        write = memory.writePart(workingCopy, FormatOf(memory, workingCopy));
+        done = NotingVerify(context_.session);
+    }
+    // avrdude erases the whole chip before a FLASH write.
+    if (memory.which == avrpilot::Memory::Flash && KeepsEeprom()) {
+        RequestKeepingEeprom(
+            memory.writeLogNumber,
+            [write](const CommandPart& writeBack) { return write + writeBack; }, std::move(done));
         return;
     }
-    const QString workingCopy = memory.slot.WorkingCopyPath();
-    // The chip gets the file the slot shows, checked: not an older copy, not a failed one.
-    if (!memory.slot.ReadyForWrite()) return;
-    runner_.RequestLockedRun(memory.writePart(workingCopy), memory.writeLogNumber,
-                             NotingVerify(context_.session));
+    runner_.RequestLockedRun(write, memory.writeLogNumber, std::move(done));
 }
 
 std::optional<QString> OperationCommands::VerifyImage(
     const Memory& memory, std::vector<std::shared_ptr<ReadFolder>>& kept) {
-    if (!context_.session.buffer(memory.which).isModified()) return memory.pathBox->currentText();
+    if (!context_.session.buffer(memory.which).isModified()) {
+        const QString path = memory.pathBox->currentText();
+        // avrdude would compare the chip with nothing, or with a file the load refuses.
+        if (!memory.slot.CheckBeforeVerify(path)) return std::nullopt;
+        return path;
+    }
     // An edited image is compared with what a write of it programmed, not with its file.
     const std::optional<EditedImageFile> edited = WriteEditedImage(context_, memory.which);
     if (!edited) return std::nullopt;
@@ -136,7 +204,8 @@ void OperationCommands::Verify(const Memory& memory) {
     std::vector<std::shared_ptr<ReadFolder>> kept;
     const std::optional<QString> image = VerifyImage(memory, kept);
     if (!image) return;
-    runner_.RequestLockedRun(memory.verifyPart(*image), memory.verifyLogNumber,
+    runner_.RequestLockedRun(memory.verifyPart(*image, ImageFormatOfPath(*image)),
+                             memory.verifyLogNumber,
                              NotingVerify(context_.session, std::move(kept)));
 }
 
@@ -152,7 +221,8 @@ void OperationCommands::Read(const Memory& memory) {
     }
     context_.session.NoteMemoryUsed(memory.which);
     const QString path = memory.pathBox->currentText();
-    RunSequence sequence(memory.readPart(path));
+    // A .bin file gets the bytes themselves, so that it loads back as what the chip holds.
+    RunSequence sequence(memory.readPart(path, ReadFormatOfPath(path)));
     // What the chip holds goes into the buffer too, once avrdude has written the file.
     sequence.Then([&session = context_.session, which = memory.which, path] {
         return FillBufferFromChipRead(session, which, path);
@@ -182,7 +252,20 @@ void OperationCommands::OnWriteEepromClicked() { Write(EepromMemory()); }
 void OperationCommands::OnReadEepromClicked() { Read(EepromMemory()); }
 void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
 
-void OperationCommands::OnEraseClicked() { runner_.RequestRun(ErasePart()); }
+void OperationCommands::OnEraseClicked() {
+    const QString text = EesaveKnownProgrammed()
+                             ? QStringLiteral(
+                                   "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
+                                   "从芯片读出的 EESAVE 为已编程，EEPROM 保留。\r\n"
+                                   "熔丝位不变。确定要擦除吗？")
+                             : QStringLiteral(
+                                   "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
+                                   "熔丝位不变。确定要擦除吗？");
+    if (context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) !=
+        kAnswerOk)
+        return;
+    runner_.RequestLockedRun(ErasePart(), kLogErasing);
+}
 
 std::optional<QString> OperationCommands::AutoProgramImage(
     const Memory& memory, std::vector<std::shared_ptr<ReadFolder>>& kept) {
@@ -268,11 +351,13 @@ void OperationCommands::OnAutoProgramClicked() {
         const std::optional<QString> image = AutoProgramImage(FlashMemory(), kept);
         if (!image) return;
         inputs.flashImage = *image;
+        inputs.flashFormat = FormatOf(FlashMemory(), *image);
     }
     if (NeedsEepromImage(steps)) {
         const std::optional<QString> image = AutoProgramImage(EepromMemory(), kept);
         if (!image) return;
         inputs.eepromImage = *image;
+        inputs.eepromFormat = FormatOf(EepromMemory(), *image);
     }
     if (!AnyStepChosen(steps)) {
         context_.services.messageBox(QStringLiteral("你还未选择编程选项，\r\n操作终止！"),
@@ -294,6 +379,19 @@ void OperationCommands::OnAutoProgramClicked() {
         noteVerify(outcome);
         if (outcome.succeeded() && fusesWritten) fusesWritten();
     };
+    // A sequence that erases the chip and writes the FLASH but no EEPROM image takes the
+    // EEPROM through it. It never opens with the blank check: that one turns the erase off.
+    if (steps.writeFlash && !steps.writeEeprom && ErasesChip(steps) && KeepsEeprom()) {
+        RequestKeepingEeprom(
+            kLogAutoProgram,
+            [steps, inputs](const CommandPart& writeBack) {
+                AutoProgramInputs withWriteBack = inputs;
+                withWriteBack.eepromWriteBack = writeBack;
+                return AutoProgramPart(steps, withWriteBack);
+            },
+            std::move(done));
+        return;
+    }
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
@@ -307,18 +405,22 @@ void OperationCommands::OnAutoProgramClicked() {
 void OperationCommands::OnVerifyAllClicked() {
     CommandPart operationPart;
     std::vector<std::shared_ptr<ReadFolder>> kept;
+    std::vector<int> logNumbers;
     for (const Memory& memory : {FlashMemory(), EepromMemory()}) {
         // A used size of 0 means no image of this memory is loaded.
         if (memory.stats.used == 0) continue;
         const std::optional<QString> image = VerifyImage(memory, kept);
         if (!image) return;
-        operationPart += memory.verifyPart(*image);
+        operationPart += memory.verifyPart(*image, ImageFormatOfPath(*image));
+        logNumbers.push_back(memory.verifyLogNumber);
     }
     if (operationPart.isEmpty()) {
         context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);
         return;
     }
-    runner_.RequestLockedRun(operationPart, kLogVerifyingFlash,
+    // "校验FALSH文件......校验EEPROM文件......完成！" when both are compared.
+    for (size_t i = 0; i + 1 < logNumbers.size(); ++i) context_.log.LogMessage(logNumbers[i]);
+    runner_.RequestLockedRun(operationPart, logNumbers.back(),
                              NotingVerify(context_.session, std::move(kept)));
 }
 

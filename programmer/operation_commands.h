@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "run/auto_program.h"
+#include "run/run_outcome.h"
 #include "shell/app_context.h"
 
 class QComboBox;
@@ -46,6 +48,10 @@ public:
     // Where auto program takes the fuse and lock bytes from: the fuse window, which lives
     // above this library; without one, 配置熔丝 and 加密 refuse to run.
     void SetFuseBytesSource(FuseBytesSource source) { fuseBytes_ = std::move(source); }
+    // Whether the fuse bytes read from the chip have EESAVE programmed; nothing when unknown.
+    // Without one nothing is known, and a FLASH write keeps the EEPROM itself.
+    using EesaveLookup = std::function<std::optional<bool>()>;
+    void SetEesaveLookup(EesaveLookup lookup) { eesave_ = std::move(lookup); }
 
 private:
     struct Memory;
@@ -72,6 +78,18 @@ private:
     // the user cancelled one or the bytes are not to be had.
     bool TakeFuseBytes(const AutoProgramSteps& steps, AutoProgramInputs& inputs,
                        std::function<void()>& written);
+    // Whether the chip is known to keep its EEPROM through an erase (EESAVE read programmed).
+    bool EesaveKnownProgrammed() const;
+    // Whether a write that erases the chip is to read the EEPROM first and write it back.
+    bool KeepsEeprom() const;
+    // Requests a write that erases the chip, keeping the EEPROM: startLogNumber is logged at
+    // once, "保留EEPROM......" and the outcome around the runs. makeWrite gets the write-back.
+    void RequestKeepingEeprom(int startLogNumber,
+                              std::function<CommandPart(const CommandPart& writeBack)> makeWrite,
+                              RunCompletion done = {});
+    // The format avrdude is to read image (the slot's working copy or an edited buffer's
+    // file) in: raw for the working copy of a .bin file, detected for any other.
+    ImageFormat FormatOf(const Memory& memory, const QString& image) const;
 
     AppContext& context_;
     RunScheduler& runner_;
@@ -80,6 +98,7 @@ private:
     QComboBox* flashPathBox_;
     QComboBox* eepromPathBox_;
     FuseBytesSource fuseBytes_;
+    EesaveLookup eesave_;
 };
 
 }  // namespace avrpilot

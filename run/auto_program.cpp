@@ -32,16 +32,22 @@ bool AnyStepChosen(const AutoProgramSteps& s) {
 bool NeedsFlashImage(const AutoProgramSteps& s) { return s.writeFlash || s.verifyFlash; }
 bool NeedsEepromImage(const AutoProgramSteps& s) { return s.writeEeprom || s.verifyEeprom; }
 bool BlankCheckComesFirst(const AutoProgramSteps& s) { return s.blankCheck && !s.erase; }
+bool ErasesChip(const AutoProgramSteps& s) {
+    return s.erase || (s.writeFlash && !BlankCheckComesFirst(s));
+}
 
 CommandPart AutoProgramPart(const AutoProgramSteps& s, const AutoProgramInputs& in) {
     CommandPart part;
     if (s.erase) part += AutoEraseItem();
     if (BlankCheckComesFirst(s) && s.writeFlash) part += NoAutoEraseItem();
     if (s.blankCheck) part += VerifyFlashPart(in.blankImage);
-    if (s.writeFlash) part += WriteFlashPart(in.flashImage);
-    if (s.verifyFlash) part += VerifyFlashPart(in.flashImage);
-    if (s.writeEeprom) part += WriteEepromPart(in.eepromImage);
-    if (s.verifyEeprom) part += VerifyEepromPart(in.eepromImage);
+    if (s.writeFlash) part += WriteFlashPart(in.flashImage, in.flashFormat);
+    if (s.verifyFlash) part += VerifyFlashPart(in.flashImage, in.flashFormat);
+    if (s.writeEeprom)
+        part += WriteEepromPart(in.eepromImage, in.eepromFormat);
+    else
+        part += in.eepromWriteBack;
+    if (s.verifyEeprom) part += VerifyEepromPart(in.eepromImage, in.eepromFormat);
     if (s.fuses) part += in.fuseItems;
     if (s.lock) part += FuseWriteItem(QStringLiteral("lock"), in.lockHex);
     return part;

@@ -30,6 +30,11 @@ struct AutoProgramInputs {
     QString blankImage;
     CommandPart fuseItems;
     QString lockHex;
+    ImageFormat flashFormat = ImageFormat::Detect;  // of the working copies
+    ImageFormat eepromFormat = ImageFormat::Detect;
+    // The EEPROM read before the erase, written back where an EEPROM image would be written;
+    // only when no EEPROM image is.
+    CommandPart eepromWriteBack;
 };
 
 bool AnyStepChosen(const AutoProgramSteps& steps);
@@ -37,12 +42,15 @@ bool NeedsFlashImage(const AutoProgramSteps& steps);
 bool NeedsEepromImage(const AutoProgramSteps& steps);
 // The blank check is the first thing the chip sees when nothing erases it before.
 bool BlankCheckComesFirst(const AutoProgramSteps& steps);
+// Whether the sequence erases the chip: asked to, or by avrdude before a FLASH write that the
+// blank check has not turned that off for.
+bool ErasesChip(const AutoProgramSteps& steps);
 
-// The operation part, in the order erase, blank check, FLASH write, FLASH verify, EEPROM write,
-// EEPROM verify, fuse bytes, lock byte. avrdude erases the chip before any item when a FLASH
-// write is among them, which would make a blank check without erase always pass: then the
-// part also turns that automatic erase off (-D), which is safe because a FLASH that passed the
-// check is blank.
+// The operation part, in the order erase, blank check, FLASH write, FLASH verify, EEPROM write
+// (or the write-back of the EEPROM kept), EEPROM verify, fuse bytes, lock byte. avrdude erases the
+// chip before any item when a FLASH write is among them, which would make a blank check without
+// erase always pass: then the part also turns that automatic erase off (-D), which is safe because
+// a FLASH that passed the check is blank.
 CommandPart AutoProgramPart(const AutoProgramSteps& steps, const AutoProgramInputs& inputs);
 
 // The lock byte auto program writes: the saved byte as it is when it programs any lock bit

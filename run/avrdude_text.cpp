@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace avrpilot {
 
@@ -82,19 +83,59 @@ QString SerialHint(const QString& output, const HintContext& context) {
         .arg(shown, reason);
 }
 
-QString SignatureHint(const QString& output, const HintContext& context) {
+// What the output says of a signature that differs from the selected part's: the chip
+// selected, the signature read and the catalogue's chips that have it. Nothing when no chip
+// answered: a signature of all zeros or all ones is no other chip.
+struct SignatureMismatch {
+    QString wanted;
+    QString signature;
+    ChipLookup chips;
+};
+std::optional<SignatureMismatch> FindSignatureMismatch(const QString& output,
+                                                       const HintContext& context) {
     static const QRegularExpression expected(QStringLiteral("expected signature for (\\S+) is"));
     const QString wanted = Capture(output, expected);
-    if (wanted.isEmpty()) return {};
+    if (wanted.isEmpty() || ShowsNoChipSignature(output)) return std::nullopt;
     static const QRegularExpression read(kSettledSignature.arg(QStringLiteral("[0-9a-fA-F]{6}")));
     const QString signature = QStringLiteral("0x") + Capture(output, read).toUpper();
-    const QStringList chips =
-        context.chipsWithSignature ? context.chipsWithSignature(signature) : QStringList();
-    if (chips.isEmpty())
-        return QStringLiteral("芯片签名 %1 与所选的 %2 不符：请检查芯片型号")
-            .arg(signature, wanted);
-    return QStringLiteral("芯片签名 %1 与所选的 %2 不符，这是 %3：请选择该芯片型号")
-        .arg(signature, wanted, chips.join(QStringLiteral("、")));
+    ChipLookup chips;
+    if (context.chipsWithSignature) chips = context.chipsWithSignature(signature);
+    return SignatureMismatch{wanted, signature, chips};
+}
+
+// "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P", and the kinds not searched.
+QString MismatchText(const SignatureMismatch& mismatch, const QString& whatToDo,
+                     const QString& whatToDoForKnown) {
+    QString text =
+        QStringLiteral("芯片签名 %1 与所选的 %2 不符").arg(mismatch.signature, mismatch.wanted);
+    if (mismatch.chips.models.isEmpty())
+        text += whatToDo;
+    else
+        text += QStringLiteral("，这是 %1").arg(mismatch.chips.models.join(QStringLiteral("、"))) +
+                whatToDoForKnown;
+    if (const QString note = UnreadableKindsNote(mismatch.chips.unreadableKinds); !note.isEmpty())
+        text += u'\n' + note;
+    return text;
+}
+
+QString SignatureHint(const QString& output, const HintContext& context) {
+    const std::optional<SignatureMismatch> mismatch = FindSignatureMismatch(output, context);
+    if (!mismatch) return {};
+    return MismatchText(*mismatch, QStringLiteral("：请检查芯片型号"),
+                        QStringLiteral("：请选择该芯片型号"));
+}
+
+// avrdude 7.1: "avrdude ioerror() OS error: file X is not readable: reason", the name empty
+// when the item named none.
+QString UnreadableFileHint(const QString& output) {
+    static const QRegularExpression unreadable(
+        QStringLiteral("file (.*) is not readable: ([^\\n]*)"));
+    const QRegularExpressionMatch match = unreadable.match(output);
+    if (!match.hasMatch()) return {};
+    const QString name = match.captured(1).trimmed();
+    if (name.isEmpty()) return QStringLiteral("没有给出文件：请先载入或选择文件");
+    return QStringLiteral("文件 %1 不能读取（%2）：请检查文件路径")
+        .arg(name, match.captured(2).trimmed());
 }
 
 QString VerifyHint(const QString& output) {
@@ -108,7 +149,6 @@ QString VerifyHint(const QString& output) {
 
 }  // namespace
 
-// A signature of all zeros or all ones that avrdude settled on: no chip answered.
 bool ShowsNoChipSignature(const QString& output) {
     static const QRegularExpression blank(kSettledSignature.arg(QStringLiteral("000000|ffffff")),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -163,6 +203,8 @@ std::optional<VerifyMismatchText> FirstVerifyMismatch(const QString& output) {
 }
 
 int RunLogNumber(const RunOutcome& outcome) {
+    // The user ended it: whatever avrdude had printed by then is no outcome of its own.
+    if (outcome.end == RunEnd::Cancelled) return kLogCancelled;
     // With -F (chip detection) avrdude goes on after a signature of no chip and exits 0.
     if (outcome.succeeded()) return ShowsNoChipSignature(outcome.output) ? kLogProgrammingModeFailed : kLogDone;
     if (outcome.started() && ShowsProgrammingModeFailure(outcome.output))
@@ -193,8 +235,10 @@ QString OutcomeLine(const RunOutcome& outcome) {
 }
 
 QString RunHint(const RunOutcome& outcome, const HintContext& context) {
-    if (outcome.succeeded() || !outcome.started()) return {};
+    if (!outcome.started()) return {};
     const QString& output = outcome.output;
+    if (outcome.succeeded() && !ShowsNoChipSignature(output)) return {};
+    if (outcome.stalled) return StallHint();
     // Found and not opened: usbasp and usbtiny say "cannot open USB device", avrisp2 "cannot
     // open device" before it says it found none.
     if (Has(output, "cannot open USB device") || Has(output, "cannot open device: ") ||
@@ -215,9 +259,43 @@ QString RunHint(const RunOutcome& outcome, const HintContext& context) {
         return QStringLiteral(
             "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”");
     if (const QString verify = VerifyHint(output); !verify.isEmpty()) return verify;
+    if (const QString file = UnreadableFileHint(output); !file.isEmpty()) return file;
     if (Has(output, "programmer is not responding"))
         return QStringLiteral("编程器无应答：请检查编程器端口和编程器型号");
     return {};
+}
+
+QString SignatureSkippedNote(const QString& output, const HintContext& context) {
+    QString note = QStringLiteral("未勾选“校验芯片ID码”：avrdude 带 -F 运行，没有核对芯片签名");
+    const std::optional<SignatureMismatch> mismatch = FindSignatureMismatch(output, context);
+    if (!mismatch) return note;
+    return note + QStringLiteral("；") +
+           MismatchText(*mismatch, QStringLiteral("，操作已照常进行"),
+                        QStringLiteral("，操作已照常进行"));
+}
+
+QString UnreadableKindsNote(const QStringList& kinds) {
+    if (kinds.isEmpty()) return {};
+    return QStringLiteral("器件库中芯片种类“%1”的芯片表不能读取，未在其中查找")
+        .arg(kinds.join(QStringLiteral("”、“")));
+}
+
+bool IsNoAnswerLine(QStringView line) {
+    return line.contains(QLatin1String("not responding")) ||
+           line.contains(QLatin1String("timeout"), Qt::CaseInsensitive) ||
+           line.contains(QLatin1String("not in sync"));
+}
+
+QString StallText(int silentSeconds) {
+    return QStringLiteral(
+               "avrdude 已有 %1 秒没有进展，可能已停止响应：编程器与电脑或芯片的连接可能已断开，"
+               "或编程器已死机。请按“取消”结束本次操作，检查连接后再试。")
+        .arg(silentSeconds);
+}
+
+QString StallHint() {
+    return QStringLiteral(
+        "avrdude 停止响应：请检查编程器与电脑、芯片的连接和电源，重新插上编程器后再试");
 }
 
 bool ProgressMarks::Feed(const QString& piece) {
@@ -233,6 +311,7 @@ bool ProgressMarks::Feed(const QString& piece) {
             while (at < text.size() && text[at] == u'#') {
                 ++at;
                 ++marks_;
+                ++advances_;
             }
             percent_ = std::min(100, 2 * marks_);
             if (at < text.size()) inMarks_ = false;
@@ -246,6 +325,8 @@ bool ProgressMarks::Feed(const QString& piece) {
         const QStringView candidate = QStringView(text).mid(header, kReading.size());
         if (candidate != kReading && candidate != kWriting) continue;
         inMarks_ = true;
+        phaseBegun_ = true;
+        ++advances_;
         marks_ = 0;
         percent_ = 0;
     }

@@ -42,23 +42,50 @@ std::optional<VerifyMismatchText> FirstVerifyMismatch(const QString& output);
 // The log's message number for a finished run: 1 "完成！" only for a run that started, ended
 // by itself and exited with code 0, unless it settled on a signature of no chip (possible only
 // with -F); 20 when the chip did not enter programming mode; 17
-// "器件不空！" when the blank check found data; 2 for every other failure (non-zero exit,
-// crash, 取消, not started, refused).
+// "器件不空！" when the blank check found data; 24 "已取消！" for a run ended by 取消; 2 for every
+// other failure (non-zero exit, crash, not started, refused).
 int RunLogNumber(const RunOutcome& outcome);
 
 // The line the output window shows under avrdude's last line: "avrdude 已结束（退出码 0）",
 // "avrdude 失败（退出码 1）", "已取消", "avrdude 无法启动" and the like.
 QString OutcomeLine(const RunOutcome& outcome);
 
+// The catalogue's chips that have a signature, and the chip kinds whose tables could not be
+// read for it.
+struct ChipLookup {
+    QStringList models;
+    QStringList unreadableKinds;
+};
+
 struct HintContext {
-    // Names the catalogue's chips whose signature text (as "0x1E950F") is the one given.
-    std::function<QStringList(const QString& signature)> chipsWithSignature;
+    // The catalogue's chips whose signature text (as "0x1E950F") is the one given.
+    std::function<ChipLookup(const QString& signature)> chipsWithSignature;
     bool onLinux = true;  // name the udev rule and the dialout group
 };
 
 // One short Chinese hint on what to do after a failed run, for the failures a user meets
-// most; empty for a good run or a failure without one.
+// most; empty for a good run or a failure without one. A run that settled on a signature of
+// no chip (possible with -F) has failed, whatever avrdude's exit code.
 QString RunHint(const RunOutcome& outcome, const HintContext& context);
+
+// The line said of a run that -F let go on whatever the chip's signature: that the check was
+// skipped, and the chip that answered when it is not the one selected.
+QString SignatureSkippedNote(const QString& output, const HintContext& context);
+
+// The line that names the chip kinds whose tables could not be searched; empty for none.
+QString UnreadableKindsNote(const QStringList& kinds);
+
+// A signature of all zeros or all ones that avrdude settled on: no chip answered.
+bool ShowsNoChipSignature(const QString& output);
+
+// The words avrdude 7.1 repeats while the programmer or the line does not answer ("programmer
+// is not responding", "timeout", "not in sync"): such a line is no sign of progress.
+bool IsNoAnswerLine(QStringView line);
+
+// What the output window says of an avrdude that has printed nothing else for silentSeconds,
+// and what the hint of such a run, cancelled or ended, says.
+QString StallText(int silentSeconds);
+QString StallHint();
 
 // Follows avrdude's progress marks: "Reading | " or "Writing | " starts a phase at 0, every
 // "#" after it adds 2 %. Text may arrive in any pieces; a mark split between two pieces
@@ -68,12 +95,19 @@ public:
     // Takes the next piece of output; returns true when the share of the phase changed.
     bool Feed(const QString& piece);
     int percent() const { return percent_; }
+    // A phase has begun and not reached 100 %: avrdude closes the bar of a phase it could not
+    // finish at its share so far and stays in that read or write.
+    bool inPhase() const { return phaseBegun_ && percent_ < 100; }
+    // Phase headers and marks seen so far: grows with every sign of progress.
+    qint64 advances() const { return advances_; }
 
 private:
     QString recent_;  // the end of the text so far, long enough to hold a phase header
     bool inMarks_ = false;
+    bool phaseBegun_ = false;
     int marks_ = 0;
     int percent_ = 0;
+    qint64 advances_ = 0;
 };
 
 }  // namespace avrpilot

@@ -4,11 +4,14 @@
 #include <QProcess>
 #include <algorithm>
 
+#include "session/raw_binary.h"
+
 namespace avrpilot {
 
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
+const QString kForce = QStringLiteral("-F");
 
 QString Quoted(const QString& text) { return kQuote + text + kQuote; }
 
@@ -17,8 +20,8 @@ QString InRunFolder(const QString& runFolder, const QString& name) {
 }
 
 // " -U memory:op:"path":f " in 命令行; "-U", "memory:op:path:f" for avrdude.
-CommandPart MemoryItem(const QString& memoryAndOperation, const QString& path, QChar format) {
-    const QString suffix = QLatin1Char(':') + format;
+CommandPart MemoryItem(const QString& memoryAndOperation, const QString& path, ImageFormat format) {
+    const QString suffix = QStringLiteral(":") + QLatin1Char(char(format));
     return {{QStringLiteral("-U"), memoryAndOperation + path + suffix},
             QStringLiteral(" -U ") + memoryAndOperation + Quoted(path) + suffix +
                 QLatin1Char(' ')};
@@ -74,8 +77,15 @@ QString AvrdudeProgramPath(const QString& runFolder) {
 
 CommandValues CommandValuesOf(const Session& session) {
     const ProgrammerChoice& programmer = session.programmer();
-    return {session.runFolder(),    session.chip().code, programmer.port, programmer.name,
-            programmer.speedOption, programmer.speed,    programmer.baud, programmer.extraOptions};
+    return {session.runFolder(),
+            session.chip().code,
+            programmer.port,
+            programmer.name,
+            programmer.speedOption,
+            programmer.speed,
+            programmer.baud,
+            programmer.extraOptions,
+            !session.options().checkSignature};
 }
 
 CommandPart CommandPrefix(const CommandValues& values) {
@@ -89,12 +99,16 @@ CommandPart CommandPrefix(const CommandValues& values) {
         prefix += Option(values.speedOption, values.speedText);
     if (!values.baudText.isEmpty()) prefix += Option(QStringLiteral("-b"), values.baudText);
     prefix += ExtraOptionsPart(values.extraOptions);
+    if (values.skipSignatureCheck) prefix += CommandPart{{kForce}, QLatin1Char(' ') + kForce};
     return prefix + CommandPart{{QStringLiteral("-v")}, QStringLiteral(" -v ")};
 }
 
 AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& operationPart) {
-    const CommandPart whole = CommandPrefix(values) + operationPart;
-    return {AvrdudeProgramPath(values.runFolder), whole.arguments, whole.text};
+    CommandValues used = values;
+    if (operationPart.arguments.contains(kForce)) used.skipSignatureCheck = false;
+    const CommandPart whole = CommandPrefix(used) + operationPart;
+    return {AvrdudeProgramPath(values.runFolder), whole.arguments, whole.text,
+            used.skipSignatureCheck};
 }
 
 QString CommandValuesProblem(const CommandValues& values) {
@@ -166,28 +180,36 @@ QString ExtraOptionsProblem(const QString& text) {
     return {};
 }
 
-CommandPart WriteFlashPart(const QString& workingCopy) {
-    return MemoryItem(QStringLiteral("flash:w:"), QDir::toNativeSeparators(workingCopy), u'a');
+ImageFormat ImageFormatOfPath(const QString& path) {
+    return IsRawBinaryPath(path) ? ImageFormat::Raw : ImageFormat::Detect;
 }
 
-CommandPart ReadFlashPart(const QString& path) {
-    return MemoryItem(QStringLiteral("flash:r:"), path, u'i');
+ImageFormat ReadFormatOfPath(const QString& path) {
+    return ImageFormatOfPath(path) == ImageFormat::Raw ? ImageFormat::Raw : ImageFormat::IntelHex;
 }
 
-CommandPart VerifyFlashPart(const QString& path) {
-    return MemoryItem(QStringLiteral("flash:v:"), path, u'a');
+CommandPart WriteFlashPart(const QString& workingCopy, ImageFormat format) {
+    return MemoryItem(QStringLiteral("flash:w:"), QDir::toNativeSeparators(workingCopy), format);
 }
 
-CommandPart WriteEepromPart(const QString& workingCopy) {
-    return MemoryItem(QStringLiteral("eeprom:w:"), QDir::toNativeSeparators(workingCopy), u'a');
+CommandPart ReadFlashPart(const QString& path, ImageFormat format) {
+    return MemoryItem(QStringLiteral("flash:r:"), path, format);
 }
 
-CommandPart ReadEepromPart(const QString& path) {
-    return MemoryItem(QStringLiteral("eeprom:r:"), path, u'i');
+CommandPart VerifyFlashPart(const QString& path, ImageFormat format) {
+    return MemoryItem(QStringLiteral("flash:v:"), path, format);
 }
 
-CommandPart VerifyEepromPart(const QString& path) {
-    return MemoryItem(QStringLiteral("eeprom:v:"), path, u'a');
+CommandPart WriteEepromPart(const QString& workingCopy, ImageFormat format) {
+    return MemoryItem(QStringLiteral("eeprom:w:"), QDir::toNativeSeparators(workingCopy), format);
+}
+
+CommandPart ReadEepromPart(const QString& path, ImageFormat format) {
+    return MemoryItem(QStringLiteral("eeprom:r:"), path, format);
+}
+
+CommandPart VerifyEepromPart(const QString& path, ImageFormat format) {
+    return MemoryItem(QStringLiteral("eeprom:v:"), path, format);
 }
 
 CommandPart ErasePart() { return {{QStringLiteral("-e")}, QStringLiteral("   -e")}; }
@@ -202,11 +224,12 @@ CommandPart FuseWriteItem(const QString& memory, const QString& hexText) {
 }
 
 CommandPart ReadMemoryItem(const QString& memory, const QString& path) {
-    return MemoryItem(memory + QStringLiteral(":r:"), QDir::toNativeSeparators(path), u'h');
+    return MemoryItem(memory + QStringLiteral(":r:"), QDir::toNativeSeparators(path),
+                      ImageFormat::HexBytes);
 }
 
 CommandPart SignatureReadPart(const QString& path) {
-    return CommandPart{{QStringLiteral("-F")}, QStringLiteral(" -F")} +
+    return CommandPart{{kForce}, QLatin1Char(' ') + kForce} +
            ReadMemoryItem(QStringLiteral("signature"), path);
 }
 

@@ -17,6 +17,8 @@ struct CommandValues {
     QString speedText;
     QString baudText{};      // -b beside a speed list that sets the ISP clock; empty: none
     QString extraOptions{};  // the user's further avrdude options as typed; empty: none
+    // 校验芯片ID码 unticked: avrdude goes on whatever signature the chip answers (-F).
+    bool skipSignatureCheck = false;
 };
 
 // The values as the session holds them.
@@ -44,6 +46,8 @@ struct AvrdudeCommand {
     QString program;
     QStringList arguments;
     QString text;
+    // -F came from 校验芯片ID码 being unticked, not from the operation itself.
+    bool signatureCheckSkipped = false;
 };
 
 // The avrdude executable, as the user sees it in 命令行.
@@ -51,10 +55,12 @@ QString AvrdudeProgramPath(const QString& runFolder);
 
 // The quoted program path, then " -p ", " -P ", " -c " with their values, the speed option and
 // its value when both are there, " -b " and the baud rate when there is one, the user's further
-// options, and " -v ": each value one argument of its own.
+// options, " -F" when the signature check is skipped, and " -v ": each value one argument of its
+// own.
 CommandPart CommandPrefix(const CommandValues& values);
 
-// The whole command: CommandPrefix followed by the operation part exactly as it stands.
+// The whole command: CommandPrefix followed by the operation part exactly as it stands; an
+// operation part that passes -F itself (the chip detection) gets it once.
 AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& operationPart);
 
 // Empty when every catalogue value can stand as the one argument it becomes; otherwise the
@@ -71,15 +77,27 @@ QStringList ExtraOptionArguments(const QString& text);
 // as are -? (which only prints the usage), options avrdude 7.1 does not have, an option whose
 // value is missing (it would take the program's next argument) and words that are no option.
 QString ExtraOptionsProblem(const QString& text);
+// The format letter of a -U item: how avrdude reads or writes the image file.
+enum class ImageFormat : char {
+    Detect = 'a',  // avrdude finds it out from the file (Intel HEX, S-record, ELF)
+    IntelHex = 'i',
+    Raw = 'r',       // the bytes themselves, from address 0
+    HexBytes = 'h',  // "0x1e,0x95,0xf": the values the program reads from the chip
+};
+
+// What a file holds by its name: a .bin file (any letter case) is a raw binary image; every
+// other name is left for avrdude to detect. A read writes Intel HEX into any name but .bin.
+ImageFormat ImageFormatOfPath(const QString& path);
+ImageFormat ReadFormatOfPath(const QString& path);
 
 // The operation parts; each item's text begins with a space and the -U items end with one.
 // Writes program the slot's working copy, reads and verifies use the path the user chose.
-CommandPart WriteFlashPart(const QString& workingCopy);
-CommandPart ReadFlashPart(const QString& path);
-CommandPart VerifyFlashPart(const QString& path);
-CommandPart WriteEepromPart(const QString& workingCopy);
-CommandPart ReadEepromPart(const QString& path);
-CommandPart VerifyEepromPart(const QString& path);
+CommandPart WriteFlashPart(const QString& workingCopy, ImageFormat format = ImageFormat::Detect);
+CommandPart ReadFlashPart(const QString& path, ImageFormat format = ImageFormat::IntelHex);
+CommandPart VerifyFlashPart(const QString& path, ImageFormat format = ImageFormat::Detect);
+CommandPart WriteEepromPart(const QString& workingCopy, ImageFormat format = ImageFormat::Detect);
+CommandPart ReadEepromPart(const QString& path, ImageFormat format = ImageFormat::IntelHex);
+CommandPart VerifyEepromPart(const QString& path, ImageFormat format = ImageFormat::Detect);
 CommandPart ErasePart();
 CommandPart AutoEraseItem();
 // Turns off the erase avrdude does on its own before a FLASH write.

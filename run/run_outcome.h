@@ -21,6 +21,7 @@ struct RunOutcome {
     int exitCode = -1;  // meaningful for Exited only
     QString output;     // avrdude's output, standard error merged, as shown
     QString problem;    // Refused and StepFailed: what was wrong, in the user's words
+    bool stalled = false;  // avrdude had stopped getting anywhere before it ended
 
     bool started() const {
         return end == RunEnd::Exited || end == RunEnd::Crashed || end == RunEnd::Cancelled ||

@@ -97,6 +97,7 @@ QString FormatRunRecord(const RunRecordEntry& entry) {
                    entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                    QStringLiteral(" ====\n") + entry.commandLine + u'\n' + entry.output;
     if (!text.endsWith(u'\n')) text += u'\n';
+    for (const QString& note : entry.notes) text += note + u'\n';
     text += entry.outcomeLine + u'\n';
     if (!entry.hint.isEmpty()) text += entry.hint + u'\n';
     return text + u'\n';

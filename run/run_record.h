@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "settings/atomic_file.h"
 
@@ -32,6 +33,7 @@ struct RunRecordEntry {
     QString output;
     QString outcomeLine;
     QString hint;
+    QStringList notes;  // what the program saw during the run (avrdude stopped answering)
 };
 
 // avrdude.log lies beside program.ini, wherever that is kept.

@@ -1,6 +1,9 @@
 #include "run/run_scheduler.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <memory>
 
 #include "run/avrdude_run.h"
 #include "run/run_record.h"
@@ -34,12 +37,47 @@ struct RunScheduler::Operation {
     AvrdudeRun* run = nullptr;  // deleted later: it may be inside one of its own signals
     ProgressMarks marks;
     RunOutcome last;  // of the last run that ended
+    QString stallNote;  // of the running avrdude, once it has been seen stalled
+    bool stallShown = false;
 };
 
+namespace {
+
+// The clock the stall watch measures with unless told otherwise.
+StallWatch::Clock SteadyClock() {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    return [started] { return started->elapsed(); };
+}
+
+}  // namespace
+
 RunScheduler::RunScheduler(RunView& view, RunEnvironment environment, QObject* parent)
-    : QObject(parent), view_(view), environment_(std::move(environment)) {
+    : QObject(parent),
+      view_(view),
+      environment_(std::move(environment)),
+      stallWatch_(SteadyClock()) {
     runTimer_.setInterval(kRunTimerMs);
     connect(&runTimer_, &QTimer::timeout, this, &RunScheduler::OnRunTimer);
+    stallTimer_.setInterval(StallCheckIntervalMs());
+    connect(&stallTimer_, &QTimer::timeout, this, &RunScheduler::OnStallCheck);
+}
+
+void RunScheduler::SetStallLimits(qint64 phaseMs, qint64 otherMs) {
+    stallWatch_.SetLimits(phaseMs, otherMs);
+    stallTimer_.setInterval(StallCheckIntervalMs());
+}
+
+void RunScheduler::SetStallClock(StallWatch::Clock clock) {
+    StallWatch watch(std::move(clock));
+    watch.SetLimits(stallWatch_.LimitMs(true), stallWatch_.LimitMs(false));
+    stallWatch_ = std::move(watch);
+}
+
+// Often enough that the limit is not overrun by much, rarely enough to cost nothing.
+int RunScheduler::StallCheckIntervalMs() const {
+    const qint64 shortest = std::min(stallWatch_.LimitMs(true), stallWatch_.LimitMs(false));
+    return int(std::clamp<qint64>(shortest / 20, 10, 1000));
 }
 
 RunScheduler::~RunScheduler() { Abandon(); }
@@ -156,26 +194,49 @@ void RunScheduler::StartRun(const CommandPart& part) {
 
     auto* run = new AvrdudeRun(this);
     operation_->run = run;
+    operation_->stallNote.clear();
+    stallWatch_.Start();
+    stallTimer_.start();
     connect(run, &AvrdudeRun::output, this, &RunScheduler::OnRunOutput);
-    connect(run, &AvrdudeRun::finished, this, [this, text = command.text](const RunOutcome& o) {
-        OnRunFinished(o, text);
-    });
+    connect(run, &AvrdudeRun::finished, this,
+            [this, command](const RunOutcome& o) { OnRunFinished(o, command); });
     run->Start(command);
 }
 
 void RunScheduler::OnRunOutput(const QString& text) {
     view_.ShowOutput(text);
+    ProgressMarks& marks = operation_->marks;
+    const qint64 advancesBefore = marks.advances();
     // Once a piece: the bar repaints itself at once on every change of its value.
-    if (operation_->marks.Feed(text)) view_.SetProgress(operation_->marks.percent());
+    if (marks.Feed(text)) view_.SetProgress(marks.percent());
+    stallWatch_.Feed(text, marks.advances() != advancesBefore);
+    // avrdude has got going again.
+    if (operation_->stallShown && !stallWatch_.Stalled(marks.inPhase())) {
+        operation_->stallShown = false;
+        view_.ShowStall({});
+    }
     EmitInPieces(text);
 }
 
-void RunScheduler::OnRunFinished(const RunOutcome& outcome, const QString& commandText) {
+void RunScheduler::OnStallCheck() {
+    if (!running() || operation_->stallShown) return;
+    const bool inPhase = operation_->marks.inPhase();
+    if (!stallWatch_.Stalled(inPhase)) return;
+    operation_->stallNote = StallText(int(stallWatch_.LimitMs(inPhase) / 1000));
+    operation_->stallShown = true;
+    view_.ShowStall(operation_->stallNote);
+}
+
+void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& command) {
+    stallTimer_.stop();
     operation_->run->deleteLater();
     operation_->run = nullptr;
+    outcome.stalled = !operation_->stallNote.isEmpty();
+    if (operation_->stallShown) view_.ShowStall({});
+    operation_->stallShown = false;
     if (outcome.end == RunEnd::NotStarted) view_.ShowOutput(QStringLiteral("创建进程失败"));
     emit runFinished();
-    ReportRun(commandText, outcome);
+    ReportRun(command, outcome);
     operation_->last = outcome;
     if (!RunLetsSequenceGoOn(outcome) || operation_->abandoned) {
         EndOperation(outcome);
@@ -192,17 +253,27 @@ void RunScheduler::EndOperation(RunOutcome outcome) {
     WakeRunTimer();
 }
 
-void RunScheduler::ReportRun(const QString& commandText, const RunOutcome& outcome) {
+void RunScheduler::ReportRun(const AvrdudeCommand& command, const RunOutcome& outcome) {
     const QString line = OutcomeLine(outcome);
-    const QString hint = RunHint(outcome, environment_.hints);
-    view_.ShowRunEnd(line, hint, outcome.succeeded());
-    view_.SetProgress(outcome.succeeded() ? 100 : 0);
+    QStringList hints;
+    if (const QString hint = RunHint(outcome, environment_.hints); !hint.isEmpty()) hints << hint;
+    if (command.signatureCheckSkipped)
+        hints << SignatureSkippedNote(outcome.output, environment_.hints);
+    const QString hint = hints.join(u'\n');
+    // Only a run the log calls "完成！" shows as one: an exit code of 0 after -F let avrdude
+    // go on without a chip is no success.
+    const bool good = RunLogNumber(outcome) == kLogDone;
+    view_.ShowRunEnd(line, hint, good);
+    view_.SetProgress(good ? 100 : 0);
     const QString output =
         outcome.end == RunEnd::NotStarted ? QStringLiteral("创建进程失败") : outcome.output;
     if (!environment_.recordPath) return;
     const QString record = environment_.recordPath();
+    QStringList notes;
+    if (outcome.stalled) notes << operation_->stallNote;
     const WriteOutcome written = AppendRunRecord(
-        record, FormatRunRecord({QDateTime::currentDateTime(), commandText, output, line, hint}));
+        record, FormatRunRecord({QDateTime::currentDateTime(), command.text, output, line, hint,
+                                 notes}));
     // The record is where a failure is looked up later: that it is missing must be seen now.
     if (!written.ok()) view_.ShowRunEnd(RunRecordProblemText(record, written), {}, false);
 }

@@ -12,6 +12,7 @@
 #include "run/command_line.h"
 #include "run/run_outcome.h"
 #include "run/run_sequence.h"
+#include "run/stall_watch.h"
 
 namespace avrpilot {
 
@@ -39,6 +40,11 @@ public:
     virtual void SetProgress(int percent) = 0;
     // A run's own closing line and hint under its output; a failed run keeps the window open.
     virtual void ShowRunEnd(const QString& line, const QString& hint, bool succeeded) = 0;
+    // avrdude has stopped getting anywhere: the text says so and offers 取消. Empty when it
+    // has got going again or its run has ended.
+    virtual void ShowStall(const QString& text) = 0;
+    // A line of the program's own under the output of the operation that just ended.
+    virtual void ShowNote(const QString& text) = 0;
 };
 
 // Where the run core takes what it does not own.
@@ -69,6 +75,13 @@ public:
 
     // Empties 命令行 (an operation that may be refused before it requests a run).
     void ClearCommandText() { view_.ShowCommandText({}); }
+    // A line under the output of the operation that has just ended (told by its completion).
+    void ShowNote(const QString& text) { view_.ShowNote(text); }
+
+    // How long avrdude may go without progress before the view is told, inside a progress
+    // phase and outside one, and the clock that measures it.
+    void SetStallLimits(qint64 phaseMs, qint64 otherMs);
+    void SetStallClock(StallWatch::Clock clock);
 
     // 取消 or the output window closed: ends the running avrdude; the operation is cancelled.
     void Cancel();
@@ -104,16 +117,20 @@ private:
     void NextStep();
     void StartRun(const CommandPart& part);
     void OnRunOutput(const QString& text);
-    void OnRunFinished(const RunOutcome& outcome, const QString& commandText);
+    void OnRunFinished(RunOutcome outcome, const AvrdudeCommand& command);
     void EndOperation(RunOutcome outcome);
-    void ReportRun(const QString& commandText, const RunOutcome& outcome);
+    void ReportRun(const AvrdudeCommand& command, const RunOutcome& outcome);
     void EmitInPieces(const QString& text);
     bool HasWork() const;
     void WakeRunTimer();
+    void OnStallCheck();
+    int StallCheckIntervalMs() const;
 
     RunView& view_;
     RunEnvironment environment_;
     QTimer runTimer_;
+    QTimer stallTimer_;  // runs while avrdude does
+    StallWatch stallWatch_;
     std::optional<Request> request_;
     std::unique_ptr<Operation> operation_;
     int pendingLogNumber_ = 0;

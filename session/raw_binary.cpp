@@ -17,6 +17,10 @@ QString TooLarge(qint64 fileBytes, qint64 memorySize) {
 
 }  // namespace
 
+bool IsRawBinaryPath(const QString& path) {
+    return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+}
+
 BinaryReadResult ReadBinary(QByteArrayView data, qint64 memorySize) {
     BinaryReadResult result;
     if (data.size() > memorySize) {

@@ -9,6 +9,10 @@
 
 namespace avrpilot {
 
+// A .bin file, whatever the letter case of its name: the bytes of a raw binary image from
+// address 0, not Intel HEX.
+bool IsRawBinaryPath(const QString& path);
+
 // The image a raw binary makes, or why it makes none.
 struct BinaryReadResult {
     MemoryImage image;

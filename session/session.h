@@ -46,12 +46,13 @@ struct ProgrammerChoice {
 struct ImageSlotState {
     QString originPath;   // the file the working copy was made from; empty: none yet
     bool loaded = false;  // the last load made a working copy that passed its check
+    bool rawBinary = false;  // the working copy holds the bytes of a .bin file, not Intel HEX
     ImageStats stats;
     // Why the slot's buffer holds no image that may be edited (the last load failed, or the
     // strict reading refused a file the check passed); empty when it holds one.
     QString bufferProblem;
     friend bool operator==(const ImageSlotState& a, const ImageSlotState& b) {
-        return a.originPath == b.originPath && a.loaded == b.loaded &&
+        return a.originPath == b.originPath && a.loaded == b.loaded && a.rawBinary == b.rawBinary &&
                a.stats.used == b.stats.used && a.stats.checksum == b.stats.checksum &&
                a.stats.result == b.stats.result && a.stats.faultLine == b.stats.faultLine &&
                a.stats.fault == b.stats.fault && a.bufferProblem == b.bufferProblem;
@@ -80,6 +81,9 @@ struct OptionBoxes {
     bool fuses = false;          // 配置熔丝
     bool serialNumber = false;   // 设置序列号
     bool polling = false;        // 轮询
+    // 保留EEPROM: a FLASH write, which avrdude begins with a chip erase, reads the EEPROM first
+    // and writes it back after.
+    bool keepEeprom = true;
     friend bool operator==(const OptionBoxes&, const OptionBoxes&) = default;
 };
 

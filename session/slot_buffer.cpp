@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "session/hex_reader.h"
+#include "session/raw_binary.h"
 
 namespace avrpilot {
 
@@ -19,15 +20,26 @@ QString MemoryName(Memory memory) {
 }
 
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {
-    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-    if (!read.ok()) {
+    MemoryImage image;
+    QString problem;
+    // A .bin file is its bytes from address 0.
+    if (session.image(memory).rawBinary) {
+        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
+        problem = read.error;
+        image = std::move(read.image);
+    } else {
+        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+        if (!read.ok()) problem = read.message();
+        image = std::move(read.image);
+    }
+    if (!problem.isEmpty()) {
         EmptyBufferAfterFailedLoad(session, memory,
                                    QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
-                                       .arg(MemoryName(memory), read.message()));
+                                       .arg(MemoryName(memory), problem));
         return;
     }
     SetBufferProblem(session, memory, {});
-    session.buffer(memory).setImage(std::move(read.image));
+    session.buffer(memory).setImage(std::move(image));
 }
 
 void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& problem) {
@@ -36,13 +48,24 @@ void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& 
 }
 
 QString FillBufferFromChipRead(Session& session, Memory memory, const QString& path) {
-    HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-    if (!read.ok()) {
-        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
-            .arg(QDir::toNativeSeparators(path), MemoryName(memory), read.message());
+    MemoryImage image;
+    QString problem;
+    // A read into a .bin file wrote the bytes themselves.
+    if (IsRawBinaryPath(path)) {
+        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
+        problem = read.error;
+        image = std::move(read.image);
+    } else {
+        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
+        if (!read.ok()) problem = read.message();
+        image = std::move(read.image);
     }
-    const qint64 used = read.image.usedSize();
-    const quint64 checksum = read.image.checksum();
+    if (!problem.isEmpty()) {
+        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
+            .arg(QDir::toNativeSeparators(path), MemoryName(memory), problem);
+    }
+    const qint64 used = image.usedSize();
+    const quint64 checksum = image.checksum();
     session.EditImage(memory, [&](ImageSlotState& slot) {
         slot.bufferProblem.clear();
         // The statistics of what was read, with nothing left of an earlier failed check.
@@ -50,7 +73,7 @@ QString FillBufferFromChipRead(Session& session, Memory memory, const QString& p
         slot.stats.used = qint32(used);
         slot.stats.checksum = checksum;
     });
-    session.buffer(memory).setImage(std::move(read.image));
+    session.buffer(memory).setImage(std::move(image));
     return {};
 }
 

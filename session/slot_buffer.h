@@ -9,7 +9,8 @@ namespace avrpilot {
 // What a slot's buffer becomes when a file or a chip read gives it a new image. Each starts the
 // buffer's views over and leaves the buffer unmodified.
 
-// After a load whose HEX check passed: the file read strictly. When the reading refuses it,
+// After a load whose check passed: the file read strictly, as raw bytes when the slot holds a
+// .bin file. When the reading refuses it,
 // the buffer is left empty and the slot's bufferProblem says why; the load itself stands.
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path);
 

@@ -14,7 +14,8 @@ QString MessageText(int n) {
         case 4: return QStringLiteral("复位外部MUC") + kCrLf;
         case 5: return QStringLiteral("擦除芯片......");
         case 6: return QStringLiteral("打开FALSH文件......");
-        case 7: return {};
+        case 7:
+            return QStringLiteral("写FALSH......");
         case 8: return QStringLiteral("读FALSH文件......");
         case 9: return QStringLiteral("校验FALSH文件......");
         case 10: return QStringLiteral("重载FALSH文件......");
@@ -31,6 +32,12 @@ QString MessageText(int n) {
             return QStringLiteral("进入编程模式失败！") + kCrLf + QStringLiteral("请检查熔丝设置、电源、") +
                    kCrLf + QStringLiteral("时钟和ISP电缆连接") + kCrLf;
         case 21: return QStringLiteral("自动编程模式......");
+        case 22:
+            return QStringLiteral("检测芯片......");
+        case 23:
+            return QStringLiteral("保留EEPROM......");
+        case 24:
+            return QStringLiteral("已取消！") + kCrLf;
         default: return {};
     }
 }

@@ -86,6 +86,7 @@ const Expected kLayout[] = {
     {"编程EEProm选择框", "QCheckBox", "分组框3", 8, 145, 105, 20, "编程EEProm", kNone},
     {"校验Flash选择框", "QCheckBox", "分组框3", 110, 25, 105, 20, "校验Flash", kNone},
     {"校验EEProm选择框", "QCheckBox", "分组框3", 110, 55, 105, 20, "校验EEProm", kNone},
+    {"保留EEPROM选择框", "QCheckBox", "分组框3", 110, 85, 105, 20, "保留EEPROM", kTicked},
     {"加密选择框", "QCheckBox", "分组框3", 110, 145, 105, 20, "加密", kNone},
     {"校验芯片ID码选择框", "QCheckBox", "分组框3", 220, 25, 105, 20, "校验芯片ID码", kTicked},
     {"内部RC校准选择框", "QCheckBox", "分组框3", 220, 55, 105, 20, "内部RC校准", kHidden},
@@ -192,7 +193,7 @@ TEST_F(MainWindowLayout, TabOrderFollowsTheTabNumbers) {
         "EEPROM文件路径组合框", "载入EEPROM按钮", "写EEPROM按钮", "读EEPROM按钮",
         "校验EEPROM按钮", "重载EEPROM按钮", "重载文件选择框", "擦除芯片选择框",
         "检查片空选择框", "编程Flash选择框", "编程EEProm选择框", "校验Flash选择框",
-        "校验EEProm选择框", "加密选择框", "校验芯片ID码选择框", "内部RC校准选择框",
+        "校验EEProm选择框", "保留EEPROM选择框", "加密选择框", "校验芯片ID码选择框", "内部RC校准选择框",
         "配置熔丝选择框", "设置序列号选择框", "轮询选择框", "擦除按钮", "自动编程按钮",
         "校验按钮", "读取按钮", "退出按钮"};
     QStringList names;

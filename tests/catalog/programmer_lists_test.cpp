@@ -264,10 +264,12 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
         << services.messages[0].text.toStdString();
     // Kept as typed, so nothing is lost; every run is refused until it is mended.
     EXPECT_EQ(stored(kInterface, "附加参数"), QStringLiteral("-p x"));
+    // 擦除 asks first; the refusal follows.
+    services.answerNextBox(kAnswerOk);
     services.answerNextBox(kAnswerOk);
     control<QPushButton>(*window, "擦除按钮")->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return services.messages.size() == 2; }));
-    EXPECT_EQ(services.messages[1].text, services.messages[0].text);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return services.messages.size() == 3; }));
+    EXPECT_EQ(services.messages[2].text, services.messages[0].text);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);  // the reset's alone
 }
 

@@ -201,7 +201,8 @@ TEST_F(MainWindowOnSimulatedBoard, WriteFlashProgramsTheImageRebuiltSinceItWasLo
     ASSERT_TRUE(QFile::remove(image));
     ASSERT_TRUE(QFile::copy(firmware("changed", "m328p", "hex"), image));
     ASSERT_TRUE(clickAndWait("写FALSH按钮"));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("重载FALSH文件......完成！\r\n完成！\r\n")))
+    EXPECT_TRUE(logEndsWith(
+        QStringLiteral("重载FALSH文件......完成！\r\n写FALSH......保留EEPROM......完成！\r\n")))
         << window->log().text().toStdString();
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v1 -b 19200 -v  -U ")))
         << commandLineText().toStdString();
@@ -255,13 +256,14 @@ TEST_F(MainWindowOnSimulatedBoard, EraseLeavesAChipThatReadsBackErased) {
     const ChipState programmed = ChipWithFirmware("m8");
     startOn({.chip = "m8", .initial = programmed}, QStringLiteral("ATmega8"));
 
+    services.answerNextBox(kAnswerOk);
     ASSERT_TRUE(clickAndWait("擦除按钮"));
 
     const auto chip = board->state();
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->flash, std::vector<uint8_t>(programmed.flash.size(), 0xFF));
     EXPECT_EQ(chip->eeprom, std::vector<uint8_t>(programmed.eeprom.size(), 0xFF));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n")));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("擦除芯片......完成！\r\n")));
     EXPECT_TRUE(shownOutput().contains(QLatin1String("erasing chip")));
 }
 
@@ -285,8 +287,9 @@ TEST_F(MainWindowOnSimulatedBoard, AWrongSignatureShowsAvrdudesErrorAndLeavesThe
 
 TEST_F(MainWindowOnSimulatedBoard, AnotherChipOnTheBoardFailsWithAHintThatNamesIt) {
     startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega8"));
+    services.answerNextBox(kAnswerOk);
     ASSERT_TRUE(clickAndWait("擦除按钮"));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n失败！\r\n")))
+    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n擦除芯片......失败！\r\n")))
         << window->log().text().toStdString();
     EXPECT_TRUE(shownOutput().endsWith(QStringLiteral(
         "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P：请选择该芯片型号\n")))
@@ -299,9 +302,10 @@ TEST_F(MainWindowOnSimulatedBoard, AChipThatNeverEntersProgrammingModeLogsThatMe
     load("载入FALSH按钮", firmware("blink", "m8", "hex"));
     output().SetCloseInterval(50);
     ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    // The EEPROM read that comes first finds the chip silent: nothing is erased.
     EXPECT_TRUE(
-        logEndsWith(QStringLiteral("完成！\r\n进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n"
-                                   "时钟和ISP电缆连接\r\n")))
+        logEndsWith(QStringLiteral("完成！\r\n写FALSH......保留EEPROM......进入编程模式失败！"
+                                   "\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n")))
         << window->log().text().toStdString();
     EXPECT_TRUE(shownOutput().endsWith(
         QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
@@ -397,6 +401,8 @@ TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
     startOn({.chip = "m8", .initial = {}, .wrongSignature = false, .stopAfterBytes = 300},
             QStringLiteral("ATmega8"));
     load("载入FALSH按钮", firmware("blink", "m8", "hex"));
+    // The write itself, without the EEPROM read before it.
+    click("保留EEPROM选择框");
     std::vector<pid_t> hanging;
     QObject::connect(&runner(), &RunScheduler::outputReceived, &output(), [&] {
         if (!hanging.empty() || !shownOutput().contains(QLatin1String("not responding"))) return;
@@ -409,7 +415,8 @@ TEST_F(MainWindowOnSimulatedBoard, CancelEndsAnAvrdudeThatHangsOnASilentBoard) {
     ASSERT_EQ(hanging.size(), 1u) << "avrdude was not found running while it hung";
     EXPECT_EQ(::kill(hanging.front(), 0), -1) << "the cancelled avrdude is still there";
     EXPECT_TRUE(AvrdudeChildren().empty());
-    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n失败！\r\n")));
+    EXPECT_TRUE(logEndsWith(QStringLiteral("完成！\r\n写FALSH......已取消！\r\n")))
+        << window->log().text().toStdString();
     EXPECT_TRUE(lockedControls().isEmpty());
     EXPECT_FALSE(output().isVisible());
 }
@@ -513,7 +520,7 @@ TEST_F(MainWindowOnSimulatedBoard, ReadFindsTheChipOnTheBoardAndTheNextWriteProg
               QStringLiteral("检测到芯片：ATmega328P\r\n芯片ID：0x1E950F"));
     EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
               QStringLiteral("ATmega328P"));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n完成！\r\n")))
+    EXPECT_TRUE(logEndsWith(QStringLiteral("启动完成！\r\n检测芯片......完成！\r\n")))
         << window->log().text().toStdString();
 
     load("载入FALSH按钮", firmware("blink", "m328p", "hex"));
@@ -545,15 +552,16 @@ TEST_F(MainWindowOnSimulatedBoard, ReadOfASignatureTheCatalogueLacksSaysSoAndKee
 TEST_F(MainWindowOnSimulatedBoard, ReadOnABoardWhoseChipNeverAnswersTellsMessageTwenty) {
     startOn({.chip = "m8", .initial = {}, .silentTarget = true}, QStringLiteral("ATmega8"));
     output().SetCloseInterval(50);
-    services.answerNextBox(kAnswerOk);
 
     ASSERT_TRUE(clickAndWait("读取按钮"));
 
-    ASSERT_EQ(services.messages.size(), 1u) << shownOutput().toStdString();
-    EXPECT_EQ(services.messages[0].text,
-              QStringLiteral("进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
-                             "也可以选择较慢的速度后再试。"));
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("较慢的速度")));
+    // The log and the output window say it, once each; no box repeats it.
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
+    EXPECT_TRUE(logEndsWith(QStringLiteral("检测芯片......") + MessageText(20)))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(shownOutput().endsWith(
+        QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
+        << shownOutput().toStdString();
     EXPECT_EQ(control<QComboBox>(*window, QStringLiteral("器件型号组合框"))->currentText(),
               QStringLiteral("ATmega8"));
 }
@@ -568,14 +576,14 @@ TEST_F(MainWindowOnSimulatedBoard, ResetAndVerifyAllOnABoardHoldingTheImages) {
         << window->log().text().toStdString();
 
     ASSERT_TRUE(clickAndWait("校验按钮"));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......完成！\r\n")))
+    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......校验EEPROM文件......完成！\r\n")))
         << shownOutput().toStdString();
     for (const char* line : {"bytes of flash verified", "bytes of eeprom verified"})
         EXPECT_TRUE(shownOutput().contains(QLatin1String(line))) << line;
 
     load("载入FALSH按钮", firmware("changed", "m328p", "hex"));
     ASSERT_TRUE(clickAndWait("校验按钮"));
-    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......失败！\r\n")))
+    EXPECT_TRUE(logEndsWith(QStringLiteral("校验FALSH文件......校验EEPROM文件......失败！\r\n")))
         << window->log().text().toStdString();
     EXPECT_EQ(board->state()->flash, ChipWithFirmware("m328p").flash);
 }

@@ -315,8 +315,8 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineSavesTheHistoryAndLeavesNoWorki
         const char* type;
     };
     const Case cases[] = {
-        {"a raw image", "raw.bin", QByteArray("\x0c\x94\x34\x00\x0c\x94", 6), "校验和不正确",
-         "bin"},
+        {"a raw image larger than the chip", "big.bin", QByteArray(8193, '\x0c'),
+         "要载入的文件太大了", "bin"},
         {"no end record", "open.a90", HexData(0, {1}) + "\r\n", "找不到文件结束标志", "a90"},
         {"too large", "big.eep", HexData(0x1FFF, {1, 2}) + "\r\n" + kHexEnd, "要载入的文件太大了",
          "eep"},
@@ -348,6 +348,41 @@ TEST_P(ImageSlot, AFailedCheckShowsItsMessageLineSavesTheHistoryAndLeavesNoWorki
             << c.label << ": nothing stale is left to be programmed";
         EXPECT_EQ(storedHistory().value(0), file) << c.label;
         EXPECT_EQ(stored(names().typeKey), QString::fromLatin1(c.type)) << c.label;
+    }
+}
+
+TEST_P(ImageSlot, ABinFileLoadsAsTheRawBytesOfTheImage) {
+    const struct {
+        const char* label;
+        const char* name;
+        QByteArray content;
+        QString used;
+        const char* checksum;
+        bool raw;
+    } cases[] = {
+        // 0x0C + 0x94 + 0x34 + 0x00 + 0xFF + 0x0C = 0x1DF.
+        {"bin", "raw.bin", QByteArray("\x0c\x94\x34\x00\xff\x0c", 6), "6", "0x1DF", true},
+        {"letter case", "RAW.BIN", QByteArray("\x01\x02", 2), "2", "0x3", true},
+        {"empty", "empty.bin", QByteArray(), "0", "0x0", true},
+        {"the whole chip", "full.bin", QByteArray(8192, '\x01'), "8192", "0x2000", true},
+        {"hex text named .bin is still bytes", "text.bin", kGoodImage,
+         QString::number(kGoodImage.size()), nullptr, true},
+        {"an Intel HEX image", "good.hex", kGoodImage, "272", "0x88", false},
+    };
+    start();
+    for (const auto& c : cases) {
+        services.messages.clear();
+        loadThroughDialog(image(QString::fromLatin1(c.name), c.content));
+        EXPECT_TRUE(services.messages.empty()) << c.label;
+        EXPECT_EQ(window->log().text(), done(names().openLine)) << c.label;
+        EXPECT_EQ(folder.read(names().workingCopy), c.content) << c.label;
+        EXPECT_EQ(text(names().usedBox), c.used) << c.label;
+        if (c.checksum)
+            EXPECT_EQ(text(names().checksumBox), QString::fromLatin1(c.checksum)) << c.label;
+        const Memory memory =
+            std::string_view(names().label) == "FLASH" ? Memory::Flash : Memory::Eeprom;
+        EXPECT_EQ(window->session().image(memory).rawBinary, c.raw) << c.label;
+        EXPECT_TRUE(window->session().image(memory).loaded) << c.label;
     }
 }
 

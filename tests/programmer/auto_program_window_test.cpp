@@ -62,7 +62,8 @@ public:
         for (const char* name : names)
             if (!option(name)->isChecked()) option(name)->click();
     }
-    void untickAll() { window->session().SetOptions(OptionBoxes{.checkSignature = false}); }
+    // Every box of the sequence unticked; 校验芯片ID码 and 保留EEPROM as they start, ticked.
+    void untickAll() { window->session().SetOptions(OptionBoxes{}); }
     void clickAutoProgram() {
         control<QPushButton>(*window, QStringLiteral("自动编程按钮"))->click();
     }
@@ -330,8 +331,9 @@ TEST_F(AutoProgramWindowTest, ABlankCheckWithoutEraseOpensTheLogAndADirtyChipEnd
          programmed},
         {"chip holding data", false, holdingData,
          QStringLiteral("自动编程模式......检查片空......器件不空！"), holdingData},
+        // The erase takes the EEPROM too, so it is read first; this chip has none to keep.
         {"chip holding data, erased first", true, holdingData,
-         QStringLiteral("自动编程模式......完成！\r\n"), programmed},
+         QStringLiteral("自动编程模式......保留EEPROM......完成！\r\n"), programmed},
     };
     startOnAtmega8();
     load("载入FALSH按钮", "f.hex");

@@ -43,8 +43,12 @@ TEST_F(RealAvrdudeTest, WriteFlashWithoutAProgrammerFailsWithTheUsbHintAndTheWin
     EXPECT_TRUE(shownOutput().endsWith(QStringLiteral(
         "avrdude 失败（退出码 1）\n未找到 USB 编程器：请检查 USB 连接和编程器型号\n")))
         << shownOutput().toStdString();
-    EXPECT_TRUE(window->log().text().endsWith(
-        QStringLiteral("启动完成！\r\n重载FALSH文件......完成！\r\n失败！\r\n")));
+    // The EEPROM read before the write already finds no programmer: the FLASH is not written.
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral(
+        "启动完成！\r\n重载FALSH文件......完成！\r\n写FALSH......保留EEPROM......失败！\r\n")))
+        << window->log().text().toStdString();
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral("eeprom:r:")))
+        << commandLineText().toStdString();
     EXPECT_TRUE(lockedControls().isEmpty());
     EXPECT_TRUE(output().isVisible());
     EXPECT_EQ(output().closeTimeRemainingMs(), -1) << "the failed run's window would close";
@@ -64,6 +68,9 @@ TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {
         {"write eeprom", WriteEepromPart(eeprom)},
         {"read eeprom", ReadEepromPart(path)},
         {"verify eeprom", VerifyEepromPart(eeprom)},
+        {"write flash, raw", WriteFlashPart(copy, ImageFormat::Raw)},
+        {"read eeprom, raw", ReadEepromPart(path, ImageFormat::Raw)},
+        {"verify flash, raw", VerifyFlashPart(copy, ImageFormat::Raw)},
         {"erase", ErasePart()},
         {"auto program", AutoEraseItem() + WriteFlashPart(copy) + WriteEepromPart(eeprom)},
         {"fuse write", FuseWriteItem(QStringLiteral("efuse"), QStringLiteral("FF")) +
@@ -71,13 +78,20 @@ TEST_F(RealAvrdudeTest, EveryComposedLineIsAcceptedByAvrdudesOptionParser) {
                            FuseWriteItem(QStringLiteral("lfuse"), QStringLiteral("E1"))},
     };
     start();
-    for (const auto& c : cases) {
-        runner().RequestRun(c.part);
-        ASSERT_TRUE(runToTheEnd(30000)) << c.label;
-        const QString shown = shownOutput();
-        EXPECT_FALSE(shown.contains(QStringLiteral("Usage:"))) << c.label << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QStringLiteral("cannot find USB device")))
-            << c.label << ": " << shown.toStdString();
+    for (bool checkSignature : {true, false}) {
+        // 校验芯片ID码 unticked adds -F to every line.
+        window->session().EditOptions([&](OptionBoxes& o) { o.checkSignature = checkSignature; });
+        for (const auto& c : cases) {
+            runner().RequestRun(c.part);
+            ASSERT_TRUE(runToTheEnd(30000)) << c.label;
+            EXPECT_EQ(commandLineText().contains(QStringLiteral(" -F -v ")), !checkSignature)
+                << c.label << ": " << commandLineText().toStdString();
+            const QString shown = shownOutput();
+            EXPECT_FALSE(shown.contains(QStringLiteral("Usage:")))
+                << c.label << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("cannot find USB device")))
+                << c.label << ": " << shown.toStdString();
+        }
     }
 }
 

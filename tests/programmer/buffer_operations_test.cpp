@@ -267,6 +267,8 @@ TEST_F(BufferOperationsTest, AFailedVerifyLeavesItsFirstDifferingAddressAndAGood
 TEST_F(BufferOperationsTest, TheLastSlotUsedIsTheOneAnOperationOrALoadWorkedOn) {
     start();
     EXPECT_EQ(window->session().lastUsedMemory(), Memory::Flash);
+    // 校验 checks the image first, so the FLASH slot needs one.
+    load(kSlots[0]);
     load(kSlots[1]);
     EXPECT_EQ(window->session().lastUsedMemory(), Memory::Eeprom);
     button("校验FALSH按钮")->click();

@@ -16,11 +16,6 @@ namespace {
 
 using test::control;
 
-// What detection says when no chip answered: what to check, and that a slower clock may help.
-const QString kNoChipAnswered = QStringLiteral(
-    "进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"
-    "也可以选择较慢的速度后再试。");
-
 // Chips that share a signature with the ATmega8 and the ATmega328P in another kind's table, as
 // the bundled catalogue's LGT8F328P does.
 const QString kTwins = QStringLiteral(R"sql(
@@ -89,7 +84,9 @@ TEST_F(ChipDetectionTest, OneChipWithTheSignatureIsPickedAsTheUserWouldAndTheNex
     EXPECT_EQ(control<QLineEdit>(*window, QStringLiteral("器件ID编辑框"))->text(),
               QStringLiteral("0x1E930B"));
     EXPECT_TRUE(lockedControls().isEmpty());
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("检测芯片......完成！\r\n")));
 
+    services.answerNextBox(kAnswerOk);
     control<QPushButton>(*window, QStringLiteral("擦除按钮"))->click();
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments().mid(0, 2), (QStringList{"-p", "t85"}));
@@ -144,30 +141,38 @@ TEST_F(ChipDetectionTest, TheSecondOfTwoChipsWithTheSignatureStaysSelectedAsTheF
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
 }
 
-TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldAndTheListsStay) {
+TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldOnceAndTheListsStay) {
     startWith();
     const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
+    const QString noAnswerHint =
+        QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n");
     const struct {
         const char* label;
         QByteArray file;
-        QString text;
+        QString box;     // empty: none
+        QString logged;  // after "检测芯片......"
+        QString shownEnd;
     } cases[] = {
         {"not in the catalogue", "0x1e,0x99,0x99\n",
-         QStringLiteral("读出的芯片ID为 0x1E9999，器件库中没有这个芯片。\r\n器件选择保持不变。")},
-        {"all zeros", "0x0,0x0,0x0\n", kNoChipAnswered},
-        {"all ones", "0xff,0xff,0xff\n", kNoChipAnswered},
+         QStringLiteral("读出的芯片ID为 0x1E9999，器件库中没有这个芯片。\r\n器件选择保持不变。"),
+         QStringLiteral("完成！\r\n"), QStringLiteral("avrdude 已结束（退出码 0）\n")},
+        // avrdude goes on with -F and exits 0: the log and the output's hint say it, no box.
+        {"all zeros", "0x0,0x0,0x0\n", {}, MessageText(20), noAnswerHint},
+        {"all ones", "0xff,0xff,0xff\n", {}, MessageText(20), noAnswerHint},
     };
     for (const auto& c : cases) {
         services.messages.clear();
-        services.answerNextBox(kAnswerOk);
+        if (!c.box.isEmpty()) services.answerNextBox(kAnswerOk);
+        const qsizetype logBefore = window->log().text().size();
         detect(c.file);
-        ASSERT_EQ(services.messages.size(), 1u) << c.label;
-        EXPECT_EQ(services.messages[0].text, c.text) << c.label;
-        EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(services.messageTexts(), c.box.isEmpty() ? QStringList() : QStringList{c.box})
+            << c.label;
+        if (!c.box.isEmpty()) EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        EXPECT_EQ(window->log().text().mid(logBefore), QStringLiteral("检测芯片......") + c.logged)
+            << c.label;
+        EXPECT_TRUE(shownOutput().endsWith(c.shownEnd)) << c.label << shownOutput().toStdString();
         EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"})) << c.label;
     }
-    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("速度")))
-        << "no answer comes with the speed hint";
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
 }
 
@@ -178,14 +183,16 @@ TEST_F(ChipDetectionTest, AFailedRunChangesNothingAndAMissingFileIsSaid) {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
 
-    // With -F avrdude goes on after a chip that did not answer, then fails without a file.
+    // With -F avrdude goes on after a chip that did not answer, reads a signature of zeros and
+    // fails: the log and the output say so, once each, and no box repeats it.
     steer("fake-output", "avrdude main() error: initialization failed, rc=-1\n");
-    services.answerNextBox(kAnswerOk);
-    detect("0x1e,0x93,0xb\n");
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, kNoChipAnswered);
+    detect("0x0,0x0,0x0\n");
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("检测芯片......") + MessageText(20)));
+    EXPECT_TRUE(shownOutput().endsWith(
+        QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度\n")))
+        << shownOutput().toStdString();
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
-    services.messages.clear();
     steer("fake-output", "");
 
     steer("fake-exit", "0");
@@ -197,6 +204,22 @@ TEST_F(ChipDetectionTest, AFailedRunChangesNothingAndAMissingFileIsSaid) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。"));
     EXPECT_EQ(selection(), (QStringList{"ATmega", "ATmega328P"}));
+}
+
+TEST_F(ChipDetectionTest, AChipKindWithoutATableHidesOnlyItsOwnChipsAndIsNamedInTheOutput) {
+    // Both kinds are in 芯片种类, neither has a table: picking one of them reports it, and
+    // detection searches the tables that are there.
+    startWith(QStringLiteral("INSERT INTO \"芯片种类\" VALUES ('ATxmega'), ('LGT');\n"));
+    services.answerNextBox(kAnswerOk);
+    detect("0x1e,0x93,0xb\n");
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{QStringLiteral("检测到芯片：ATtiny85\r\n芯片ID：0x1E930B")});
+    EXPECT_EQ(selection(), (QStringList{"ATtiny", "ATtiny85"}));
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("检测芯片......完成！\r\n")));
+    EXPECT_EQ(shownOutput().count(QStringLiteral("ATxmega")), 1) << shownOutput().toStdString();
+    EXPECT_TRUE(shownOutput().endsWith(
+        QStringLiteral("器件库中芯片种类“ATxmega”、“LGT”的芯片表不能读取，未在其中查找\n")))
+        << shownOutput().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "tests/programmer/programmer_fixture.h"
 
@@ -22,6 +23,21 @@ const QByteArray kReorderedHex = ":080000000807060504030201D4\n:00000001FF\n";
 // kGoodHex with its record sum off by one.
 const QByteArray kBadSumHex = ":0400000001020304F3\n:00000001FF\n";
 
+// What the chip's EEPROM holds for the fake avrdude's reads: three bytes, then 0xFF.
+const QByteArray kChipEeprom = QByteArray("\x11\x22\x33", 3) + QByteArray(509, '\xff');
+
+// The arguments with the private folder of a chip read written as READ, which is made anew
+// for every operation.
+QStringList WithReadFolder(QStringList arguments) {
+    static const QRegularExpression folder(QStringLiteral("[^:]*avrpilot-read-[^/]*/"));
+    for (QString& argument : arguments) argument.replace(folder, QStringLiteral("READ/"));
+    return arguments;
+}
+
+// The EEPROM read that keeps it through a FLASH write, and the write-back of kChipEeprom.
+const QStringList kKeepingRead{"-U", "eeprom:r:READ/eeprom.bin:r"};
+const QStringList kWriteBack{"-U", "eeprom:w:READ/eeprom-back.bin:r"};
+
 // What tells the FLASH write from the EEPROM write in the window.
 struct WrittenMemory {
     const char* label;
@@ -33,17 +49,21 @@ struct WrittenMemory {
     const char* reloadLine;
     const char* checkFailed;  // the check message's first line
     const char* writeLogged;  // what a write that runs adds to the log
+    int runsPerWrite;         // the FLASH write reads the EEPROM first
 };
 const WrittenMemory kWrittenMemories[] = {
     {"flash", "载入FALSH按钮", "写FALSH按钮", "FALSH文件路径组合框", "f.hex", "Falsh.hex",
-     "重载FALSH文件......", "FALSH文件出错!", "完成！\r\n"},
+     "重载FALSH文件......", "FALSH文件出错!", "写FALSH......保留EEPROM......完成！\r\n", 2},
     {"eeprom", "载入EEPROM按钮", "写EEPROM按钮", "EEPROM文件路径组合框", "e.eep", "EEPROM.hex",
-     "重载EEPROM文件......", "EEPROM文件出错!", "写EEPROM文件......完成！\r\n"},
+     "重载EEPROM文件......", "EEPROM文件出错!", "写EEPROM文件......完成！\r\n", 1},
 };
 
 class OperationCommandsTest : public test::ProgrammerWindowTest {
 protected:
-    OperationCommandsTest() { QDir(folder.path()).mkpath(QStringLiteral("图 像")); }
+    OperationCommandsTest() {
+        QDir(folder.path()).mkpath(QStringLiteral("图 像"));
+        steer("fake-read-eeprom", kChipEeprom);
+    }
 
     QString imagePath(const char* name) {
         return folder.file(QStringLiteral("图 像/") + QString::fromUtf8(name));
@@ -86,14 +106,13 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
         const char* label;
         const char* button;
         bool choosesFile;
-        QStringList arguments;
+        QStringList arguments;  // of the last run
         QString logged;
+        int runs = 1;
     } cases[] = {
-        {"write flash",
-         "写FALSH按钮",
-         false,
-         {"-U", "flash:w:" + flashCopy() + ":a"},
-         "完成！\r\n"},
+        {"write flash", "写FALSH按钮", false,
+         QStringList{"-U", "flash:w:" + flashCopy() + ":a"} + kWriteBack,
+         "写FALSH......保留EEPROM......完成！\r\n", 2},
         {"read flash",
          "读FALSH按钮",
          true,
@@ -119,7 +138,7 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
          false,
          {"-U", "eeprom:v:" + imagePath("e.eep") + ":a"},
          "校验EEPROM文件......完成！\r\n"},
-        {"erase", "擦除按钮", false, {"-e"}, "完成！\r\n"},
+        {"erase", "擦除按钮", false, {"-e"}, "擦除芯片......完成！\r\n"},
         // No memory item: avrdude enters and leaves programming mode.
         {"reset", "复位MCU按钮", false, {}, "复位外部MUC\r\n完成！\r\n"},
     };
@@ -130,19 +149,25 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
     load("载入EEPROM按钮", "e.eep");
     for (const auto& c : cases) {
         if (c.choosesFile) services.chooseFile(imagePath("out.hex"));
+        // The erase asks first.
+        if (QString(c.label) == "erase") services.answerNextBox(kAnswerOk);
         const qsizetype logBefore = window->log().text().size();
+        const int runsBefore = folder.fakeAvrdudeRuns();
+        services.messages.clear();
         button(c.button)->click();
         ASSERT_TRUE(runToTheEnd()) << c.label;
-        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + c.arguments) << c.label;
+        EXPECT_EQ(WithReadFolder(folder.fakeAvrdudeArguments()), prefix + c.arguments) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns() - runsBefore, c.runs) << c.label;
         EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
-        EXPECT_EQ(services.messageTexts(), QStringList()) << c.label;
+        if (QString(c.label) != "erase")
+            EXPECT_EQ(services.messageTexts(), QStringList()) << c.label;
         // Later cases verify the paths these set up, so put them back.
         if (QString(c.label) == "read flash")
             pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
         if (QString(c.label) == "read eeprom")
             pathBox("EEPROM文件路径组合框")->setEditText(imagePath("e.eep"));
     }
-    EXPECT_EQ(folder.fakeAvrdudeRuns(), 8);
+    EXPECT_EQ(folder.fakeAvrdudeRuns(), 9);
 }
 
 TEST_F(OperationCommandsTest, VerifyAllChecksEveryLoadedImageFlashFirstAndNeedsOne) {
@@ -157,10 +182,12 @@ TEST_F(OperationCommandsTest, VerifyAllChecksEveryLoadedImageFlashFirstAndNeedsO
     EXPECT_TRUE(lockedControls().isEmpty());
 
     load("载入EEPROM按钮", "e.eep");
+    const qsizetype beforeEeprom = window->log().text().size();
     button("校验按钮")->click();
     ASSERT_TRUE(runToTheEnd());
     const QStringList eepromItem{"-U", "eeprom:v:" + imagePath("e.eep") + ":a"};
     EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + eepromItem);
+    EXPECT_EQ(logTail(beforeEeprom), QStringLiteral("校验EEPROM文件......完成！\r\n"));
 
     load("载入FALSH按钮", "f.hex");
     const qsizetype beforeBoth = window->log().text().size();
@@ -169,8 +196,84 @@ TEST_F(OperationCommandsTest, VerifyAllChecksEveryLoadedImageFlashFirstAndNeedsO
     ASSERT_TRUE(runToTheEnd());
     const QStringList flashItem{"-U", "flash:v:" + imagePath("f.hex") + ":a"};
     EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + flashItem + eepromItem);
-    EXPECT_EQ(logTail(beforeBoth), QStringLiteral("校验FALSH文件......完成！\r\n"));
+    EXPECT_EQ(logTail(beforeBoth),
+              QStringLiteral("校验FALSH文件......校验EEPROM文件......完成！\r\n"));
     EXPECT_GT(beforeBoth, logBefore);
+}
+
+TEST_F(OperationCommandsTest, AVerifyChecksItsFileAsALoadDoesBeforeAvrdudeRuns) {
+    const QString badSum = QStringLiteral("FALSH文件出错!\r\n校验和不正确");
+    const QString tooLarge = QStringLiteral("FALSH文件出错!\r\n要载入的文件太大了");
+    const QString missing = QStringLiteral("FALSH文件不存在!");
+    const struct {
+        const char* label;
+        const char* button;
+        QString path;        // in 图 像/, or empty
+        QByteArray content;  // nothing: no such file
+        QString message;     // empty: it runs
+        const char* item;
+    } cases[] = {
+        {"no path", "校验FALSH按钮", {}, {}, missing, nullptr},
+        {"no such file", "校验FALSH按钮", "gone.hex", {}, missing, nullptr},
+        {"bad record sum", "校验FALSH按钮", "bad.hex", kBadSumHex, badSum, nullptr},
+        {"larger than the chip", "校验FALSH按钮", "big.bin", QByteArray(32769, '\0'), tooLarge,
+         nullptr},
+        {"a good image", "校验FALSH按钮", "f.hex", kGoodHex, {}, "flash:v:%1:a"},
+        {"a .bin is compared as raw bytes",
+         "校验FALSH按钮",
+         "f.bin",
+         QByteArray(16, '\x5a'),
+         {},
+         "flash:v:%1:r"},
+        {"verify all refuses the same", "校验按钮", "bad.hex", kBadSumHex, badSum, nullptr},
+        {"verify all takes a .bin raw",
+         "校验按钮",
+         "f.BIN",
+         QByteArray(16, '\x5a'),
+         {},
+         "flash:v:%1:r"},
+    };
+    start();
+    // 校验 compares only the images that have been loaded.
+    load("载入FALSH按钮", "loaded.hex");
+    for (const auto& c : cases) {
+        const QString path = c.path.isEmpty() ? QString() : imagePath(c.path.toUtf8().constData());
+        if (!c.content.isNull()) folder.write(QStringLiteral("图 像/") + c.path, c.content);
+        pathBox("FALSH文件路径组合框")->setEditText(path);
+        services.messages.clear();
+        if (!c.message.isEmpty()) services.tolerateBox(QStringLiteral("文件出错"), c.message);
+        const int runsBefore = folder.fakeAvrdudeRuns();
+        const qsizetype logBefore = window->log().text().size();
+        button(c.button)->click();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(services.messageTexts(), QStringList{c.message}) << c.label;
+            EXPECT_FALSE(window->runner().runRequested()) << c.label;
+            EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+            EXPECT_EQ(logTail(logBefore), QString()) << c.label;
+            EXPECT_EQ(folder.fakeAvrdudeRuns(), runsBefore) << c.label;
+            continue;
+        }
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_TRUE(services.messages.empty()) << c.label;
+        const QStringList item{"-U", QString::fromUtf8(c.item).arg(path)};
+        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + item) << c.label;
+    }
+}
+
+TEST_F(OperationCommandsTest, AReadIntoABinFileWritesTheRawBytes) {
+    start();
+    for (const char* name : {"out.bin", "OUT.Bin", "out.hex"}) {
+        const bool raw = QString::fromLatin1(name).endsWith(".bin", Qt::CaseInsensitive);
+        for (const char* button : {"读FALSH按钮", "读EEPROM按钮"}) {
+            services.chooseFile(imagePath(name));
+            this->button(button)->click();
+            ASSERT_TRUE(runToTheEnd()) << name;
+            const QString memory = QString(button) == "读FALSH按钮" ? "flash" : "eeprom";
+            EXPECT_EQ(folder.fakeAvrdudeArguments().last(),
+                      memory + ":r:" + imagePath(name) + (raw ? ":r" : ":i"))
+                << name << " " << button;
+        }
+    }
 }
 
 TEST_F(OperationCommandsTest, ThePickedSpeedReachesAvrdudeRightAfterTheProgrammer) {
@@ -182,6 +285,7 @@ UPDATE "编程器型号" SET "速度参数" = '-B' WHERE "编程器型号" = 'us
     QComboBox* speeds = pathBox("编程器速度组合框");
     speeds->setCurrentIndex(1);
     emit speeds->activated(1);
+    services.answerNextBox(kAnswerOk);
     button("擦除按钮")->click();
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(folder.fakeAvrdudeArguments(),
@@ -213,23 +317,25 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
         };
         const auto workingCopy = [&] { return folder.read(QString::fromUtf8(m.workingCopy)); };
 
+        const int runs = m.runsPerWrite;
         load(m.loadButton, m.image);
-        EXPECT_EQ(write(), std::pair(QString::fromUtf8(m.writeLogged), 1)) << "unchanged";
+        EXPECT_EQ(write(), std::pair(QString::fromUtf8(m.writeLogged), runs)) << "unchanged";
 
         // Modified after the copy will be made: however slow this machine, the copy counts as
         // made within the coarse time of file systems, where only the content can tell.
         folder.write(QStringLiteral("图 像/") + m.image, kRebuiltHex);
         setModified(image, QDateTime::currentDateTime().addDays(1));
-        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "rebuilt";
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, runs)) << "rebuilt";
         EXPECT_EQ(workingCopy(), kRebuiltHex);
-        EXPECT_TRUE(folder.fakeAvrdudeArguments().last().contains(
-            folder.file(QString::fromUtf8(m.workingCopy))));
+        EXPECT_TRUE(folder.fakeAvrdudeArguments().contains(
+            QString::fromUtf8(m.label) + ":w:" + folder.file(QString::fromUtf8(m.workingCopy)) +
+            ":a"));
 
         // Same size and modification time: only the content tells.
         const QDateTime built = QFileInfo(image).lastModified();
         folder.write(QStringLiteral("图 像/") + m.image, kReorderedHex);
         setModified(image, built);
-        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "same size and time";
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, runs)) << "same size and time";
         EXPECT_EQ(workingCopy(), kReorderedHex);
 
         // An image that has become invalid stops the write with its check's message, and
@@ -245,7 +351,7 @@ TEST_F(OperationCommandsTest, AWriteProgramsTheFileTheSlotShowsReloadingItWhenIt
         window.reset();
         start();
         ASSERT_EQ(pathBox(m.pathBox)->currentText(), image);
-        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, 1)) << "after a restart";
+        EXPECT_EQ(write(), std::pair(reloaded + m.writeLogged, runs)) << "after a restart";
         EXPECT_EQ(workingCopy(), kRebuiltHex);
         EXPECT_TRUE(services.messages.empty());
     }
@@ -272,9 +378,10 @@ TEST_F(OperationCommandsTest, AnOldFileRewrittenWithTheSameSizeIsReloadedAndItsN
         EXPECT_EQ(logTail(logBefore),
                   QString::fromUtf8(m.reloadLine) + QStringLiteral("完成！\r\n") + m.writeLogged);
         EXPECT_EQ(folder.read(QString::fromUtf8(m.workingCopy)), kReorderedHex);
-        EXPECT_EQ(folder.fakeAvrdudeArguments().last(),
-                  QString::fromUtf8(m.label) + QStringLiteral(":w:") +
-                      folder.file(QString::fromUtf8(m.workingCopy)) + QStringLiteral(":a"));
+        // The FLASH write is followed by the write-back of the EEPROM it keeps.
+        EXPECT_TRUE(folder.fakeAvrdudeArguments().contains(
+            QString::fromUtf8(m.label) + QStringLiteral(":w:") +
+            folder.file(QString::fromUtf8(m.workingCopy)) + QStringLiteral(":a")));
     }
 }
 
@@ -374,6 +481,8 @@ TEST_F(OperationCommandsTest, APathWithADoubleQuoteReachesAvrdudeAsOneArgument) 
         {"read flash", "读FALSH按钮", true, "flash:r:%1:i"},
         {"read eeprom", "读EEPROM按钮", true, "eeprom:r:%1:i"},
     };
+    // The verify checks the file first, as a load does.
+    folder.write(QStringLiteral("a\" -U flash:w:/etc/passwd:a \".hex"), kGoodHex);
     pathBox("FALSH文件路径组合框")->setEditText(tricky);
     for (const auto& c : cases) {
         if (c.choosesFile) services.chooseFile(tricky);
@@ -502,10 +611,10 @@ TEST_F(OperationCommandsTest, AutoProgramWithReloadTickedLoadsTheListedFileFirst
     ASSERT_TRUE(runToTheEnd());
     EXPECT_EQ(services.messageTexts(), QStringList());
     EXPECT_EQ(folder.read(QStringLiteral("Falsh.hex")), kGoodHex);
-    EXPECT_EQ(folder.fakeAvrdudeArguments(),
-              prefix + (QStringList{"-U", "flash:w:" + flashCopy() + ":a"}));
-    EXPECT_EQ(logTail(logBefore),
-              QStringLiteral("重载FALSH文件......完成！\r\n自动编程模式......完成！\r\n"));
+    EXPECT_EQ(WithReadFolder(folder.fakeAvrdudeArguments()),
+              prefix + (QStringList{"-U", "flash:w:" + flashCopy() + ":a"}) + kWriteBack);
+    EXPECT_EQ(logTail(logBefore), QStringLiteral("重载FALSH文件......完成！\r\n"
+                                                 "自动编程模式......保留EEPROM......完成！\r\n"));
 }
 
 TEST_F(OperationCommandsTest, ProgramEepromOptionShowsPollingWhenTickedAndAlwaysUnticksIt) {
@@ -526,17 +635,57 @@ TEST_F(OperationCommandsTest, ProgramEepromOptionShowsPollingWhenTickedAndAlways
     EXPECT_FALSE(polling->isChecked());
 }
 
-TEST_F(OperationCommandsTest, EraseLocksNothingAndCanBeRequestedAgainRightAway) {
+TEST_F(OperationCommandsTest, EraseSaysWhatItErasesAndRunsOnlyAfterOk) {
+    folder.installCatalog(test::FixtureCatalogSql() + test::FixtureAtmega8FuseBitRowsSql());
+    const QString everything = QStringLiteral(
+        "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n熔丝位不变。确定要擦除吗？");
+    const QString eepromKept = QStringLiteral(
+        "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n从芯片读出的 EESAVE 为已编程，EEPROM "
+        "保留。\r\n熔丝位不变。确定要擦除吗？");
+    // High byte D9 leaves EESAVE (bit 3) unprogrammed, D1 programs it.
+    const struct {
+        const char* label;
+        FuseOrigin origin;
+        quint8 high;
+        int answer;
+        QString text;
+        bool runs;
+    } cases[] = {
+        {"nothing read, cancelled", FuseOrigin::None, 0xD9, kAnswerCancel, everything, false},
+        {"nothing read, ok", FuseOrigin::None, 0xD9, kAnswerOk, everything, true},
+        {"EESAVE read unprogrammed", FuseOrigin::ReadFromChip, 0xD9, kAnswerOk, everything, true},
+        {"EESAVE saved, not read", FuseOrigin::Saved, 0xD1, kAnswerOk, everything, true},
+        {"EESAVE read programmed", FuseOrigin::ReadFromChip, 0xD1, kAnswerOk, eepromKept, true},
+    };
     start();
-    button("擦除按钮")->click();
-    EXPECT_TRUE(lockedControls().isEmpty());
-    EXPECT_EQ(commandLineText(), QStringLiteral("   -e"));
-    ASSERT_TRUE(runToTheEnd());
-    button("擦除按钮")->click();
-    ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(folder.fakeAvrdudeRuns(), 2);
-    EXPECT_TRUE(
-        window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n完成！\r\n")));
+    for (const auto& c : cases) {
+        FuseBytes fuses;
+        fuses.chipModel = window->session().chip().model;
+        fuses.values = {quint8(0xE1), c.high, std::nullopt, quint8(0xFF)};
+        fuses.origin = c.origin;
+        window->session().SetFuses(fuses);
+        const qsizetype logBefore = window->log().text().size();
+        const int runsBefore = folder.fakeAvrdudeRuns();
+        services.messages.clear();
+        services.answerNextBox(c.answer);
+        button("擦除按钮")->click();
+        ASSERT_EQ(services.messages.size(), 1u) << c.label;
+        EXPECT_EQ(services.messages[0].text, c.text) << c.label;
+        EXPECT_EQ(services.messages[0].style, kStyleWarningOkCancel) << c.label;
+        EXPECT_EQ(services.messages[0].title, QStringLiteral("提示信息！")) << c.label;
+        if (!c.runs) {
+            EXPECT_FALSE(window->runner().runRequested()) << c.label;
+            EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
+            EXPECT_EQ(logTail(logBefore), QString()) << c.label;
+            continue;
+        }
+        EXPECT_EQ(commandLineText(), QStringLiteral("   -e")) << c.label;
+        EXPECT_EQ(lockedControls(), allInterlocked()) << c.label;
+        ASSERT_TRUE(runToTheEnd()) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeRuns() - runsBefore, 1) << c.label;
+        EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + QStringList{"-e"}) << c.label;
+        EXPECT_EQ(logTail(logBefore), QStringLiteral("擦除芯片......完成！\r\n")) << c.label;
+    }
 }
 
 }  // namespace

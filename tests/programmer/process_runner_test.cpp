@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "tests/programmer/programmer_fixture.h"
 
@@ -250,8 +252,8 @@ TEST_F(ProcessRunnerTest, ALockedRunKeepsEveryControlDisabledFromTheRequestToThe
     EXPECT_EQ(lockedDuringRun, allInterlocked());
     EXPECT_EQ(lockedAtEnd, allInterlocked());
     EXPECT_TRUE(lockedControls().isEmpty());
-    // Message 7 has no text: the log gains "完成！" alone.
-    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("启动完成！\r\n完成！\r\n")));
+    EXPECT_TRUE(
+        window->log().text().endsWith(QStringLiteral("启动完成！\r\n写FALSH......完成！\r\n")));
 }
 
 TEST_F(ProcessRunnerTest, AClickBetweenTheEndOfTheChildAndTheNextTickFindsTheControlsLocked) {
@@ -341,7 +343,8 @@ TEST_F(ProcessRunnerTest, EveryRunEndsWithItsOwnOutcomeInTheLogTheWindowAndForTh
          true},
         {"killed by a signal", "half", "0", kKilled, RunEnd::Crashed, kFailed,
          QStringLiteral("half\navrdude 异常结束（被信号终止）\n"), true},
-        {"cancelled", "waiting\n", "0", kCancelled, RunEnd::Cancelled, kFailed, QString(), false},
+        {"cancelled", "waiting\n", "0", kCancelled, RunEnd::Cancelled,
+         QStringLiteral("读FALSH文件......已取消！\r\n"), QString(), false},
         {"not started", QString(), "0", kNoAvrdude, RunEnd::NotStarted, kFailed,
          QStringLiteral("创建进程失败\navrdude 无法启动\n"), true},
     };
@@ -610,7 +613,8 @@ TEST_F(ProcessRunnerTest, CancelEndsAChildThatNeverEndsAndTheRunFails) {
         ASSERT_TRUE(runToTheEnd()) << c.label;
 
         EXPECT_FALSE(output().isVisible()) << c.label;
-        EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n失败！\r\n"))) << c.label;
+        EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("\r\n写FALSH......已取消！\r\n")))
+            << c.label;
         EXPECT_TRUE(lockedControls().isEmpty()) << c.label;
         EXPECT_EQ(commandLineText(), writeFlashLine()) << c.label;
         const pid_t pid = fakePid();
@@ -639,6 +643,53 @@ TEST_F(ProcessRunnerTest, ALineLongerThanTheViewIsBrokenOnlyInTheView) {
     EXPECT_EQ(shown.count(u'\n'), 4 + 1) << "three breaks of the view's own";
     EXPECT_EQ(QString(shown).remove(u'\n'),
               QString(written + QStringLiteral("avrdude 已结束（退出码 0）\n")).remove(u'\n'));
+}
+
+TEST_F(ProcessRunnerTest, AStalledAvrdudeIsSaidOverTheOutputWithCancelReadyToEndIt) {
+    start();
+    runner().SetStallLimits(200, 60000);
+    steer("fake-output", "avrdude: writing 8192 bytes flash ...\n\nWriting | ####");
+    steer("fake-hang", "");
+    auto* stall = control<QLabel>(output(), QStringLiteral("停止响应标签"));
+    auto* cancel = control<QPushButton>(output(), QStringLiteral("按钮2"));
+    runner().RequestLockedRun(WriteFlashPart(folder.file("Falsh.hex")), 7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stall->isVisible(); }, 5000));
+    EXPECT_EQ(stall->text(), StallText(0));
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_TRUE(runner().running());
+    EXPECT_EQ(lockedControls(), allInterlocked());
+    cancel->click();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_FALSE(stall->isVisible());
+    EXPECT_TRUE(window->log().text().endsWith(QStringLiteral("写FALSH......已取消！\r\n")));
+    const QString record = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+    EXPECT_TRUE(record.contains(StallText(0) + QStringLiteral("\n已取消\n")))
+        << record.toStdString();
+    // The next run starts without it.
+    QFile::remove(folder.file(QStringLiteral("tools/fake-hang")));
+    runner().RequestLockedRun(ResetPart(), 4);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_FALSE(stall->isVisible());
+}
+
+TEST_F(ProcessRunnerTest, AnUntickedSignatureCheckRunsWithForceAndTheOutputSaysSo) {
+    start();
+    output().SetCloseInterval(60000);
+    control<QAbstractButton>(*window, QStringLiteral("校验芯片ID码选择框"))->click();
+    EXPECT_FALSE(window->session().options().checkSignature);
+    steer("fake-output",
+          "avrdude: device signature = 0x1e950f (probably m328p)\n"
+          "avrdude main() warning: expected signature for ATmega8 is 1E 93 07\n");
+    runner().RequestLockedRun(ErasePart(), 5);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(folder.fakeAvrdudeArguments(),
+              (QStringList{"-p", window->session().chip().code, "-P", "usb", "-c", "usbasp", "-F",
+                           "-v", "-e"}));
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c usbasp -F -v ")));
+    EXPECT_TRUE(shownOutput().endsWith(QStringLiteral(
+        "avrdude 已结束（退出码 0）\n未勾选“校验芯片ID码”：avrdude 带 -F 运行，没有核对芯片签名；"
+        "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P，操作已照常进行\n")))
+        << shownOutput().toStdString();
 }
 
 }  // namespace

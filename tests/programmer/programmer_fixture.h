@@ -21,7 +21,7 @@
 
 namespace avrpilot::test {
 
-// The 17 operation buttons and 13 option boxes that a locked run disables.
+// The 17 operation buttons and 14 option boxes that a locked run disables.
 inline const char* const kInterlockedControls[] = {
     "载入FALSH按钮",    "写FALSH按钮",        "读FALSH按钮",      "校验FALSH按钮",
     "重载FALSH按钮",    "复位MCU按钮",        "编辑按钮",         "载入EEPROM按钮",
@@ -30,7 +30,7 @@ inline const char* const kInterlockedControls[] = {
     "退出按钮",         "重载文件选择框",     "擦除芯片选择框",   "检查片空选择框",
     "编程Flash选择框",  "编程EEProm选择框",   "校验Flash选择框",  "校验EEProm选择框",
     "加密选择框",       "校验芯片ID码选择框", "内部RC校准选择框", "配置熔丝选择框",
-    "设置序列号选择框", "轮询选择框",
+    "设置序列号选择框", "轮询选择框",         "保留EEPROM选择框",
 };
 
 // A main window on the fixture catalogue in a fresh run folder whose tools/avrdude is the

@@ -60,6 +60,36 @@ TEST(AutoProgram, EachBoxAddsItsItemInTheOrderOfTheSequence) {
     }
 }
 
+TEST(AutoProgram, TheEepromKeptIsWrittenBackWhereAnImageWouldBeAndRawImagesAreSaidSo) {
+    AutoProgramInputs inputs = kInputs;
+    inputs.eepromWriteBack = WriteEepromPart(QStringLiteral("/k/back.bin"), ImageFormat::Raw);
+    const QString back = QStringLiteral(" -U eeprom:w:\"/k/back.bin\":r ");
+    const AutoProgramSteps flashAndLock{
+        .erase = true, .writeFlash = true, .verifyFlash = true, .verifyEeprom = true, .lock = true};
+    // Before the EEPROM verify and the lock, after which nothing can be written.
+    EXPECT_EQ(AutoProgramPart(flashAndLock, inputs).text,
+              QStringLiteral(" -e  -U flash:w:\"/r/Falsh.hex\":a  -U flash:v:\"/r/Falsh.hex\":a ") +
+                  back + QStringLiteral(" -U eeprom:v:\"/r/EEPROM.hex\":a  -U lock:w:0xFC:m "));
+    // An EEPROM image written is the EEPROM wanted: nothing is written back over it.
+    EXPECT_EQ(AutoProgramPart({.writeFlash = true, .writeEeprom = true}, inputs).text,
+              QStringLiteral(" -U flash:w:\"/r/Falsh.hex\":a  -U eeprom:w:\"/r/EEPROM.hex\":a "));
+    inputs.flashFormat = ImageFormat::Raw;
+    inputs.eepromFormat = ImageFormat::Raw;
+    EXPECT_EQ(
+        AutoProgramPart({.writeFlash = true, .verifyFlash = true, .writeEeprom = true}, inputs)
+            .arguments,
+        (QStringList{"-U", "flash:w:/r/Falsh.hex:r", "-U", "flash:v:/r/Falsh.hex:r", "-U",
+                     "eeprom:w:/r/EEPROM.hex:r"}));
+}
+
+TEST(AutoProgram, TheChipIsErasedWhenAskedOrBeforeAFlashWriteTheBlankCheckDoesNotOpen) {
+    EXPECT_TRUE(ErasesChip({.erase = true}));
+    EXPECT_TRUE(ErasesChip({.writeFlash = true}));
+    EXPECT_TRUE(ErasesChip({.erase = true, .blankCheck = true, .writeFlash = true}));
+    EXPECT_FALSE(ErasesChip({.blankCheck = true, .writeFlash = true}));
+    EXPECT_FALSE(ErasesChip({.verifyFlash = true, .writeEeprom = true, .fuses = true}));
+}
+
 TEST(AutoProgram, TheBlankCheckComesFirstOnlyWhenNothingErasesBefore) {
     EXPECT_TRUE(BlankCheckComesFirst({.blankCheck = true, .writeFlash = true}));
     EXPECT_FALSE(BlankCheckComesFirst({.erase = true, .blankCheck = true}));

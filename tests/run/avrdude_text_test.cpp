@@ -48,11 +48,15 @@ TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessa
         {"exit 1, stk500v2 ISP clock too fast for the chip",
          Exited(1, Transcript("stk500v2_isp_clock_too_fast")), 20},
         {"exit 1, stk500v2 without a chip", Exited(1, Transcript("stk500v2_no_chip")), 20},
+        {"exit 1 with -F, stk500v2 ISP clock too fast for the chip",
+         Exited(1, Transcript("stk500v2_detect_isp_clock_too_fast")), 20},
         {"exit 1, blank check found data", Exited(1, Transcript("blank_check_not_blank")), 17},
         {"exit 1, blank check passed, a later verify failed",
          Exited(1, Transcript("blank_ok_verify_fails")), 2},
         {"cancelled during the blank check",
-         Ended(RunEnd::Cancelled, Transcript("blank_check_not_blank")), 2},
+         Ended(RunEnd::Cancelled, Transcript("blank_check_not_blank")), 24},
+        {"cancelled while the chip was silent",
+         Ended(RunEnd::Cancelled, Transcript("silent_target")), 24},
         {"exit 1, usbasp target silent",
          Exited(1,
                 "avrdude usbasp_spi_program_enable() error: program enable: target does not "
@@ -78,7 +82,7 @@ TEST(RunLogNumber, OnlyAGoodRunIsDoneAndAChipOutOfProgrammingModeGetsItsOwnMessa
         {"crashed while the chip was silent", Ended(RunEnd::Crashed, Transcript("silent_target")),
          20},
         {"cancelled",
-         Ended(RunEnd::Cancelled, "avrdude: ser_recv(): programmer is not responding\n"), 2},
+         Ended(RunEnd::Cancelled, "avrdude: ser_recv(): programmer is not responding\n"), 24},
         {"not started", Ended(RunEnd::NotStarted), 2},
         {"refused", Ended(RunEnd::Refused), 2},
         {"exit 0 after a failed first try", Exited(0, Transcript("silent_target")), 1},
@@ -129,8 +133,9 @@ TEST(OutcomeLine, SaysHowAvrdudeEnded) {
 
 TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
     const auto catalogue = [](const QString& signature) {
-        return signature == QStringLiteral("0x1E950F") ? QStringList{QStringLiteral("ATmega328P")}
-                                                       : QStringList();
+        return signature == QStringLiteral("0x1E950F")
+                   ? ChipLookup{QStringList{QStringLiteral("ATmega328P")}, {}}
+                   : ChipLookup();
     };
     const struct {
         const char* transcript;
@@ -169,6 +174,12 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
          "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”"},
         {"blank_ok_verify_fails", true, "校验不一致：第一个不同的地址是 0x004f"},
         {"board_silent", true, "编程器无应答：请检查编程器端口和编程器型号"},
+        // A signature of no chip is no other chip: the same hint as without -F, not a mismatch.
+        {"stk500v2_detect_isp_clock_too_fast", true,
+         "芯片无应答：请检查接线、电源和时钟，或选择较慢的速度"},
+        {"verify_no_file", true, "没有给出文件：请先载入或选择文件"},
+        {"verify_missing_file", true,
+         "文件 gone.hex 不能读取（No such file or directory）：请检查文件路径"},
     };
     for (const auto& c : cases) {
         const HintContext context{catalogue, c.onLinux};
@@ -178,6 +189,54 @@ TEST(RunHint, NamesWhatToDoForTheFailuresOfTheRecordedTranscripts) {
     const HintContext context{catalogue, true};
     EXPECT_EQ(RunHint(Exited(0, Transcript("auto_program_ok")), context), QString());
     EXPECT_EQ(RunHint(Ended(RunEnd::NotStarted), context), QString());
+    // With -F avrdude exits 0 after a signature of no chip: that is no good run.
+    EXPECT_EQ(RunHint(Exited(0, Transcript("../read_files/signature_zeros/output")), context),
+              QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度"));
+    RunOutcome stalled = Ended(RunEnd::Cancelled, Transcript("stk500v2_dropped_line_mid_write"));
+    stalled.stalled = true;
+    EXPECT_EQ(RunHint(stalled, context), StallHint());
+}
+
+TEST(RunHint, ATableThatCouldNotBeSearchedIsNamedUnderTheMismatch) {
+    const HintContext context{
+        [](const QString&) {
+            return ChipLookup{{QStringLiteral("ATmega328P")}, {QStringLiteral("LGT")}};
+        },
+        true};
+    EXPECT_EQ(
+        RunHint(Exited(1, Transcript("other_chip")), context),
+        QStringLiteral("芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P：请选择该芯片"
+                       "型号\n器件库中芯片种类“LGT”的芯片表不能读取，未在其中查找"));
+}
+
+TEST(SignatureSkippedNote, SaysTheCheckWasSkippedAndNamesTheChipThatAnswered) {
+    const HintContext context{[](const QString& signature) {
+                                  return signature == QStringLiteral("0x1E950F")
+                                             ? ChipLookup{{QStringLiteral("ATmega328P")}, {}}
+                                             : ChipLookup();
+                              },
+                              true};
+    const QString skipped =
+        QStringLiteral("未勾选“校验芯片ID码”：avrdude 带 -F 运行，没有核对芯片签名");
+    EXPECT_EQ(SignatureSkippedNote(Transcript("auto_program_ok"), context), skipped);
+    EXPECT_EQ(SignatureSkippedNote(Transcript("forced_other_chip"), context),
+              skipped + QStringLiteral("；芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 "
+                                       "ATmega328P，操作已照常进行"));
+    // No chip answered: that is the run's hint, not another chip.
+    EXPECT_EQ(SignatureSkippedNote(Transcript("stk500v2_detect_isp_clock_too_fast"), context),
+              skipped);
+}
+
+TEST(IsNoAnswerLine, TakesAvrdudesComplaintsThatTheOtherSideIsSilent) {
+    for (const char* line :
+         {"avrdude stk500_recv() error: programmer is not responding",
+          "avrdude stk500v2_recv() error: timeout",
+          "avrdude stk500v2_getsync() error: timeout communicating with programmer",
+          "avrdude stk500_getsync() warning: attempt 3 of 10: not in sync: resp=0x00"})
+        EXPECT_TRUE(IsNoAnswerLine(QString::fromLatin1(line))) << line;
+    for (const char* line : {"avrdude: writing 16384 bytes flash ...", "avrdude: erasing chip",
+                             "avrdude: 214 bytes of flash verified"})
+        EXPECT_FALSE(IsNoAnswerLine(QString::fromLatin1(line))) << line;
 }
 
 // usbtiny and avrisp2 find the device and cannot open it: the line avrdude 7.1 prints then

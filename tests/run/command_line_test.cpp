@@ -49,6 +49,46 @@ TEST(CommandLine, EveryOperationPartHasItsExactText) {
     for (const auto& c : cases) EXPECT_EQ(c.part.text, c.expected) << c.label;
 }
 
+TEST(CommandLine, ABinImageIsRawAndAReadIntoAnyOtherNameIsIntelHex) {
+    const struct {
+        const char* path;
+        ImageFormat image, read;
+    } cases[] = {
+        {"/a/b.bin", ImageFormat::Raw, ImageFormat::Raw},
+        {"/a/B.BIN", ImageFormat::Raw, ImageFormat::Raw},
+        {"/a/b.hex", ImageFormat::Detect, ImageFormat::IntelHex},
+        {"/a/b.eep", ImageFormat::Detect, ImageFormat::IntelHex},
+        {"/a/bin", ImageFormat::Detect, ImageFormat::IntelHex},
+        {"/a/b.bin.hex", ImageFormat::Detect, ImageFormat::IntelHex},
+        {"", ImageFormat::Detect, ImageFormat::IntelHex},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImageFormatOfPath(QString::fromUtf8(c.path)), c.image) << c.path;
+        EXPECT_EQ(ReadFormatOfPath(QString::fromUtf8(c.path)), c.read) << c.path;
+    }
+    EXPECT_EQ(WriteFlashPart(QStringLiteral("/r/Falsh.hex"), ImageFormat::Raw).arguments,
+              (QStringList{"-U", "flash:w:/r/Falsh.hex:r"}));
+    EXPECT_EQ(ReadEepromPart(QStringLiteral("/u/e.bin"), ImageFormat::Raw).text,
+              QStringLiteral(" -U eeprom:r:\"/u/e.bin\":r "));
+}
+
+TEST(CommandLine, AnUntickedSignatureCheckAddsForceOnceBeforeVerbose) {
+    CommandValues values = kValues;
+    values.skipSignatureCheck = true;
+    const AvrdudeCommand erase = ComposeCommand(values, ErasePart());
+    EXPECT_EQ(erase.text,
+              QStringLiteral("\"/home/u/A B/tools/avrdude\" -p m8 -P usb -c usbasp -F -v    -e"));
+    EXPECT_EQ(erase.arguments,
+              (QStringList{"-p", "m8", "-P", "usb", "-c", "usbasp", "-F", "-v", "-e"}));
+    EXPECT_TRUE(erase.signatureCheckSkipped);
+    // The detection passes -F itself: once, and not as the user's choice.
+    const AvrdudeCommand detect = ComposeCommand(values, SignatureReadPart(QStringLiteral("/t/s")));
+    EXPECT_EQ(detect.arguments.count(QStringLiteral("-F")), 1);
+    EXPECT_FALSE(detect.signatureCheckSkipped);
+    EXPECT_FALSE(ComposeCommand(kValues, ErasePart()).signatureCheckSkipped);
+    EXPECT_FALSE(ComposeCommand(kValues, ErasePart()).arguments.contains(QStringLiteral("-F")));
+}
+
 TEST(CommandLine, EraseLeavesFourSpacesBetweenVerboseAndTheSwitchAndNamesTheProgramOnce) {
     const QString line = ComposeCommand(kValues, ErasePart()).text;
     EXPECT_EQ(line, kPrefix + QStringLiteral("   -e"));

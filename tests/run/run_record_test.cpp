@@ -31,6 +31,11 @@ TEST(RunRecord, OneRunReadsAsTimeCommandOutputOutcomeAndHint) {
                              "avrdude: 没有\nlast line\n"
                              "avrdude 失败（退出码 1）\n"
                              "未找到 USB 编程器：请检查 USB 连接和编程器型号\n\n"));
+    RunRecordEntry noted = Entry(2, QStringLiteral("Writing | ###"));
+    noted.notes = {QStringLiteral("avrdude 已有 20 秒没有进展")};
+    EXPECT_TRUE(FormatRunRecord(noted).endsWith(
+        QStringLiteral("Writing | ###\navrdude 已有 20 秒没有进展\navrdude 失败（退出码 1）\n"
+                       "未找到 USB 编程器：请检查 USB 连接和编程器型号\n\n")));
     EXPECT_EQ(RunRecordPath(QStringLiteral("/home/u/.local/share/avrpilot/program.ini")),
               QStringLiteral("/home/u/.local/share/avrpilot/avrdude.log"));
 }

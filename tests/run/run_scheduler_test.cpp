@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,10 +24,16 @@ public:
     void ShowOutput(const QString& text) override { output += text; }
     void SetProgress(int) override {}
     void ShowRunEnd(const QString& line, const QString&, bool) override { events << line; }
+    void ShowStall(const QString& text) override {
+        events << (text.isEmpty() ? QStringLiteral("stall over") : QStringLiteral("stalled"));
+        stallText = text;
+    }
+    void ShowNote(const QString& text) override { events << "note: " + text; }
 
     QStringList events;
     QString commandText;
     QString output;
+    QString stallText;
 };
 
 class RunSchedulerTest : public ::testing::Test {
@@ -159,6 +166,72 @@ TEST_F(RunSchedulerTest, CancelEndsTheRunningChildAndTheOperationAsCancelled) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
     EXPECT_EQ(outcome->end, RunEnd::Cancelled);
     EXPECT_TRUE(view.events.contains(QStringLiteral("已取消")));
+}
+
+TEST_F(RunSchedulerTest, AnAvrdudeThatStopsGettingAnywhereIsToldOnceAndNotedInTheRecord) {
+    // A phase whose marks stop: the short limit. The complaints that follow are no progress.
+    scheduler->SetStallLimits(300, 60000);
+    folder.write(QStringLiteral("tools/fake-output"),
+                 "avrdude: writing 16384 bytes flash ...\n\nWriting | #######");
+    folder.write(QStringLiteral("tools/fake-stderr"), "avrdude stk500v2_recv() error: timeout\n");
+    folder.write(QStringLiteral("tools/fake-hang"), "");
+    std::optional<RunOutcome> outcome;
+    scheduler->RequestLockedRun(WriteFlashPart(folder.file(QStringLiteral("Falsh.hex"))), 7,
+                                [&](const RunOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.events.contains("stalled"); }, 5000));
+    EXPECT_EQ(view.stallText, StallText(0));
+    EXPECT_TRUE(scheduler->running());
+    scheduler->Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome && scheduler->idle(); }, 5000));
+    EXPECT_EQ(outcome->end, RunEnd::Cancelled);
+    EXPECT_TRUE(outcome->stalled);
+    const qsizetype stalled = view.events.indexOf(QStringLiteral("stalled"));
+    EXPECT_EQ(view.events.mid(stalled),
+              (QStringList{"stalled", "stall over", "已取消", "inactive", "log 24", "unlock"}));
+    const QString record = QString::fromUtf8(folder.read(QStringLiteral("avrdude.log")));
+    EXPECT_TRUE(record.contains(StallText(0) + QStringLiteral("\n已取消\n") + StallHint() + "\n"))
+        << record.toStdString();
+}
+
+TEST_F(RunSchedulerTest, InAPhaseTwentySecondsWithoutProgressAreAStallOnTheClockItIsGiven) {
+    qint64 now = 0;
+    scheduler->SetStallClock([&] { return now; });
+    folder.write(QStringLiteral("tools/fake-output"), "Writing | ##");
+    folder.write(QStringLiteral("tools/fake-hang"), "");
+    scheduler->RequestRun(ResetPart());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.output.endsWith("##"); }, 5000));
+    EXPECT_FALSE(view.events.contains("stalled"));
+    now += 20000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.events.contains("stalled"); }, 5000));
+    EXPECT_EQ(view.stallText, StallText(20));
+    scheduler->Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->idle(); }, 5000));
+}
+
+TEST_F(RunSchedulerTest, MarksThatKeepComingAreNoStallAndOutsideAPhaseTheLongerLimitHolds) {
+    scheduler->SetStallLimits(600, 1000);
+    // A character every 20 ms: the marks end 1.2 s in, the phase closed at 100 %, then nothing.
+    folder.write(QStringLiteral("tools/fake-output"),
+                 "Writing | " + QByteArray(50, '#') + " | 100% 1.20s\n");
+    folder.write(QStringLiteral("tools/fake-chunk"), "1");
+    folder.write(QStringLiteral("tools/fake-delay-ms"), "20");
+    folder.write(QStringLiteral("tools/fake-hang"), "");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    qint64 stalledAt = -1;
+    scheduler->RequestRun(ResetPart());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (stalledAt < 0 && view.events.contains("stalled")) stalledAt = sinceStart.elapsed();
+            return stalledAt >= 0;
+        },
+        20000));
+    // Not before the marks ended and the longer limit passed after them.
+    EXPECT_GE(stalledAt, 1200 + 1000);
+    EXPECT_EQ(view.stallText, StallText(1));
+    EXPECT_TRUE(view.output.endsWith(QStringLiteral("| 100% 1.20s\n")));
+    scheduler->Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->idle(); }, 5000));
 }
 
 }  // namespace

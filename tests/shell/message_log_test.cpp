@@ -19,7 +19,7 @@ TEST(MessageText, EveryNumberHasItsTextAndLineEnd) {
         {4, QStringLiteral("复位外部MUC") + crlf},
         {5, QStringLiteral("擦除芯片......")},
         {6, QStringLiteral("打开FALSH文件......")},
-        {7, QString()},
+        {7, QStringLiteral("写FALSH......")},
         {8, QStringLiteral("读FALSH文件......")},
         {9, QStringLiteral("校验FALSH文件......")},
         {10, QStringLiteral("重载FALSH文件......")},
@@ -32,11 +32,15 @@ TEST(MessageText, EveryNumberHasItsTextAndLineEnd) {
         {17, QStringLiteral("器件不空！")},
         {18, QStringLiteral("读取熔丝设置......")},
         {19, QStringLiteral("写熔丝设置......")},
-        {20, QStringLiteral("进入编程模式失败！") + crlf + QStringLiteral("请检查熔丝设置、电源、") + crlf +
+        {20, QStringLiteral("进入编程模式失败！") + crlf +
+                 QStringLiteral("请检查熔丝设置、电源、") + crlf +
                  QStringLiteral("时钟和ISP电缆连接") + crlf},
         {21, QStringLiteral("自动编程模式......")},
+        {22, QStringLiteral("检测芯片......")},
+        {23, QStringLiteral("保留EEPROM......")},
+        {24, QStringLiteral("已取消！") + crlf},
         {0, QString()},
-        {22, QString()},
+        {25, QString()},
         {-1, QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(MessageText(c.n), c.text) << "message " << c.n;
@@ -48,7 +52,7 @@ TEST(MessageLog, AppendsWithoutBreakingTheOpenLineAndShowsPlainLineBreaks) {
     QObject::connect(&log, &MessageLog::shown, [&](const QString& text) { shown << text; });
     log.LogMessage(6);
     log.LogMessage(0);
-    log.LogMessage(22);
+    log.LogMessage(25);
     log.LogMessage(1);
     log.LogMessage(20);
     EXPECT_EQ(log.text(), QStringLiteral("打开FALSH文件......完成！\r\n进入编程模式失败！\r\n"

@@ -1,12 +1,16 @@
 // Stands in for avrdude in tests. It is copied into a test's run folder as tools/avrdude and
 // is steered by files beside it in tools/:
 //   fake-args.txt   written: the arguments of this run, one per line
+//   fake-all-args.txt  appended: the arguments of every run, one per line, each run ended by
+//                   a line "--"
 //   fake-runs.txt   appended: one line per run
 //   fake-output     printed on standard output (fake-stderr on standard error)
 //   fake-chunk      print the output in chunks of this many bytes, flushing after each
 //   fake-delay-ms   pause between chunks
 //   fake-exit       exit code, unless the chip below fails the run
+//   fake-exit-N     the same for the Nth run (counted from 1 in fake-runs.txt) alone
 //   fake-hang       when present: after the output, never end
+//   fake-hang-N     the same for the Nth run alone
 //   fake-ignore-term  when present: ignore SIGTERM, so only a kill ends it
 //   fake-killed     when present: after the output, die of SIGKILL as if killed from outside
 //   fake-pid.txt    written: the process id of this run
@@ -36,6 +40,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -532,10 +537,17 @@ int main(int argc, char** argv) {
         pid << getpid() << '\n';
     }
     {
+        std::ofstream all(tools / "fake-all-args.txt", std::ios::binary | std::ios::app);
+        for (int i = 1; i < argc; ++i) all << argv[i] << '\n';
+        all << "--\n";
+    }
+    {
         std::ofstream runs(tools / "fake-runs.txt", std::ios::binary | std::ios::app);
         runs << "run\n";
     }
     KeepGivenFiles(tools, argc, argv);
+    const std::string runs = ReadFile(tools / "fake-runs.txt");
+    const std::string run = std::to_string(std::count(runs.begin(), runs.end(), '\n'));
     std::string said;
     const bool chipAgreed = Session(tools, argc, argv).Run(said);
     const long chunk = ReadNumber(tools / "fake-chunk", 0);
@@ -545,9 +557,12 @@ int main(int argc, char** argv) {
     Print(stderr, ReadFile(tools / "fake-stderr"), chunk, delayMs);
     std::ofstream(tools / "fake-printed.txt", std::ios::binary | std::ios::trunc) << "printed\n";
     if (std::filesystem::exists(tools / "fake-killed")) raise(SIGKILL);
-    if (std::filesystem::exists(tools / "fake-hang")) {
+    if (std::filesystem::exists(tools / "fake-hang") ||
+        std::filesystem::exists(tools / ("fake-hang-" + run))) {
         for (;;) pause();
     }
     if (!chipAgreed) return 1;
+    if (std::filesystem::exists(tools / ("fake-exit-" + run)))
+        return static_cast<int>(ReadNumber(tools / ("fake-exit-" + run), 0));
     return static_cast<int>(ReadNumber(tools / "fake-exit", 0));
 }

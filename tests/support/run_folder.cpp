@@ -120,6 +120,19 @@ QStringList RunFolder::fakeAvrdudeArguments() const {
     return lines;
 }
 
+std::vector<QStringList> RunFolder::fakeAvrdudeArgumentsOfEveryRun() const {
+    std::vector<QStringList> runs(1);
+    for (const QString& line :
+         QString::fromUtf8(read(QStringLiteral("tools/fake-all-args.txt"))).split(u'\n')) {
+        if (line == QLatin1String("--"))
+            runs.emplace_back();
+        else if (!line.isEmpty())
+            runs.back() << line;
+    }
+    runs.pop_back();
+    return runs;
+}
+
 int RunFolder::fakeAvrdudeRuns() const {
     return read(QStringLiteral("tools/fake-runs.txt")).count('\n');
 }

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace avrpilot::test {
 
@@ -38,6 +40,8 @@ public:
     void installFakeAvrdude() const;
     // The lines the fake avrdude received in its last run; empty when it never ran.
     QStringList fakeAvrdudeArguments() const;
+    // The arguments of every run so far, one list a run, in order.
+    std::vector<QStringList> fakeAvrdudeArgumentsOfEveryRun() const;
     int fakeAvrdudeRuns() const;
 
     // Marks the folder itself read-only (r-x for everyone), as an installed run folder is;

@@ -43,6 +43,8 @@ echo 'chip 1' >"$work/socket"
 start_board ''
 # A factory-new ATmega328P runs at 1 MHz: -B 1 (460.8 kHz) is too fast, -B 5 (115.2 kHz) fits.
 record isp_clock_too_fast -B 1
+# 读取's signature read, which passes -F, on the same chip: avrdude goes on to a signature of 0.
+record detect_isp_clock_too_fast -B 1 -F -U signature:r:signature:h
 record auto_program_ok -B 5 -e -U flash:w:blink_m328p.hex:a -U eeprom:w:blink_m328p.eep:a
 record calibration_read -B 5 -U calibration:r:calibration.txt:h
 # Low fuse 0xE0: external clock (16 MHz here), CKDIV8 unprogrammed; the next run may go at
