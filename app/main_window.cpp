@@ -269,8 +269,9 @@ void MainWindow::MakeFileMenu() {
         return CurrentFuseBytes(*session_, *settings_, fuseWindow_.data());
     };
     parts.restoreFuses = [this](const DeviceFileFuses& fuses) {
-        // Closed without saving, so its bytes cannot go over the restored ones.
-        if (fuseWindow_) fuseWindow_->close();
+        // Gone at once, without saving: its bytes cannot go over the restored ones, nor can
+        // auto program take them from it.
+        delete fuseWindow_.data();
         RestoreFuseBytes(*settings_, fuses);
     };
     fileMenu_ = std::make_unique<FileMenuPresenter>(std::move(parts), *context_);

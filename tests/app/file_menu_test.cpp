@@ -2,6 +2,7 @@
 // questions, the title bar, the recent files and the files opened from outside.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,12 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
 #include "app/file_menu_presenter.h"
 #include "app/main_window.h"
+#include "fuses/fuse_window.h"
 #include "session/device_file.h"
 #include "session/hex_reader.h"
 #include "settings/settings_file.h"
@@ -198,6 +201,58 @@ TEST_F(FileMenu, ASavedJobComesBackWholeInANewWindowAfterItsImagesAreGone) {
     start();
     EXPECT_EQ(text("器件型号组合框"), QStringLiteral("ATmega8"));
     EXPECT_EQ(text("编程器端口组合框"), QStringLiteral("/dev/ttyACM0"));
+}
+
+TEST_F(FileMenu, TheOpenFuseWindowsBytesAreSavedAndOpeningAFileClosesItUnsaved) {
+    folder.installCatalog(test::FixtureCatalogSql() + test::FixtureAtmega8FuseBitRowsSql());
+    start();
+    pick("器件型号组合框", QStringLiteral("ATmega8"));
+    const auto openFuseWindow = [&]() -> FuseWindow* {
+        setTicked("配置熔丝选择框", false);
+        click("配置熔丝选择框");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
+                return shown;
+        return nullptr;
+    };
+    FuseWindow* fuses = openFuseWindow();
+    ASSERT_NE(fuses, nullptr);
+    fuses->model().box(FuseByte::Low, 6).click();  // BODEN: E1 becomes A1
+    ASSERT_EQ(fuses->model().valueBox(FuseByte::Low).text(), QStringLiteral("A1"));
+    services.chooseFile(job(QStringLiteral("fuses.avrp")));
+    trigger("另存器件文件为");
+    const QByteArray saved = folder.read(QStringLiteral("jobs/fuses.avrp"));
+    EXPECT_TRUE(saved.contains("\"low\": \"0xA1\"")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\"chipModel\": \"ATmega8\""));
+
+    // Edited again in the window and not saved: opening the file puts the file's bytes back.
+    fuses->model().box(FuseByte::High, 3).click();
+    const QPointer<FuseWindow> open(fuses);
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("fuses.avrp"))));
+    EXPECT_TRUE(open.isNull()) << "the fuse window is still there";
+    EXPECT_EQ(fuseSetting("低熔丝位"), QStringLiteral("A1"));
+    EXPECT_EQ(fuseSetting("高熔丝位"), QStringLiteral("D9"));
+    EXPECT_EQ(fuseSetting("MCU"), QStringLiteral("ATmega8"));
+    fuses = openFuseWindow();
+    ASSERT_NE(fuses, nullptr);
+    EXPECT_EQ(fuses->model().valueBox(FuseByte::Low).text(), QStringLiteral("A1"));
+    EXPECT_EQ(fuses->model().valueBox(FuseByte::High).text(), QStringLiteral("D9"));
+    expectNoBoxes();
+}
+
+TEST_F(FileMenu, AFileWithFactoryFuseBytesLetsTheFuseWindowStartFromTheFactoryValues) {
+    start();
+    pick("器件型号组合框", QStringLiteral("ATmega8"));
+    saveFuses(QStringLiteral("ATmega8"), {"A1", "D1", "0", "3C"});
+    DeviceFile factory;
+    factory.chip = window->session().chip();
+    factory.programmer = window->session().programmer();
+    factory.fuses.chipModel = QStringLiteral("ATmega8");
+    ASSERT_TRUE(SaveDeviceFile(job(QStringLiteral("factory.avrp")), factory).isEmpty());
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("factory.avrp"))));
+    EXPECT_EQ(fuseSetting("MCU"), QString()) << "names no chip, so the window takes the factory's";
+    EXPECT_FALSE(window->isWindowModified());
+    expectNoBoxes();
 }
 
 TEST_F(FileMenu, AJobFromAnotherMachineOpensAndAChipTheCatalogueLacksIsNamedInOneBox) {
