@@ -333,8 +333,11 @@ void FileMenuPresenter::ApplySelection(const DeviceFile& job, QStringList& notes
         if (context_.services.programEnded()) return;
         notes << QStringLiteral("芯片库中没有芯片 %1（种类 %2，厂家 %3）。")
                      .arg(wanted.model, wanted.kind, wanted.manufacturer);
-    } else if (context_.session.chip() != wanted) {
-        const ChipChoice& here = context_.session.chip();
+    } else if (const ChipChoice& here = context_.session.chip();
+               here.code != wanted.code || here.id != wanted.id ||
+               here.flashSize != wanted.flashSize || here.eepromSize != wanted.eepromSize) {
+        // The names matched (the manufacturer without letter case, as a pick does); what
+        // avrdude and the checks use comes from this catalogue.
         notes << QStringLiteral(
                      "芯片库中 %1 的数据与器件文件中的不同，以芯片库为准：代号 %2（文件中 "
                      "%3），芯片ID %4（%5），FLASH %6 字节（%7），EEPROM %8 字节（%9）。")

@@ -334,7 +334,11 @@ std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& ro
 }  // namespace
 
 bool operator==(const DeviceFile& a, const DeviceFile& b) {
-    return a.chip == b.chip && a.programmer.name == b.programmer.name &&
+    // The catalogue finds a chip's rows by a manufacturer in any letter case.
+    ChipChoice chip = b.chip;
+    if (chip.manufacturer.compare(a.chip.manufacturer, Qt::CaseInsensitive) == 0)
+        chip.manufacturer = a.chip.manufacturer;
+    return a.chip == chip && a.programmer.name == b.programmer.name &&
            a.programmer.port == b.programmer.port && a.programmer.speed == b.programmer.speed &&
            a.options == b.options && a.fuses == b.fuses && a.flash == b.flash &&
            a.eeprom == b.eeprom;

@@ -27,7 +27,10 @@ struct DeviceFileFuses {
             if (value) return false;
         return true;
     }
-    friend bool operator==(const DeviceFileFuses&, const DeviceFileFuses&) = default;
+    // Factory values are the same whichever chip model names them.
+    friend bool operator==(const DeviceFileFuses& a, const DeviceFileFuses& b) {
+        return a.values == b.values && (a.factory() || a.chipModel == b.chipModel);
+    }
 };
 
 // A board's whole programming job (器件文件, .avrp): the chip, the programmer, the option
@@ -47,7 +50,7 @@ struct DeviceFile {
         return memory == Memory::Flash ? flash : eeprom;
     }
     // The same job: the programmer's catalogue values (port type, speed option) are no part
-    // of it.
+    // of it, and the manufacturer's letter case does not count.
     friend bool operator==(const DeviceFile& a, const DeviceFile& b);
 };
 

@@ -289,6 +289,39 @@ TEST_F(FileMenu, AJobFromAnotherMachineOpensAndAChipTheCatalogueLacksIsNamedInOn
     EXPECT_TRUE(window->isWindowModified());
 }
 
+TEST_F(FileMenu, AChipWhoseCatalogueValuesDifferIsProgrammedAsTheCatalogueSaysAndNamed) {
+    start();
+    DeviceFile older;
+    // Saved with another catalogue, and the manufacturer typed in other letters.
+    older.chip = {QStringLiteral("ATmega"),
+                  QStringLiteral("atmel"),
+                  QStringLiteral("ATmega16"),
+                  QStringLiteral("m16a"),
+                  QStringLiteral("0x1E9403"),
+                  16384,
+                  512};
+    older.programmer = window->session().programmer();
+    ASSERT_TRUE(SaveDeviceFile(job(QStringLiteral("older.avrp")), older).isEmpty());
+    services.answerNextBox(kAnswerOk);
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("older.avrp"))));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(
+        services.messages[0].text.contains(QStringLiteral("以芯片库为准：代号 m16（文件中 m16a）")))
+        << services.messages[0].text.toStdString();
+    EXPECT_EQ(window->session().chip().code, QStringLiteral("m16"));
+    EXPECT_EQ(text("器件型号组合框"), QStringLiteral("ATmega16"));
+
+    EXPECT_TRUE(window->isWindowModified()) << "the job now holds this catalogue's values";
+
+    // Only the letter case of the manufacturer: nothing to say, nothing changed.
+    older.chip.code = QStringLiteral("m16");
+    ASSERT_TRUE(SaveDeviceFile(job(QStringLiteral("older.avrp")), older).isEmpty());
+    services.answerNextBox(kAnswerNo);
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("older.avrp"))));
+    EXPECT_EQ(services.messages.size(), 2u) << "the unsaved question alone";
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(FileMenu, ABrokenOrHostileFileChangesNothingAndSaysWhatIsWrong) {
     start();
     setUpAndSaveAJob();
