@@ -1,6 +1,7 @@
 #include "session/device_file.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -9,7 +10,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
-#include "session/save_file.h"
+#include "settings/atomic_file.h"
 
 namespace avrpilot {
 
@@ -545,7 +546,11 @@ QString SaveDeviceFile(const QString& path, const DeviceFile& file) {
     const QByteArray text = DeviceFileText(file);
     if (const DeviceFileReadResult check = ParseDeviceFile(text); !check.ok())
         return QStringLiteral("器件文件不能保存：%1").arg(check.error);
-    return SaveFileContents(path, text);
+    // Flushed, synced and checked before it replaces the old file, which stays on any failure.
+    const WriteOutcome outcome = WriteFileAtomically(path, text);
+    if (outcome.ok()) return {};
+    return QStringLiteral("器件文件 %1 不能写入：%2。")
+        .arg(QDir::toNativeSeparators(path), WriteFailureText(outcome));
 }
 
 }  // namespace avrpilot

@@ -76,8 +76,9 @@ DeviceFileReadResult ParseDeviceFile(QByteArrayView text);
 // refused before it is read.
 DeviceFileReadResult ReadDeviceFile(const QString& path);
 
-// Writes the file in one step (QSaveFile): when anything fails the old file stays as it was.
-// Empty on success, otherwise what failed.
+// Writes the file in one atomic rewrite: when anything fails (a full disk, no permission) the
+// old file stays as it was. Empty on success, otherwise a sentence naming the path and what
+// failed.
 QString SaveDeviceFile(const QString& path, const DeviceFile& file);
 
 // The HEX text as a device file embeds it: the lines of text without their line ends, empty

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "tests/support/small_file_system.h"
+
 namespace avrpilot {
 namespace {
 
@@ -278,6 +280,39 @@ TEST(DeviceFile, ASaveReplacesTheWholeFileAndAFailedOneNamesThePath) {
     EXPECT_TRUE(refused.contains(QStringLiteral("chip.model 太长"))) << refused.toStdString();
     ASSERT_TRUE(saved.seek(0));
     EXPECT_EQ(saved.readAll(), DeviceFileText(FullJob()));
+}
+
+TEST(DeviceFile, AFullOrReadOnlyDiskKeepsTheOldFileWholeAndSaysWhatFailed) {
+    test::SmallFileSystem disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString path = disk.path() + QStringLiteral("/job.avrp");
+    DeviceFile small;
+    ASSERT_TRUE(SaveDeviceFile(path, small).isEmpty());
+    const QByteArray old = DeviceFileText(small);
+    const auto stored = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        const char* label;
+        const char* says;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"full", "磁盘已满", [&] { disk.Fill(); }, [&] { disk.Unfill(); }},
+        {"read-only", "没有写入权限", [&] { disk.SetReadOnly(true); },
+         [&] { disk.SetReadOnly(false); }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        const QString error = SaveDeviceFile(path, FullJob());
+        c.undo();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says)))
+            << c.label << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(path)) << c.label;
+        EXPECT_EQ(stored(), old) << c.label;
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.avrp"})
+            << c.label << ": no temporary file stays";
+    }
 }
 
 TEST(DeviceFile, EmbeddedHexTextEndsEveryLineWithCrLfAndRefusesWhatIsNoText) {
