@@ -1,9 +1,8 @@
 #include "app/device_file_fuses.h"
 
-#include <QLineEdit>
-
+#include "catalog/catalog_db.h"
+#include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_bits.h"
-#include "fuses/fuse_window.h"
 #include "image/radix_text.h"
 
 namespace avrpilot {
@@ -14,7 +13,10 @@ const QString kSection = QStringLiteral("熔丝位");
 const QString kModelKey = QStringLiteral("MCU");
 
 // A value text as the fuse window turns it into its eight boxes.
-quint8 ByteOfText(const QString& text) { return quint8(RadixToNumber(text, 16) & 0xFF); }
+std::optional<quint8> ByteOfText(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return quint8(RadixToNumber(text, 16) & 0xFF);
+}
 
 }  // namespace
 
@@ -28,19 +30,22 @@ DeviceFileFuses SavedFuseBytes(const SettingsFile& settings, const QString& chip
 }
 
 DeviceFileFuses CurrentFuseBytes(const Session& session, const SettingsFile& settings,
-                                 FuseWindow* openWindow) {
-    const QString model = session.chip().model;
-    if (openWindow && openWindow->isVisible() && openWindow->IsForSelectedChip()) {
-        DeviceFileFuses shown;
-        shown.chipModel = model;
-        for (FuseByte byte : kApplyOrder)
-            shown.values[size_t(byte)] = ByteOfText(openWindow->model().valueBox(byte).text());
-        return shown;
-    }
+                                 RuntimeServices& services) {
+    const ChipChoice& chip = session.chip();
     const FuseBytes& held = session.fuses();
-    DeviceFileFuses fromSession{held.chipModel, held.values};
-    if (held.chipModel == model && !fromSession.factory()) return fromSession;
-    return SavedFuseBytes(settings, model);
+    // Untouched factory values are kept as such: the catalogue where the file is opened knows
+    // them as well.
+    const DeviceFileFuses factory{chip.model, {}};
+    const DeviceFileFuses fromSession{held.chipModel, held.values};
+    if (held.chipModel == chip.model && !fromSession.factory())
+        return held.origin == FuseOrigin::Factory ? factory : fromSession;
+    // A catalogue of its own: a problem met here is no step of the user's to report.
+    CatalogDb catalog(session.runFolder(), services);
+    if (const std::optional<ChipFuseBytes> shown = FuseBytesOfChip(catalog, settings, chip))
+        return shown->origin == FuseOrigin::Factory
+                   ? factory
+                   : DeviceFileFuses{chip.model, shown->Values().values};
+    return SavedFuseBytes(settings, chip.model);
 }
 
 void RestoreFuseBytes(SettingsFile& settings, const DeviceFileFuses& fuses) {

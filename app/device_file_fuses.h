@@ -2,26 +2,26 @@
 
 #include "session/device_file.h"
 #include "settings/settings_file.h"
+#include "shell/runtime_services.h"
 
 namespace avrpilot {
 
-class FuseWindow;
+// The fuse and lock bytes a device file saves and restores. The session holds the bytes a fuse
+// window shows while one is open; the window restores them from program.ini's 熔丝位 section
+// (when its MCU names the chip) and saves them there, and auto program works them out from
+// that section when no window is open, so that section is where an opened file puts them.
 
-// The fuse and lock bytes a device file saves and restores. The fuse window restores its
-// bytes from program.ini's 熔丝位 section (when its MCU names the chip) and saves them there,
-// and auto program asks a fuse window for them, so that section is where a device file takes
-// them from and puts them back.
-
-// The bytes the fuse window shows for chipModel when it opens now: those saved for it, each
-// read as the window reads its text; no value at all when the section is for another chip
-// (the window starts from the factory values then).
+// The bytes the fuse window would show for chipModel when it opens now, from program.ini
+// alone, each read as the window reads its text (an empty text is no byte); no value at all
+// when the section is for another chip (the window starts from the factory values then).
 DeviceFileFuses SavedFuseBytes(const SettingsFile& settings, const QString& chipModel);
 
-// What a device file saved now holds: the bytes of the open fuse window when it shows the
-// selected chip, else the session's bytes when they are the selected chip's, else the saved
-// ones. openWindow may be null.
+// What a device file saved now holds for the selected chip: the session's bytes when they are
+// the selected chip's (a fuse window shows them), else the bytes a fuse window opened now
+// would show; no value at all while they are the chip's factory values; from program.ini
+// alone when the catalogue cannot be read. Bytes the chip's fuse table does not use are none.
 DeviceFileFuses CurrentFuseBytes(const Session& session, const SettingsFile& settings,
-                                 FuseWindow* openWindow);
+                                 RuntimeServices& services);
 
 // Puts the bytes where the fuse window and auto program find them: the four bytes and MCU in
 // program.ini, or, for factory values, an MCU that names no chip.

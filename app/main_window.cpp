@@ -265,9 +265,7 @@ void MainWindow::MakeFileMenu() {
     parts.eeprom = eepromSlot_.get();
     parts.selector = deviceSelector_.get();
     parts.runner = runner_.get();
-    parts.currentFuses = [this] {
-        return CurrentFuseBytes(*session_, *settings_, fuseWindow_.data());
-    };
+    parts.currentFuses = [this] { return CurrentFuseBytes(*session_, *settings_, services_); };
     parts.restoreFuses = [this](const DeviceFileFuses& fuses) {
         // Gone at once, without saving: its bytes cannot go over the restored ones, nor can
         // auto program take them from it.
@@ -312,13 +310,6 @@ void MainWindow::OnFuseOptionClicked(bool ticked) {
         delete fuseWindow_.data();
         return;
     }
-    // Its 确定 and 取消 save the bytes a device file holds; looked at once it is gone.
-    connect(
-        fuseWindow_.data(), &QObject::destroyed, this,
-        [this] {
-            if (fileMenu_) fileMenu_->RefreshModified();
-        },
-        Qt::QueuedConnection);
     fuseWindow_->show();
 }
 

@@ -43,7 +43,7 @@ const QString kFuseSection = QStringLiteral("熔丝位");
 class FileMenu : public ::testing::Test {
 protected:
     FileMenu() {
-        folder.installCatalog(test::FixtureCatalogSql());
+        folder.installCatalog(test::FixtureCatalogSql() + test::FixtureAtmega8FuseBitRowsSql());
         QDir().mkpath(folder.file(QStringLiteral("images")));
         QDir().mkpath(folder.file(QStringLiteral("jobs")));
     }
@@ -128,7 +128,8 @@ protected:
                          (ticked(name) ? QStringLiteral("=ticked") : QStringLiteral("=unticked"));
         state << QStringLiteral("轮询 shown=%1")
                      .arg(!control<QWidget>(*window, QStringLiteral("轮询选择框"))->isHidden());
-        for (const char* key : {"低熔丝位", "高熔丝位", "扩展熔丝位", "保密位", "MCU"})
+        // The ATmega8 has no extended fuse byte: the file holds none.
+        for (const char* key : {"低熔丝位", "高熔丝位", "保密位", "MCU"})
             state << QString::fromUtf8(key) + QLatin1Char('=') + fuseSetting(key);
         return state;
     }
@@ -148,7 +149,7 @@ protected:
         setTicked("配置熔丝选择框", false);
         load("载入FALSH按钮", image(QStringLiteral("blink.hex"), kFlashImage));
         load("载入EEPROM按钮", image(QStringLiteral("blink.eep"), kEepromImage));
-        saveFuses(QStringLiteral("ATmega8"), {"A1", "D1", "0", "3C"});
+        saveFuses(QStringLiteral("ATmega8"), {"A1", "D1", "0", "FC"});
         services.chooseFile(job(QStringLiteral("board.avrp")));
         trigger("另存器件文件为");
     }
@@ -204,7 +205,6 @@ TEST_F(FileMenu, ASavedJobComesBackWholeInANewWindowAfterItsImagesAreGone) {
 }
 
 TEST_F(FileMenu, TheOpenFuseWindowsBytesAreSavedAndOpeningAFileClosesItUnsaved) {
-    folder.installCatalog(test::FixtureCatalogSql() + test::FixtureAtmega8FuseBitRowsSql());
     start();
     pick("器件型号组合框", QStringLiteral("ATmega8"));
     const auto openFuseWindow = [&]() -> FuseWindow* {
@@ -225,10 +225,18 @@ TEST_F(FileMenu, TheOpenFuseWindowsBytesAreSavedAndOpeningAFileClosesItUnsaved) 
     EXPECT_TRUE(saved.contains("\"low\": \"0xA1\"")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\"chipModel\": \"ATmega8\""));
 
-    // Edited again in the window and not saved: opening the file puts the file's bytes back.
+    EXPECT_FALSE(window->isWindowModified());
+
+    // Edited again in the window: the job has changed, and opening the file again without
+    // saving puts the file's bytes back.
     fuses->model().box(FuseByte::High, 3).click();
+    EXPECT_TRUE(window->isWindowModified());
     const QPointer<FuseWindow> open(fuses);
+    services.answerNextBox(kAnswerNo);
     ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("fuses.avrp"))));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningYesNoCancel);
+    services.messages.clear();
     EXPECT_TRUE(open.isNull()) << "the fuse window is still there";
     EXPECT_EQ(fuseSetting("低熔丝位"), QStringLiteral("A1"));
     EXPECT_EQ(fuseSetting("高熔丝位"), QStringLiteral("D9"));
@@ -243,7 +251,7 @@ TEST_F(FileMenu, TheOpenFuseWindowsBytesAreSavedAndOpeningAFileClosesItUnsaved) 
 TEST_F(FileMenu, AFileWithFactoryFuseBytesLetsTheFuseWindowStartFromTheFactoryValues) {
     start();
     pick("器件型号组合框", QStringLiteral("ATmega8"));
-    saveFuses(QStringLiteral("ATmega8"), {"A1", "D1", "0", "3C"});
+    saveFuses(QStringLiteral("ATmega8"), {"A1", "D1", "0", "FC"});
     DeviceFile factory;
     factory.chip = window->session().chip();
     factory.programmer = window->session().programmer();

@@ -34,7 +34,8 @@ class DeviceFileOnSimulatedBoard : public test::ProgrammerWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::IsExecutable(Avrdude()));
-        board = std::make_unique<SimulatedBoard>(SimulatedBoard::Options{.chip = "m8", .initial = {}});
+        board =
+            std::make_unique<SimulatedBoard>(SimulatedBoard::Options{.chip = "m8", .initial = {}});
         ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
         QString port = board->port();
         port.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -110,10 +111,14 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         return state;
     }
     bool autoProgram() {
+        services.answerNextBox(kAnswerOk);  // the confirmation of the fuse bytes it writes
         click("自动编程按钮");
         const bool ended = runToTheEnd(60000);
         const bool good =
-            window->log().text().endsWith(QStringLiteral("自动编程模式......完成！\r\n"));
+            window->log().text().endsWith(QStringLiteral("自动编程模式......完成！\r\n")) &&
+            !services.messages.empty() &&
+            services.messages.back().title == QStringLiteral("提示信息！");
+        if (good) services.messages.pop_back();
         if (!ended || !good)
             ADD_FAILURE() << "log: " << window->log().text().toStdString()
                           << "\noutput: " << shownOutput().toStdString()
