@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/file_menu_presenter.h"
 #include "app/main_window.h"
 #include "shell/program_appearance.h"
 #include "shell/program_version.h"
@@ -21,5 +22,8 @@ int main(int argc, char* argv[]) {
     // A fatal catalogue error during start-up has already ended the program.
     if (services.programEnded()) return 0;
     window.show();
+    // A device file or an image named on the command line, as a double-click passes it.
+    window.fileMenu().OpenFiles(app.arguments().mid(1));
+    if (services.programEnded()) return 0;
     return app.exec();
 }

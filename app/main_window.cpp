@@ -13,7 +13,10 @@
 #include <QScrollBar>
 
 #include "app/buffer_window.h"
+#include "app/device_file_fuses.h"
 #include "app/edit_menu_presenter.h"
+#include "app/file_drop.h"
+#include "app/file_menu_presenter.h"
 #include "app/help_menu.h"
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
@@ -251,8 +254,34 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     // A catalogue that cannot be opened has ended the program.
     if (services_.programEnded()) return;
 
+    MakeFileMenu();
     log_->LogMessage(kLogProgramStarted);
     log_->LogMessage(kLogDone);
+}
+
+void MainWindow::MakeFileMenu() {
+    FileMenuPresenter::Parts parts;
+    parts.window = this;
+    parts.menu = FindControl<QMenu>(*this, "文件(&F)");
+    parts.exitButton = FindControl<QPushButton>(*this, "退出按钮");
+    parts.flashPathBox = FindControl<QComboBox>(*this, "FALSH文件路径组合框");
+    parts.eepromPathBox = FindControl<QComboBox>(*this, "EEPROM文件路径组合框");
+    parts.flash = flashSlot_.get();
+    parts.eeprom = eepromSlot_.get();
+    parts.selector = deviceSelector_.get();
+    parts.runner = runner_.get();
+    parts.currentFuses = [this] { return CurrentFuseBytes(*session_, *settings_, services_); };
+    parts.restoreFuses = [this](const DeviceFileFuses& fuses) {
+        // Gone at once, without saving: its bytes cannot go over the restored ones, nor can
+        // auto program take them from it.
+        delete fuseWindow_.data();
+        RestoreFuseBytes(*settings_, fuses);
+    };
+    fileMenu_ = std::make_unique<FileMenuPresenter>(std::move(parts), *context_);
+    fileDrop_ = std::make_unique<FileDrop>(*fileMenu_);
+    fileDrop_->WatchWindow(*this);
+    fileDrop_->WatchPathBox(*FindControl<QComboBox>(*this, "FALSH文件路径组合框"), Memory::Flash);
+    fileDrop_->WatchPathBox(*FindControl<QComboBox>(*this, "EEPROM文件路径组合框"), Memory::Eeprom);
 }
 
 void MainWindow::ConnectHandlers() {
@@ -262,8 +291,8 @@ void MainWindow::ConnectHandlers() {
     connect(FindControl<QCheckBox>(*this, "配置熔丝选择框"), &QCheckBox::clicked, this,
             &MainWindow::OnFuseOptionClicked);
     helpMenu_ = std::make_unique<HelpMenu>(
-        *this, AboutSources{session_->runFolder(), session_->dataFolder(),
-                            catalog_->CatalogPath(), RunRecordPath(settings_->SettingsPath())});
+        *this, AboutSources{session_->runFolder(), session_->dataFolder(), catalog_->CatalogPath(),
+                            RunRecordPath(settings_->SettingsPath())});
 }
 
 std::function<QStringList()> MainWindow::SpeedEntries() {
@@ -307,7 +336,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Edits in a buffer that no file holds would go unseen with the program.
+    // Unsaved changes of the open device file are asked about once, then edits in a buffer
+    // that no file holds, which would go unseen with the program; an end the program decided
+    // on itself (a fatal catalogue error) asks nothing.
+    if (!services_.programEnded() && fileMenu_ && !fileMenu_->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     if (!services_.programEnded() && !MayEndWithUnsavedEdits(*context_)) {
         event->ignore();
         return;

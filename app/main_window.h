@@ -15,6 +15,8 @@ class CatalogDb;
 class ChipDetection;
 class DeviceSelector;
 class EditMenuPresenter;
+class FileDrop;
+class FileMenuPresenter;
 class FuseWindow;
 class HelpMenu;
 class OperationCommands;
@@ -37,6 +39,7 @@ public:
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
     BufferWindow& bufferWindow() { return *bufferWindow_; }
     HelpMenu& helpMenu() { return *helpMenu_; }
+    FileMenuPresenter& fileMenu() { return *fileMenu_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
@@ -52,6 +55,7 @@ private:
     void MakeOptionBoxesView();
     // The buffer view, its 编辑 button, the 修改 menu and the edited marks of the path boxes.
     void MakeBufferView();
+    void MakeFileMenu();
     void OnFuseOptionClicked(bool ticked);
     // The speed list's entries as they stand when asked.
     std::function<QStringList()> SpeedEntries();
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<CatalogDb> catalog_;
     std::unique_ptr<DeviceSelector> deviceSelector_;
     std::unique_ptr<ChipDetection> chipDetection_;
+    std::unique_ptr<FileMenuPresenter> fileMenu_;
+    std::unique_ptr<FileDrop> fileDrop_;
     QPointer<FuseWindow> fuseWindow_;  // no owner; deletes itself when closed
     std::unique_ptr<BufferWindow> bufferWindow_;
     std::unique_ptr<EditMenuPresenter> editMenu_;

@@ -23,6 +23,8 @@ OptionBoxesView::OptionBoxesView(std::vector<std::pair<QCheckBox*, bool OptionBo
 
 void OptionBoxesView::Show() {
     for (auto [box, option] : boxes_) box->setChecked(session_.options().*option);
+    // Options restored together (a device file) show 轮询 as ticking 编程EEProm would.
+    polling_->setVisible(session_.options().programEeprom);
 }
 
 // 轮询 belongs to a sequence that programs the EEPROM: it shows with 编程EEProm and starts

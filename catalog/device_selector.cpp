@@ -175,6 +175,27 @@ bool DeviceSelector::PickChip(const CatalogChip& chip) {
            pick(chipModelBox_, chip.model, Qt::MatchExactly, &DeviceSelector::OnChipModelSelected);
 }
 
+bool DeviceSelector::PickEntry(QComboBox& box, const QString& text,
+                               void (DeviceSelector::*handler)(int)) {
+    const int position = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (position < 0 || context_.services.programEnded()) return false;
+    box.setCurrentIndex(position);
+    (this->*handler)(position);
+    return !context_.services.programEnded();
+}
+
+bool DeviceSelector::PickProgrammer(const QString& programmer) {
+    return PickEntry(programmerBox_, programmer, &DeviceSelector::OnProgrammerSelected);
+}
+
+bool DeviceSelector::PickPort(const QString& port) {
+    return PickEntry(portBox_, port, &DeviceSelector::OnPortSelected);
+}
+
+bool DeviceSelector::PickSpeed(const QString& speed) {
+    return PickEntry(speedBox_, speed, &DeviceSelector::OnSpeedSelected);
+}
+
 void DeviceSelector::SetProgrammerValue(QString ProgrammerChoice::*field, const QString& value) {
     context_.session.EditProgrammer([&](ProgrammerChoice& choice) { choice.*field = value; });
 }

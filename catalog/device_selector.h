@@ -68,6 +68,12 @@ public:
     bool PickChip(const CatalogChip& chip);
     // Whether the chip lists show the chip now.
     bool IsSelected(const CatalogChip& chip) const;
+    // Move the programmer, port and speed lists to the entry of exactly that text as the
+    // user's pick would, with all it stores and loads. False when the list offers no such
+    // entry (the list stays as it was) or the program is ending.
+    bool PickProgrammer(const QString& programmer);
+    bool PickPort(const QString& port);
+    bool PickSpeed(const QString& speed);
 
     void OnChipKindSelected(int position);
     void OnManufacturerSelected(int position);
@@ -77,6 +83,7 @@ public:
     void OnSpeedSelected(int position);
 
 private:
+    bool PickEntry(QComboBox& box, const QString& text, void (DeviceSelector::*handler)(int));
     bool FillList(ListRead read, const QStringList& args, QComboBox& box, int select);
     bool Unchanged(const QString& section, const QString& key, int position) const;
     void SelectStored(QComboBox& box, const QString& section, const QString& key,

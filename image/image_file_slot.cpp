@@ -1,6 +1,7 @@
 #include "image/image_file_slot.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,11 +171,16 @@ void ImageFileSlot::OnLoadClicked() {
     const QString chosen = QDir::toNativeSeparators(context_.services.fileDialog(request));
     if (chosen.isEmpty()) return;
     if (!MayReplaceUnsavedEdits(context_, config_.memory, BufferReplacement::Load)) return;
+    LoadChosenPath(chosen);
+}
 
-    PutPathOnTop(chosen);
+void ImageFileSlot::ChooseAndLoadFile() { OnLoadClicked(); }
+
+bool ImageFileSlot::LoadChosenPath(const QString& path) {
+    PutPathOnTop(path);
     context_.log.Clear();
     context_.log.LogMessage(config_.openLogNumber);
-    LoadFile();
+    return LoadFile();
 }
 
 void ImageFileSlot::OnPathEntered() {
@@ -195,6 +201,9 @@ void ImageFileSlot::OnPathPicked() {
 
 bool ImageFileSlot::ReloadFile() {
     if (!MayReplaceUnsavedEdits(context_, config_.memory, BufferReplacement::Load)) return false;
+    // An embedded image whose file is not here is reloaded from what the device file held.
+    if (ShowsEmbeddedImage() && !QFileInfo(copySource_->path).isFile())
+        return RestoreEmbeddedImage();
     context_.log.LogMessage(config_.reloadLogNumber);
     return LoadFile();
 }
@@ -206,7 +215,11 @@ bool ImageFileSlot::LoadFile() {
 }
 
 bool ImageFileSlot::ReadyForWrite() {
-    if (ShownFileDiffersFromCopy() || WorkingCopyReplaced()) return ReloadFile();
+    if (ShowsEmbeddedImage()) {
+        if (WorkingCopyReplaced() && !RestoreEmbeddedImage()) return false;
+    } else if (ShownFileDiffersFromCopy() || WorkingCopyReplaced()) {
+        return ReloadFile();
+    }
     // A copy whose check failed (a bad record, no end record, too large) is never programmed.
     // The check measured against the chip selected then; a chip picked since that has less
     // memory does not hold the image either.
@@ -224,6 +237,8 @@ bool ImageFileSlot::ShownFileDiffersFromCopy() const {
     if (!copySource_) return true;
     const QString path = pathBox_->currentText();
     if (path != copySource_->path) return true;
+    // The embedded image is the one meant, whatever a file of that name holds here.
+    if (copySource_->embedded) return false;
     const QFileInfo now(path);
     if (!now.isFile() || now.size() != copySource_->size ||
         now.lastModified() != copySource_->modified)
@@ -286,10 +301,10 @@ bool ImageFileSlot::CopyAndCheck() {
     if (checked.result == HexCheckResult::Acceptable) {
         const WorkingCopyResult copy = CopyToWorkingCopy(path, WorkingCopyPath());
         if (!copy.outcome.ok()) {
-            context_.services.messageBox(
-                config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()) +
-                    kCrLf + WriteFailureText(copy.outcome) + QStringLiteral("。"),
-                kStyleErrorOk, kLoadErrorTitle);
+            context_.services.messageBox(config_.copyFailedText + kCrLf +
+                                             QDir::toNativeSeparators(WorkingCopyPath()) + kCrLf +
+                                             WriteFailureText(copy.outcome) + QStringLiteral("。"),
+                                         kStyleErrorOk, kLoadErrorTitle);
             return false;
         }
         source.hash = copy.hash;
@@ -375,6 +390,86 @@ void ImageFileSlot::SaveHistory(const QString& path) {
     }
     items.emplace_back(config_.typeKey, path.right(3));
     context_.settings.WriteSettings(kFileSection, items);
+}
+
+bool ImageFileSlot::LoadEmbeddedImage(const QString& originPath, const QByteArray& hexText) {
+    PutPathOnTop(originPath);
+    context_.log.LogMessage(config_.openLogNumber);
+    const bool loaded = WriteEmbeddedAndCheck(originPath, hexText);
+    context_.log.LogMessage(loaded ? kLogDone : kLogFailed);
+    return loaded;
+}
+
+bool ImageFileSlot::ShowsEmbeddedImage() const {
+    return copySource_ && copySource_->embedded && pathBox_->currentText() == copySource_->path;
+}
+
+bool ImageFileSlot::RestoreEmbeddedImage() {
+    context_.log.LogMessage(config_.reloadLogNumber);
+    const CopySource source = *copySource_;
+    const bool loaded = WriteEmbeddedAndCheck(source.path, *source.embedded);
+    context_.log.LogMessage(loaded ? kLogDone : kLogFailed);
+    return loaded;
+}
+
+bool ImageFileSlot::WriteEmbeddedAndCheck(const QString& originPath, const QByteArray& hexText) {
+    if (const WriteOutcome outcome = WriteFileAtomically(WorkingCopyPath(), hexText);
+        !outcome.ok()) {
+        context_.services.messageBox(config_.copyFailedText + kCrLf +
+                                         QDir::toNativeSeparators(WorkingCopyPath()) + kCrLf +
+                                         WriteFailureText(outcome) + QStringLiteral("。"),
+                                     kStyleErrorOk, kLoadErrorTitle);
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    CopySource source{originPath, hexText.size(), now, now,
+                      QCryptographicHash::hash(hexText, QCryptographicHash::Sha256)};
+    source.embedded = hexText;
+    ImageSlotState image;
+    image.originPath = originPath;
+    image.stats.result =
+        CheckHexFile(WorkingCopyPath(), context_.session.memorySize(config_.memory), image.stats);
+    image.loaded = image.stats.result == HexCheckResult::Acceptable;
+    // As for a loaded file: no copy of a failed image stays to be programmed.
+    if (!image.loaded) {
+        QFile::remove(WorkingCopyPath());
+        source.copyRemoved = true;
+    }
+    copySource_ = std::move(source);
+    SaveHistory(originPath);
+    context_.session.SetImage(config_.memory, image);
+    context_.session.NoteMemoryUsed(config_.memory);
+    if (image.loaded) {
+        FillBufferFromLoadedFile(context_.session, config_.memory, WorkingCopyPath());
+    } else {
+        EmptyBufferAfterFailedLoad(
+            context_.session, config_.memory,
+            config_.checkFailedText + kCrLf + HexCheckMessage(image.stats.result, image.stats));
+    }
+    ShowStats();
+    if (!image.loaded) ShowCheckFailure(image.stats.result);
+    return image.loaded;
+}
+
+void ImageFileSlot::Unload() {
+    copySource_.reset();
+    pathBox_->setCurrentIndex(-1);
+    pathBox_->setEditText(QString());
+    // As at start: nothing loaded, an empty buffer of the chip's size.
+    context_.session.SetImage(config_.memory, {});
+    context_.session.buffer(config_.memory)
+        .setImage(MemoryImage(context_.session.memorySize(config_.memory)));
+    ShowStats();
+}
+
+std::optional<QByteArray> ImageFileSlot::CheckedImageText() const {
+    if (!context_.session.image(config_.memory).loaded || !copySource_) return std::nullopt;
+    QFile copy(WorkingCopyPath());
+    if (!copy.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = copy.readAll();
+    if (QCryptographicHash::hash(text, QCryptographicHash::Sha256) != copySource_->hash)
+        return std::nullopt;
+    return text;
 }
 
 void ImageFileSlot::ShowStats() {

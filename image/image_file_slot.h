@@ -93,6 +93,25 @@ public:
     // behind; run at start-up.
     void RemoveLeftoverTemporaryFiles() const;
 
+    // The load button's work: the file dialog, then the load of the chosen file.
+    void ChooseAndLoadFile();
+    // Loads path as the load button loads a file chosen in the dialog: the path goes on top of
+    // the history, the log is cleared. True when the load succeeded. The caller has asked
+    // about unsaved edits in the buffer (MayReplaceUnsavedEdits).
+    bool LoadChosenPath(const QString& path);
+    // Loads an image that came without its file (from a device file) as a load does: the
+    // working copy, the history with originPath on top, the check, the statistics and the
+    // buffer; the caller has asked about unsaved edits. The file
+    // at originPath need not exist; while the path box still shows it, writes and reloads
+    // program this image unless that file exists and is reloaded on purpose.
+    bool LoadEmbeddedImage(const QString& originPath, const QByteArray& hexText);
+    // Forgets the image: statistics back to 0, the path box empty, the buffer empty; the next
+    // write loads whatever the path box names by then. The caller has asked about edits.
+    void Unload();
+    // The working copy's bytes when they are the image this slot checked and passed; nothing
+    // when no image passed its check or the copy was replaced since.
+    std::optional<QByteArray> CheckedImageText() const;
+
 private:
     void OnLoadClicked();
     void OnPathPicked();
@@ -106,6 +125,11 @@ private:
     bool ShownFileDiffersFromCopy() const;
     // Whether the working copy no longer holds the bytes this slot copied into it.
     bool WorkingCopyReplaced() const;
+    // Whether the path box still shows an embedded image's origin, so it is what is meant.
+    bool ShowsEmbeddedImage() const;
+    // Writes the embedded image to the working copy again and checks it; logs the outcome.
+    bool RestoreEmbeddedImage();
+    bool WriteEmbeddedAndCheck(const QString& originPath, const QByteArray& hexText);
 
     // What the working copy was made from, as it stood when it was copied.
     struct CopySource {
@@ -115,6 +139,8 @@ private:
         QDateTime copiedAt;
         QByteArray hash;           // of the bytes copied
         bool copyRemoved = false;  // the image failed its check and no working copy was left
+        // An image from a device file: its text, which stands for the file at path.
+        std::optional<QByteArray> embedded = std::nullopt;
     };
 
     Config config_;

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -60,6 +61,21 @@ int QtRuntimeServices::messageBox(const QString& text, int style, const QString&
             box->exec();
             // Yes and No are buttons 0 and 1 of this box.
             answer = box && box->clickedButton() == yes ? 0 : 1;
+            break;
+        }
+        case kStyleWarningYesNoCancel: {
+            box->setIcon(QMessageBox::Warning);
+            QPushButton* yes = box->addButton(QMessageBox::Yes);
+            QPushButton* no = box->addButton(QMessageBox::No);
+            QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+            box->setDefaultButton(yes);
+            box->setEscapeButton(cancel);
+            box->exec();
+            // A box gone with its window counts as Cancel.
+            answer = !box                          ? kAnswerCancelOfThree
+                     : box->clickedButton() == yes ? kAnswerYes
+                     : box->clickedButton() == no  ? kAnswerNo
+                                                   : kAnswerCancelOfThree;
             break;
         }
         case kStyleWarningOkCancel: {
@@ -203,6 +219,10 @@ FindAnswer QtRuntimeServices::findDialog(const FindRequest& request) {
     answer.replacement = replacement->text();
     answer.hex = hex->isChecked();
     return answer;
+}
+
+bool QtRuntimeServices::startProgramCopy(const QStringList& arguments) {
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 QString QtRuntimeServices::styleNameForNumber(int number) {

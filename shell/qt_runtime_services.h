@@ -17,6 +17,7 @@ public:
                    int current) override;
     std::optional<QStringList> askFields(const FieldsRequest& request) override;
     FindAnswer findDialog(const FindRequest& request) override;
+    bool startProgramCopy(const QStringList& arguments) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
     Machine& machine() override { return machine_; }

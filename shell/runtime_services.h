@@ -10,16 +10,21 @@ namespace avrpilot {
 
 // Message box styles, numbered as the Windows MessageBox flags the program was designed with.
 enum MessageStyle : int {
-    kStyleErrorOk = 16,           // error icon, OK
-    kStyleInformationOk = 64,     // information icon, OK
-    kStyleWarningYesNo = 52,      // warning icon, Yes and No
-    kStyleWarningOkCancel = 305,  // warning icon, OK and Cancel, Cancel the default
+    kStyleErrorOk = 16,             // error icon, OK
+    kStyleInformationOk = 64,       // information icon, OK
+    kStyleWarningYesNo = 52,        // warning icon, Yes and No
+    kStyleWarningYesNoCancel = 51,  // warning icon, Yes, No and Cancel, Yes the default
+    kStyleWarningOkCancel = 305,    // warning icon, OK and Cancel, Cancel the default
 };
 
 // Pressed buttons, counted from 0 as the message box reports them.
 enum MessageAnswer : int {
     kAnswerOk = 0,
     kAnswerCancel = 1,
+    // Yes/No boxes and the Yes/No/Cancel box.
+    kAnswerYes = 0,
+    kAnswerNo = 1,
+    kAnswerCancelOfThree = 2,
 };
 
 struct FileDialogRequest {
@@ -87,6 +92,9 @@ public:
     // Shows the find (or find and replace) dialog and returns the button the user pressed
     // with the texts as they stood.
     virtual FindAnswer findDialog(const FindRequest& request) = 0;
+    // Starts another copy of this program, detached, with the arguments; false when it could
+    // not be started.
+    virtual bool startProgramCopy(const QStringList& arguments) = 0;
 
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;

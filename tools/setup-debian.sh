@@ -11,7 +11,7 @@ packages=(
   avrdude avr-libc gcc-avr binutils-avr
   python3-intelhex srecord
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info
   dpkg-dev file lintian python3-debian
 )
 

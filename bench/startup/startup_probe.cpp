@@ -30,6 +30,7 @@ public:
     int chooseItem(const QString&, const QString&, const QStringList&, int) override { return -1; }
     std::optional<QStringList> askFields(const avrpilot::FieldsRequest&) override { return {}; }
     avrpilot::FindAnswer findDialog(const avrpilot::FindRequest&) override { return {}; }
+    bool startProgramCopy(const QStringList&) override { return false; }
     void setVisualStyle(int number) override {
         const QString name = avrpilot::QtRuntimeServices::styleNameForNumber(number);
         if (!name.isEmpty()) QApplication::setStyle(name);

@@ -79,25 +79,6 @@ TEST_F(MainWindowStart, StoredHistoriesAppearInKeyOrderWithoutLoadingAnything) {
     EXPECT_EQ(folder.read(QStringLiteral("program.ini")), before);
 }
 
-TEST_F(MainWindowStart, MenuEntriesWithoutAHandlerChangeNothing) {
-    MainWindow& w = start();
-    const QString logBefore = w.log().text();
-    const QByteArray settingsBefore = folder.read(QStringLiteral("program.ini"));
-    // 复位MCU, 校验 and 读取 run avrdude now, 编辑 and the 修改 menu work on the buffers, and the
-    // help menu's entries open windows of their own (help_about_test.cpp).
-    for (QAction* menu : w.menuBar()->actions()) {
-        if (menu->menu()->objectName() == QStringLiteral("修改(&E)")) continue;
-        if (menu->text() == QStringLiteral("帮助(&H)")) continue;
-        for (QAction* entry : menu->menu()->actions()) entry->trigger();
-    }
-    QTest::qWait(30);
-    EXPECT_EQ(w.log().text(), logBefore);
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_TRUE(services.dialogs.empty());
-    EXPECT_EQ(services.endCount, 0);
-    EXPECT_EQ(folder.read(QStringLiteral("program.ini")), settingsBefore);
-}
-
 TEST_F(MainWindowStart, ExitButtonClosesTheWindowAndEndsTheProgram) {
     MainWindow& w = start();
     w.show();

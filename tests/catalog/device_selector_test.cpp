@@ -263,6 +263,31 @@ TEST_F(DeviceSelection, PickingAChipFoundElsewhereMovesAllThreeListsAsTheUsersPi
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(DeviceSelection, PickingAProgrammerPortAndSpeedByNameActsAsTheUsersPicks) {
+    start();
+    DeviceSelector& selector = window->deviceSelector();
+    EXPECT_TRUE(selector.PickProgrammer(QStringLiteral("stk500v2")));
+    EXPECT_TRUE(selector.PickPort(QStringLiteral("/dev/ttyACM0")));
+    EXPECT_TRUE(selector.PickSpeed(QStringLiteral("57600")));
+
+    EXPECT_EQ(session().programmer().name, QStringLiteral("stk500v2"));
+    EXPECT_EQ(session().programmer().port, QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(session().programmer().speed, QStringLiteral("57600"));
+    EXPECT_EQ(stored(kInterface, "编程器"), QStringLiteral("1"));
+    EXPECT_EQ(stored(kInterface, "端口"), QStringLiteral("2"));
+    EXPECT_EQ(stored(kInterface, "速度"), QString::number(box("编程器速度组合框").currentIndex()));
+
+    // Entries the lists lack, also in another letter case, leave every list as it was.
+    for (const char* absent : {"/dev/ttyS9", "/DEV/TTYACM0", ""})
+        EXPECT_FALSE(selector.PickPort(QString::fromUtf8(absent))) << absent;
+    EXPECT_FALSE(selector.PickProgrammer(QStringLiteral("USBASP")));
+    EXPECT_FALSE(selector.PickSpeed(QStringLiteral("1")));
+    EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(session().programmer().name, QStringLiteral("stk500v2"));
+    EXPECT_EQ(session().programmer().speed, QStringLiteral("57600"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(DeviceSelection, TypedModelTextActsOnlyWhenItNamesAnEntryAndIsNeverAddedToTheList) {
     start();
     QComboBox& models = box("器件型号组合框");

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <csignal>
 #include <string_view>
@@ -661,9 +661,9 @@ TEST_P(ImageSlot, AFullDiskKeepsTheWorkingCopyAndProgramIniAndSaysSo) {
 
     disk.Unfill();
     window.reset();  // the items kept are written at the end
-    EXPECT_EQ(SettingsFile(onDisk.path())
-                  .ReadSetting(QStringLiteral("文件"), names().historyKey + "1"),
-              QStringLiteral("other.hex"));
+    EXPECT_EQ(
+        SettingsFile(onDisk.path()).ReadSetting(QStringLiteral("文件"), names().historyKey + "1"),
+        QStringLiteral("other.hex"));
 }
 
 Memory MemoryOf(const SlotNames& names) {
@@ -744,6 +744,112 @@ TEST_P(ImageSlot, ALoadOverUnsavedEditsAsksFirstAndACancelKeepsThem) {
     // Nothing left unsaved: the next load asks nothing.
     pick(2);
     EXPECT_EQ(services.messages.size(), 4u);
+}
+
+// An image from a device file stands for its origin path while the path box shows it: it is
+// written as it is whether or not a file of that name exists here or holds something else.
+TEST_P(ImageSlot, AnEmbeddedImageLoadsAsALoadDoesAndIsWrittenWithoutItsFile) {
+    start();
+    const QString origin = folder.file(QStringLiteral("images/elsewhere.hex"));
+    ImageFileSlot& slot = slotShowing(QString());
+    ASSERT_TRUE(slot.LoadEmbeddedImage(origin, kGoodImage));
+
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(window->log().text().endsWith(done(names().openLine)));
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(pathBox()->currentText(), origin);
+    EXPECT_EQ(storedHistory().value(0), origin);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("272"));
+    EXPECT_EQ(text(names().checksumBox), QStringLiteral("0x88"));
+    EXPECT_EQ(
+        window->session()
+            .image(GetParam().label == std::string_view("FLASH") ? Memory::Flash : Memory::Eeprom)
+            .originPath,
+        origin);
+    EXPECT_EQ(slot.CheckedImageText(), kGoodImage);
+    const ImageBuffer& buffer = window->session().buffer(
+        GetParam().label == std::string_view("FLASH") ? Memory::Flash : Memory::Eeprom);
+    EXPECT_EQ(buffer.image().byteAt(0x100), 1) << "the buffer holds the image";
+    EXPECT_FALSE(buffer.isModified());
+
+    const QString logAfterLoad = window->log().text();
+    EXPECT_TRUE(slot.ReadyForWrite());
+    image(QStringLiteral("elsewhere.hex"), HexData(0, {0xEE}) + "\r\n" + kHexEnd + "\r\n");
+    EXPECT_TRUE(slot.ReadyForWrite()) << "a file of that name here is another image";
+    EXPECT_EQ(window->log().text(), logAfterLoad) << "nothing reloaded";
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_P(ImageSlot, AnEmbeddedImageIsMadeAgainWhenItsWorkingCopyIsReplacedOrItsFileIsGone) {
+    start();
+    const QString origin = folder.file(QStringLiteral("images/gone.hex"));
+    ImageFileSlot& slot = slotShowing(QString());
+    ASSERT_TRUE(slot.LoadEmbeddedImage(origin, kGoodImage));
+    const QString logAfterLoad = window->log().text();
+
+    folder.write(names().workingCopy, HexData(0, {0xEE}) + "\r\n" + kHexEnd + "\r\n");
+    EXPECT_FALSE(slot.CheckedImageText()) << "the copy is no longer the image checked";
+    EXPECT_TRUE(slot.ReadyForWrite());
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_EQ(window->log().text(), logAfterLoad + done(names().reloadLine));
+
+    // 重载 without the file: the image the device file held.
+    folder.write(names().workingCopy, "garbage");
+    EXPECT_TRUE(slot.ReloadFile());
+    EXPECT_EQ(folder.read(names().workingCopy), kGoodImage);
+    EXPECT_TRUE(services.messages.empty());
+
+    // 重载 with the file here: the file, as the user asked.
+    const QByteArray other = HexData(0, {0xEE, 0xEE}) + "\r\n" + kHexEnd + "\r\n";
+    image(QStringLiteral("gone.hex"), other);
+    EXPECT_TRUE(slot.ReloadFile());
+    EXPECT_EQ(folder.read(names().workingCopy), other);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("2"));
+}
+
+TEST_P(ImageSlot, AnEmbeddedImageTooLargeForTheChipFailsItsCheckAsALoadedOneDoes) {
+    start();
+    window->session().EditChip([&](ChipChoice& c) { c.*names().total = 200; });
+    ImageFileSlot& slot = slotShowing(QString());
+    const QString tooLarge = names().checkFailed + QStringLiteral("\r\n要载入的文件太大了");
+    services.tolerateBox(QStringLiteral("文件出错"), tooLarge);
+    EXPECT_FALSE(slot.LoadEmbeddedImage(QStringLiteral("/elsewhere/big.hex"), kGoodImage));
+    EXPECT_EQ(services.messageTexts(), QStringList{tooLarge});
+    EXPECT_TRUE(window->log().text().endsWith(failed(names().openLine)));
+    EXPECT_FALSE(slot.CheckedImageText());
+}
+
+TEST_P(ImageSlot, UnloadingShowsNothingLoadedAndTheNextWriteFindsNoFile) {
+    start();
+    ImageFileSlot& slot = slotShowing(image(QStringLiteral("good.hex")));
+    ASSERT_TRUE(slot.LoadFile());
+    slot.Unload();
+    EXPECT_EQ(
+        window->session()
+            .buffer(GetParam().label == std::string_view("FLASH") ? Memory::Flash : Memory::Eeprom)
+            .image()
+            .setCount(),
+        0);
+    EXPECT_EQ(text(names().usedBox), QStringLiteral("0"));
+    EXPECT_EQ(text(names().checksumBox), QStringLiteral("0x0"));
+    EXPECT_EQ(pathBox()->currentText(), QString());
+    EXPECT_EQ(entries().value(0), image(QStringLiteral("good.hex"))) << "the history stays";
+    EXPECT_FALSE(slot.CheckedImageText());
+
+    services.tolerateBox(QStringLiteral("文件出错"), names().missing);
+    EXPECT_FALSE(slot.ReadyForWrite());
+    EXPECT_EQ(services.messageTexts(), QStringList{names().missing});
+}
+
+TEST_P(ImageSlot, LoadingAChosenPathEmptiesTheLogAndPutsThePathOnTop) {
+    start();
+    ImageFileSlot& slot = slotShowing(QString());
+    const QString file = image(QStringLiteral("good.hex"));
+    EXPECT_TRUE(slot.LoadChosenPath(file));
+    EXPECT_EQ(window->log().text(), done(names().openLine));
+    EXPECT_EQ(entries().value(0), file);
+    EXPECT_EQ(storedHistory().value(0), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSlots, ImageSlot, ::testing::Values(FlashNames(), EepromNames()),

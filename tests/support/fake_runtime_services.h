@@ -34,6 +34,10 @@ public:
                    int current) override;
     std::optional<QStringList> askFields(const FieldsRequest& request) override;
     FindAnswer findDialog(const FindRequest& request) override;
+    bool startProgramCopy(const QStringList& arguments) override {
+        startedCopies.push_back(arguments);
+        return startCopySucceeds;
+    }
     void setVisualStyle(int number) override { styles.push_back(number); }
     QString userDataFolder() const override { return userFolder; }
     Machine& machine() override { return fakeMachine; }
@@ -78,6 +82,8 @@ public:
     std::vector<FindRequest> finds;
     std::deque<FindAnswer> findAnswers;
     std::vector<int> styles;
+    std::vector<QStringList> startedCopies;
+    bool startCopySucceeds = true;
     int endCount = 0;
     QString userFolder;  // empty: none, the run folder keeps every file
     FakeMachine fakeMachine;
