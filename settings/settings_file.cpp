@@ -23,15 +23,12 @@ namespace avrpilot {
 namespace {
 
 // A rewrite takes milliseconds, so a writer waits a short while (long enough to take over the
-// lock of a copy killed before it named itself); once the lock has been found held it only
-// tries, and the items wait in memory for the retry. At the end the last try waits longer:
-// nothing is left to freeze. A lock whose holder was killed is taken over: at once when the
-// lock names the dead process, and after kStaleLockMs when the kill came before the holder had
-// written its name into the lock. A live holder's lock is never taken, however old: QLockFile
-// removes a lock only when it can take the flock() that a live holder keeps on it.
-constexpr int kLockWaitMs = 1200;
-constexpr int kHeldLockWaitMs = 0;
-constexpr int kFinalLockWaitMs = 2000;
+// lock of a copy killed before it named itself: LockWaits::first); once the lock has been found
+// held it only tries, and the items wait in memory for the retry. At the end the last try waits
+// longer: nothing is left to freeze. A lock whose holder was killed is taken over: at once when
+// the lock names the dead process, and after kStaleLockMs when the kill came before the holder
+// had written its name into the lock. A live holder's lock is never taken, however old:
+// QLockFile removes a lock only when it can take the flock() that a live holder keeps on it.
 constexpr int kRetryMs = 500;
 constexpr int kLockPollMs = 2;
 constexpr int kStaleLockMs = 1000;
@@ -69,12 +66,13 @@ void RemoveAbandonedTakeovers(const QString& lockPath, qint64 minAgeMs) {
     }
 }
 
-// Waits a short while for the lock, polling often: QLockFile's own wait sleeps in doubling
-// steps from 100 ms, which loses the race to a copy that writes again and again. A folder
-// where no lock can be made at all is not waited on.
-bool TakeLock(QLockFile& lock, const QString& lockPath, int waitMs = kLockWaitMs) {
+// Waits up to waitMs for the lock (without end when negative), polling often: QLockFile's own
+// wait sleeps in doubling steps from 100 ms, which loses the race to a copy that writes again
+// and again. A folder where no lock can be made at all is not waited on.
+bool TakeLock(QLockFile& lock, const QString& lockPath, int waitMs) {
     lock.setStaleLockTime(kStaleLockMs);
-    QDeadlineTimer deadline(waitMs);
+    QDeadlineTimer deadline(waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                       : QDeadlineTimer(waitMs));
     for (;;) {
         if (lock.tryLock(0)) return true;
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
@@ -110,10 +108,13 @@ qint32 TextToIndex(const QString& text) {
     return static_cast<qint32>(value);
 }
 
-SettingsFile::SettingsFile(QString runFolder) : runFolder_(std::move(runFolder)) {}
+SettingsFile::SettingsFile(QString runFolder) : SettingsFile(std::move(runFolder), LockWaits{}) {}
+
+SettingsFile::SettingsFile(QString runFolder, LockWaits lockWaits)
+    : runFolder_(std::move(runFolder)), lockWaits_(lockWaits) {}
 
 SettingsFile::~SettingsFile() {
-    if (!pending_.empty()) WritePending(kFinalLockWaitMs);
+    if (!pending_.empty()) WritePending(lockWaits_.atTheEnd);
 }
 
 QString SettingsFile::SettingsPath() const { return runFolder_ + QStringLiteral("/program.ini"); }
@@ -151,7 +152,8 @@ void SettingsFile::WriteSettings(const QString& section,
         }
     }
     if (pending_.empty()) return;
-    Tell(WritePending(lastProblem_ == Problem::LockHeld ? kHeldLockWaitMs : kLockWaitMs));
+    Tell(WritePending(lastProblem_ == Problem::LockHeld ? lockWaits_.whileHeld
+                                                        : lockWaits_.first));
 }
 
 SettingsFile::Attempt SettingsFile::WritePending(int lockWaitMs) {
@@ -222,7 +224,7 @@ void SettingsFile::RetrySoon() {
         // A retry tells nothing itself: a box from a timer could open in the middle of any step.
         // The next write tells what the retry found.
         QObject::connect(retry_.get(), &QTimer::timeout, [this] {
-            if (!pending_.empty()) WritePending(kHeldLockWaitMs);
+            if (!pending_.empty()) WritePending(lockWaits_.whileHeld);
         });
     }
     if (!retry_->isActive()) retry_->start();
@@ -234,7 +236,7 @@ void SettingsFile::WriteSettingIndex(const QString& section, const QString& key,
 
 void SettingsFile::RemoveLeftoverTemporaryFiles() {
     QLockFile lock(LockPath());
-    if (!TakeLock(lock, LockPath())) return;
+    if (!TakeLock(lock, LockPath(), lockWaits_.first)) return;
     // Every rewrite happens under this lock: a temporary file there now is a dead copy's.
     RemoveTemporaryFilesOf(SettingsPath(), 0);
     // Holding the lock, nobody is taking it over now: takeover files are left from kills.

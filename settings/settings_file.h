@@ -32,7 +32,18 @@ double TextToNumber(const QString& text);
 // succeeds again) with a sentence saying what failed; without one, failures go untold.
 class SettingsFile {
 public:
+    // How long a write waits for a lock another process holds, in milliseconds (negative:
+    // without end): the first time, while it is found held, and at the end. The program's own
+    // keep a window from freezing on a held lock.
+    struct LockWaits {
+        int first = 1200;
+        int whileHeld = 0;
+        int atTheEnd = 2000;
+    };
+    static constexpr int kWithoutEnd = -1;
+
     explicit SettingsFile(QString runFolder);
+    SettingsFile(QString runFolder, LockWaits lockWaits);
     ~SettingsFile();  // a last try at the pending items
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -87,6 +98,7 @@ private:
     void RetrySoon();
 
     QString runFolder_;
+    LockWaits lockWaits_;
     std::vector<Item> pending_;  // in the order first written
     ProblemReporter reporter_;
     std::optional<int> toldKind_;  // the failure last told; nothing once a write succeeded

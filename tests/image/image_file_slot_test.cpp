@@ -595,7 +595,7 @@ TEST_P(ImageSlot, ACopyThatFailsHalfWayLeavesThePreviousWorkingCopy) {
 // says the disk is full, and neither the working copy nor program.ini loses a byte.
 TEST_P(ImageSlot, AFullDiskKeepsTheWorkingCopyAndProgramIniAndSaysSo) {
     test::SmallFileSystem disk(512 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot().toStdString();
     test::RunFolder onDisk(disk.path());
     onDisk.installCatalog(test::FixtureCatalogSql());
     QDir().mkpath(onDisk.file(QStringLiteral("images")));

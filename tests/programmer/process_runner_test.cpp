@@ -483,12 +483,16 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
     } cases[] = {{"good run", "0", 100}, {"failed run", "1", 0}};
     for (const auto& c : cases) {
         start();
-        // Three bytes a read: "Writing | " and "Reading | " arrive split, marks one by one.
+        // Three bytes a read: "Writing | " and "Reading | " arrive split, marks one by one. The
+        // fake writes each piece once the one before it has arrived, however loaded the machine.
         steer("fake-output", "avrdude: writing\n\nWriting | " + QByteArray(50, '#') +
                                  " | 100% 0.25s\n\nReading | ##### | 100% 0.01s\n");
         steer("fake-chunk", "3");
-        steer("fake-delay-ms", "5");
+        steer("fake-taken", "0");
         steer("fake-exit", c.exitCode);
+        int taken = 0;
+        QObject::connect(&runner(), &RunScheduler::outputReceived, window.get(),
+                         [&] { steer("fake-taken", QByteArray::number(++taken)); });
         auto* bar = control<QProgressBar>(*window, QStringLiteral("进度条1"));
         QList<int> seen;
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { seen << value; });
@@ -501,10 +505,7 @@ TEST_F(ProcessRunnerTest, TheProgressBarFollowsEachPhaseAndEndsAt100OrAt0) {
         const QList<int> first(seen.begin(), drop);
         const QList<int> second(drop, seen.end());
         EXPECT_GT(first.size(), 1) << c.label << ": the bar did not rise in steps";
-        // The pieces a loaded machine reads may join the first phase's last marks to the next
-        // header, so its top is not always shown; it never goes past 100.
-        EXPECT_LE(first.isEmpty() ? -1 : first.back(), 100) << c.label;
-        EXPECT_GE(first.isEmpty() ? -1 : first.back(), 50) << c.label;
+        EXPECT_EQ(first.isEmpty() ? -1 : first.back(), 100) << c.label;
         EXPECT_EQ(second.isEmpty() ? -1 : second.back(), 10) << c.label;
         EXPECT_TRUE(std::is_sorted(second.begin(), second.end())) << c.label;
         // Marks are counted once: every value is an even share of its phase, none repeated.

@@ -185,7 +185,7 @@ TEST(AutoProgram, TheBlankImageIsMadeUpToTheLargestFlashAvrdudeKnowsAndRefusedBe
 // Read by python3-intelhex and avr-objcopy: one run of data from address 0 to the size, every
 // byte 0xFF, also across the 64 KiB boundaries that need extended address records.
 TEST(AutoProgram, OtherReadersReadTheBlankImageAsAllOnesFromAddressZeroToItsSize) {
-    for (quint32 size : {100u, 512u, 8192u, 65536u, 65568u, 262144u}) {
+    for (quint32 size : {100u, 512u, 8192u, 65536u, 65568u, 262144u, quint32(kLargestKnownFlash)}) {
         const test::IndependentHexRead read = test::ReadHexTextIndependently(BlankImageHex(size));
         ASSERT_TRUE(read.error.isEmpty()) << size << ": " << read.error.toStdString();
         EXPECT_EQ(read.segments, (std::vector<std::pair<qint64, qint64>>{{0, size}})) << size;

@@ -60,7 +60,7 @@ TEST(AtomicFile, ReplacesTheFileWholeKeepingItsPermissionsAndFollowingALink) {
 // outcome names the failure.
 TEST(AtomicFile, AFailedRewriteLeavesTheOldFileAndSaysWhatFailed) {
     test::SmallFileSystem disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot().toStdString();
     struct Case {
         const char* label;
         std::function<void(const QString& folder, const QString& file)> spoil;

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "tests/support/run_folder.h"
+#include "tests/support/small_file_system.h"
 
 #include <cerrno>
 #include <cstring>
@@ -71,36 +71,12 @@ TEST(FileLocations, OnlyAFolderThatExistsAndIsNotMarkedReadOnlyCountsAsWritable)
     EXPECT_FALSE(FolderIsWritable(folder.path()));
 }
 
-// A tmpfs mounted on a folder with a single inode, which its root takes: the permission bits
-// and access() call it writable, yet no file can be made there (ENOSPC). Mounting needs root.
-class FolderWithoutRoomForAFile {
-public:
-    explicit FolderWithoutRoomForAFile(const QString& path) : path_(path.toLocal8Bit()) {
-        if (::mount("tmpfs", path_.constData(), "tmpfs", 0, "nr_inodes=1,size=64k,mode=0755") == 0)
-            mounted_ = true;
-        else
-            error_ = errno;
-    }
-    ~FolderWithoutRoomForAFile() {
-        if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    std::string error() const { return std::strerror(error_); }
-
-private:
-    QByteArray path_;
-    bool mounted_ = false;
-    int error_ = 0;
-};
-
+// On a tmpfs with a single inode, which its root takes, the permission bits and access() call
+// the folder writable, yet no file can be made there (ENOSPC).
 TEST(FileLocations, ARunFolderWherePermissionsAllowWritingButNoFileCanBeMadeIsNotWritable) {
-    RunFolder base;
-    const QString run = base.file(QStringLiteral("run"));
-    ASSERT_TRUE(QDir().mkpath(run));
-    const FolderWithoutRoomForAFile full(run);
-    ASSERT_TRUE(full.mounted()) << "mounting a tmpfs on " << run.toStdString() << " failed ("
-                                << full.error() << "): this test needs root, as the test "
-                                << "command has in CI";
+    const test::SmallFileSystem full(64 * 1024, 1);
+    ASSERT_TRUE(full.mounted()) << full.whyNot().toStdString();
+    const QString run = full.path();
     // What the test stands on: the bits and access() say writable, making a file fails.
     ASSERT_EQ(::access(run.toLocal8Bit().constData(), W_OK), 0);
     ASSERT_TRUE(QFileInfo(run).permissions() & QFileDevice::WriteOwner);
@@ -112,7 +88,8 @@ TEST(FileLocations, ARunFolderWherePermissionsAllowWritingButNoFileCanBeMadeIsNo
     ASSERT_EQ(openError, ENOSPC) << std::strerror(openError);
 
     EXPECT_FALSE(FolderIsWritable(run));
-    const QString user = base.file(QStringLiteral("home/share/avrpilot"));
+    RunFolder home;
+    const QString user = home.file(QStringLiteral("share/avrpilot"));
     const FileLocations locations = DecideFileLocations(run, user);
     EXPECT_EQ(locations.runFolder, run);
     EXPECT_EQ(locations.dataFolder, user);

@@ -160,7 +160,7 @@ QString WriteFailedText(const QString& path, const char* reason) {
 // is gone writes them all.
 TEST(SettingsFile, AFailedWriteKeepsTheFileSaysWhatFailedOnceAndWritesTheItemsLater) {
     test::SmallFileSystem disk(256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot().toStdString();
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot().toStdString();
     struct Case {
         const char* label;
         std::function<void(const QString& folder)> spoil;

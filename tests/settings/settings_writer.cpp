@@ -25,7 +25,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: settings_writer FOLDER PREFIX COUNT\n");
         return 64;
     }
-    avrpilot::SettingsFile settings(args[1]);
+    // It waits for the lock as long as it takes: the tests ask whether the lock loses a write,
+    // not how soon a loaded machine gets to it.
+    using avrpilot::SettingsFile;
+    SettingsFile settings(args[1], {SettingsFile::kWithoutEnd, SettingsFile::kWithoutEnd,
+                                    SettingsFile::kWithoutEnd});
     const int count = args[3].toInt();
     for (int i = 0; count == 0 || i < count; ++i) {
         const int n = count == 0 ? i % 50 : i;

@@ -7,6 +7,10 @@
 //   fake-output     printed on standard output (fake-stderr on standard error)
 //   fake-chunk      print the output in chunks of this many bytes, flushing after each
 //   fake-delay-ms   pause between chunks
+//   fake-taken      when present: after each chunk of fake-output, wait until this file holds at
+//                   least the number of chunks printed so far (the test counts the pieces it
+//                   received), so that each chunk reaches the program on its own however
+//                   loaded the machine is
 //   fake-exit       exit code, unless the chip below fails the run
 //   fake-exit-N     the same for the Nth run (counted from 1 in fake-runs.txt) alone
 //   fake-hang       when present: after the output, never end
@@ -75,12 +79,24 @@ long ReadNumber(const std::filesystem::path& path, long fallback) {
     return std::stol(text);
 }
 
-void Print(FILE* stream, const std::string& text, long chunk, long delayMs) {
+// Waits until the test says it has taken count chunks; gives up after a minute, so that a test
+// that stopped counting fails on what it saw instead of hanging.
+void WaitUntilTaken(const std::filesystem::path& taken, long count) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (ReadNumber(taken, 0) < count && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// taken: the fake-taken file to wait on after each chunk, or empty.
+void Print(FILE* stream, const std::string& text, long chunk, long delayMs,
+           const std::filesystem::path& taken = {}) {
     if (chunk <= 0) chunk = static_cast<long>(text.size());
+    long printed = 0;
     for (size_t at = 0; at < text.size(); at += static_cast<size_t>(chunk)) {
         const size_t n = std::min(text.size() - at, static_cast<size_t>(chunk));
         fwrite(text.data() + at, 1, n, stream);
         fflush(stream);
+        if (!taken.empty()) WaitUntilTaken(taken, ++printed);
         if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     }
 }
@@ -552,7 +568,9 @@ int main(int argc, char** argv) {
     const bool chipAgreed = Session(tools, argc, argv).Run(said);
     const long chunk = ReadNumber(tools / "fake-chunk", 0);
     const long delayMs = ReadNumber(tools / "fake-delay-ms", 0);
-    Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs);
+    const std::filesystem::path taken = tools / "fake-taken";
+    Print(stdout, ReadFile(tools / "fake-output"), chunk, delayMs,
+          std::filesystem::exists(taken) ? taken : std::filesystem::path());
     Print(stdout, said, chunk, delayMs);
     Print(stderr, ReadFile(tools / "fake-stderr"), chunk, delayMs);
     std::ofstream(tools / "fake-printed.txt", std::ios::binary | std::ios::trunc) << "printed\n";

@@ -10,17 +10,21 @@
 namespace avrpilot::test {
 
 namespace {
-QByteArray Options(qint64 bytes) { return QByteArray("size=") + QByteArray::number(bytes); }
+QByteArray Options(qint64 bytes, qint64 inodes) {
+    QByteArray options = QByteArray("size=") + QByteArray::number(bytes);
+    if (inodes > 0) options += ",nr_inodes=" + QByteArray::number(inodes);
+    return options;
+}
 }  // namespace
 
-SmallFileSystem::SmallFileSystem(qint64 bytes) : bytes_(bytes) {
+SmallFileSystem::SmallFileSystem(qint64 bytes, qint64 inodes) : bytes_(bytes), inodes_(inodes) {
     if (!mountPoint_.isValid()) {
         whyNot_ = QStringLiteral("no folder to mount on");
         return;
     }
     const QByteArray where = QFile::encodeName(mountPoint_.path());
     if (::mount("avrpilot-test", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                Options(bytes).constData()) != 0) {
+                Options(bytes, inodes).constData()) != 0) {
         whyNot_ = QStringLiteral("cannot mount a tmpfs (%1): needs root")
                       .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
@@ -48,7 +52,7 @@ void SmallFileSystem::Unfill() const { QFile::remove(path() + QStringLiteral("/f
 bool SmallFileSystem::SetReadOnly(bool readOnly) const {
     return ::mount("avrpilot-test", QFile::encodeName(path()).constData(), "tmpfs",
                    MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0),
-                   Options(bytes_).constData()) == 0;
+                   Options(bytes_, inodes_).constData()) == 0;
 }
 
 }  // namespace avrpilot::test

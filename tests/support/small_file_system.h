@@ -6,11 +6,13 @@
 
 namespace avrpilot::test {
 
-// A tmpfs of a few KiB mounted on a fresh folder for one test, unmounted when it ends. Mounting
-// needs root (or CAP_SYS_ADMIN); a test that cannot mount skips with whyNot().
+// A tmpfs of a few KiB mounted on a fresh folder for one test, unmounted when it ends; with
+// inodes, it holds at most that many files and folders, its own root among them. Mounting
+// needs root (or CAP_SYS_ADMIN), which the test command has in CI: a test that cannot mount
+// fails with whyNot().
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(qint64 bytes);
+    explicit SmallFileSystem(qint64 bytes, qint64 inodes = 0);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
@@ -31,6 +33,7 @@ private:
     bool mounted_ = false;
     QString whyNot_;
     qint64 bytes_;
+    qint64 inodes_;
 };
 
 }  // namespace avrpilot::test
