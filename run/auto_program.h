@@ -34,7 +34,7 @@ struct AutoProgramInputs {
     ImageFormat eepromFormat = ImageFormat::Detect;
     // The EEPROM read before the erase, written back where an EEPROM image would be written;
     // only when no EEPROM image is.
-    CommandPart eepromWriteBack;
+    CommandPart eepromWriteBack{};
 };
 
 bool AnyStepChosen(const AutoProgramSteps& steps);

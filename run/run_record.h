@@ -33,7 +33,7 @@ struct RunRecordEntry {
     QString output;
     QString outcomeLine;
     QString hint;
-    QStringList notes;  // what the program saw during the run (avrdude stopped answering)
+    QStringList notes{};  // what the program saw during the run (avrdude stopped answering)
 };
 
 // avrdude.log lies beside program.ini, wherever that is kept.

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "session/raw_binary.h"
 #include "session/slot_buffer.h"
 #include "settings/settings_file.h"
 #include "tests/image/hex_records.h"
@@ -377,12 +378,18 @@ TEST_P(ImageSlot, ABinFileLoadsAsTheRawBytesOfTheImage) {
         EXPECT_EQ(window->log().text(), done(names().openLine)) << c.label;
         EXPECT_EQ(folder.read(names().workingCopy), c.content) << c.label;
         EXPECT_EQ(text(names().usedBox), c.used) << c.label;
-        if (c.checksum)
+        if (c.checksum) {
             EXPECT_EQ(text(names().checksumBox), QString::fromLatin1(c.checksum)) << c.label;
+        }
         const Memory memory =
             std::string_view(names().label) == "FLASH" ? Memory::Flash : Memory::Eeprom;
         EXPECT_EQ(window->session().image(memory).rawBinary, c.raw) << c.label;
         EXPECT_TRUE(window->session().image(memory).loaded) << c.label;
+        // The buffer holds the image the chip would get.
+        EXPECT_EQ(window->session().image(memory).bufferProblem, QString()) << c.label;
+        if (c.raw) {
+            EXPECT_EQ(BinaryBytes(window->session().buffer(memory).image()), c.content) << c.label;
+        }
     }
 }
 

@@ -167,7 +167,9 @@ TEST_F(ChipDetectionTest, AnUnknownSignatureOrNoAnswerIsToldOnceAndTheListsStay)
         detect(c.file);
         EXPECT_EQ(services.messageTexts(), c.box.isEmpty() ? QStringList() : QStringList{c.box})
             << c.label;
-        if (!c.box.isEmpty()) EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(services.messages[0].style, kStyleErrorOk) << c.label;
+        }
         EXPECT_EQ(window->log().text().mid(logBefore), QStringLiteral("检测芯片......") + c.logged)
             << c.label;
         EXPECT_TRUE(shownOutput().endsWith(c.shownEnd)) << c.label << shownOutput().toStdString();

@@ -124,9 +124,13 @@ TEST_F(EepromKeepingWindowTest, WhenTheEepromIsKeptAndWhenNot) {
         const auto [logged, runs] = click("写FALSH按钮");
         EXPECT_EQ(logged, c.logged);
         ASSERT_EQ(runs.size(), c.reads ? 2u : 1u);
-        if (c.reads) EXPECT_EQ(runs[0], prefix + read);
+        if (c.reads) {
+            EXPECT_EQ(runs[0], prefix + read);
+        }
         EXPECT_EQ(runs.back(), prefix + flashWrite() + (c.writesBack ? writeBack : writeOnly));
-        if (!c.eepromAfter.isNull()) EXPECT_EQ(chipMemory("eeprom"), c.eepromAfter);
+        if (!c.eepromAfter.isNull()) {
+            EXPECT_EQ(chipMemory("eeprom"), c.eepromAfter);
+        }
     }
 }
 
@@ -167,8 +171,9 @@ TEST_F(EepromKeepingWindowTest, AFailedReadWritesNoFlashAndAFailedWriteKeepsWhat
         EXPECT_EQ(int(runs.size()), folder.fakeAvrdudeRuns() - runsBefore);
         EXPECT_EQ(runs.size(), c.runs);
         EXPECT_EQ(logged, c.logged);
-        if (!c.shownEnd.isEmpty())
+        if (!c.shownEnd.isEmpty()) {
             EXPECT_TRUE(shownOutput().endsWith(c.shownEnd)) << shownOutput().toStdString();
+        }
         ASSERT_EQ(backups().size(), c.backup ? 1 : 0);
         if (!c.backup) continue;
         const QString backup = QDir::toNativeSeparators(folder.file(backups().first()));

@@ -159,8 +159,9 @@ TEST_F(OperationCommandsTest, EveryOperationButtonRunsAvrdudeWithItsExactArgumen
         EXPECT_EQ(WithReadFolder(folder.fakeAvrdudeArguments()), prefix + c.arguments) << c.label;
         EXPECT_EQ(folder.fakeAvrdudeRuns() - runsBefore, c.runs) << c.label;
         EXPECT_EQ(logTail(logBefore), c.logged) << c.label;
-        if (QString(c.label) != "erase")
+        if (QString(c.label) != "erase") {
             EXPECT_EQ(services.messageTexts(), QStringList()) << c.label;
+        }
         // Later cases verify the paths these set up, so put them back.
         if (QString(c.label) == "read flash")
             pathBox("FALSH文件路径组合框")->setEditText(imagePath("f.hex"));
