@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "catalog/device_selector.h"
+#include "catalog/programmer_lists.h"
 #include "image/image_file_slot.h"
 #include "image/unsaved_edits.h"
 #include "run/run_scheduler.h"
@@ -362,6 +363,27 @@ void FileMenuPresenter::ApplySelection(const DeviceFile& job, QStringList& notes
         !context_.services.programEnded())
         notes << QStringLiteral("编程器 %1 的速度列表中没有 %2。")
                      .arg(programmer.name, programmer.speed);
+    ProgrammerLists& lists = selector.programmerLists();
+    if (!programmer.baud.isEmpty() && !lists.EnterBaud(programmer.baud))
+        notes << QStringLiteral("编程器 %1 没有波特率可选，波特率 %2 没有使用。")
+                     .arg(programmer.name, programmer.baud);
+    ApplyExtraOptions(programmer.extraOptions, notes);
+}
+
+void FileMenuPresenter::ApplyExtraOptions(const QString& options, QStringList& notes) {
+    ProgrammerLists& lists = parts_.selector->programmerLists();
+    if (options == context_.session.programmer().extraOptions) return;
+    // Options go into every avrdude run from now on: those a file brings are the user's to
+    // accept, as if typed. Taking them away asks nothing.
+    if (!options.isEmpty() &&
+        context_.services.messageBox(
+            QStringLiteral("器件文件要给以后的每一条 avrdude 命令加上附加参数：") + kCrLf +
+                options + kCrLf + QStringLiteral("要使用这些参数吗？"),
+            kStyleWarningYesNo, kNoticeTitle) != kAnswerYes) {
+        notes << QStringLiteral("附加参数 %1 没有使用。").arg(options);
+        return;
+    }
+    lists.EnterExtraOptions(options);
 }
 
 void FileMenuPresenter::Opened(const QString& path, const DeviceFile& job) {

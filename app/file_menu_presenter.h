@@ -93,6 +93,7 @@ private:
     std::optional<DeviceFileImage> CapturedImage(Memory memory, QString* problem) const;
     void Apply(const DeviceFile& job);
     void ApplySelection(const DeviceFile& job, QStringList& notes);
+    void ApplyExtraOptions(const QString& options, QStringList& notes);
     void Opened(const QString& path, const DeviceFile& job);
     void ShowTitle();
 

@@ -356,4 +356,17 @@ void ProgrammerLists::OnExtraOptionsEditingFinished() {
         context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("错误"));
 }
 
+bool ProgrammerLists::EnterBaud(const QString& baud) {
+    if (!baudBox_ || !baudShown_) return false;
+    ShowText(*baudBox_, baud);
+    OnBaudEditingFinished();
+    return true;
+}
+
+void ProgrammerLists::EnterExtraOptions(const QString& options) {
+    if (!extraOptions_) return;
+    extraOptions_->setText(options);
+    OnExtraOptionsEditingFinished();
+}
+
 }  // namespace avrpilot

@@ -66,6 +66,12 @@ public:
     void OnExtraOptionsTyped(const QString& text);
     void OnExtraOptionsEditingFinished();
 
+    // The baud rate and the further options entered as the user types them and leaves the
+    // field, with all that stores and says. EnterBaud is false when the programmer shows no
+    // baud field.
+    bool EnterBaud(const QString& baud);
+    void EnterExtraOptions(const QString& options);
+
 private:
     const AvrdudeProgrammer* Avrdude(const QString& name) const;
     bool IsAvrdudeOnly(int position) const;

@@ -341,8 +341,9 @@ bool operator==(const DeviceFile& a, const DeviceFile& b) {
         chip.manufacturer = a.chip.manufacturer;
     return a.chip == chip && a.programmer.name == b.programmer.name &&
            a.programmer.port == b.programmer.port && a.programmer.speed == b.programmer.speed &&
-           a.options == b.options && a.fuses == b.fuses && a.flash == b.flash &&
-           a.eeprom == b.eeprom;
+           a.programmer.baud == b.programmer.baud &&
+           a.programmer.extraOptions == b.programmer.extraOptions && a.options == b.options &&
+           a.fuses == b.fuses && a.flash == b.flash && a.eeprom == b.eeprom;
 }
 
 std::optional<QByteArray> EmbeddableHexText(QByteArrayView text) {
@@ -393,6 +394,10 @@ QByteArray DeviceFileText(const DeviceFile& file) {
     json.string(file.programmer.port);
     json.key("speed");
     json.string(file.programmer.speed);
+    json.key("baud");
+    json.string(file.programmer.baud);
+    json.key("extraOptions");
+    json.string(file.programmer.extraOptions);
     json.endObject();
 
     json.key("options");
@@ -491,6 +496,8 @@ DeviceFileReadResult ParseDeviceFile(QByteArrayView text) {
     file.programmer.name = json.string(programmer, where, "name", kMaxNameLength);
     file.programmer.port = json.string(programmer, where, "port", kMaxPathLength);
     file.programmer.speed = json.string(programmer, where, "speed", kMaxNameLength);
+    file.programmer.baud = json.string(programmer, where, "baud", kMaxNameLength);
+    file.programmer.extraOptions = json.string(programmer, where, "extraOptions", kMaxPathLength);
 
     const QJsonObject options = json.object(root, {}, "options");
     for (const OptionMember& option : kOptionMembers)

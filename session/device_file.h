@@ -37,7 +37,7 @@ struct DeviceFileFuses {
 // boxes, the fuse bytes and both images. The format is described in device_file.md.
 struct DeviceFile {
     ChipChoice chip;
-    ProgrammerChoice programmer;  // name, port and speed; the catalogue gives the rest
+    ProgrammerChoice programmer;  // name, port, speed, baud rate and further options
     OptionBoxes options;
     DeviceFileFuses fuses;
     std::optional<DeviceFileImage> flash;
@@ -49,8 +49,9 @@ struct DeviceFile {
     const std::optional<DeviceFileImage>& image(Memory memory) const {
         return memory == Memory::Flash ? flash : eeprom;
     }
-    // The same job: the programmer's catalogue values (port type, speed option) are no part
-    // of it, and the manufacturer's letter case does not count.
+    // The same job: the programmer's catalogue values (port type, speed option) and the ports
+    // kept for other programmers are no part of it, and the manufacturer's letter case does
+    // not count.
     friend bool operator==(const DeviceFile& a, const DeviceFile& b);
 };
 

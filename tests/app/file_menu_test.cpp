@@ -330,6 +330,40 @@ TEST_F(FileMenu, AChipWhoseCatalogueValuesDifferIsProgrammedAsTheCatalogueSaysAn
     EXPECT_FALSE(window->isWindowModified());
 }
 
+TEST_F(FileMenu, FurtherOptionsAFileBringsAreUsedOnlyWhenTheUserSaysSo) {
+    start();
+    DeviceFile withOptions;
+    withOptions.chip = window->session().chip();
+    withOptions.programmer = window->session().programmer();
+    withOptions.programmer.extraOptions = QStringLiteral("-V -l /tmp/avrdude.txt");
+    ASSERT_TRUE(SaveDeviceFile(job(QStringLiteral("options.avrp")), withOptions).isEmpty());
+    QLineEdit* options = control<QLineEdit>(*window, QStringLiteral("附加参数编辑框"));
+
+    services.answerNextBox(kAnswerNo);
+    services.answerNextBox(kAnswerOk);
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("options.avrp"))));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningYesNo);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("-V -l /tmp/avrdude.txt")));
+    EXPECT_TRUE(services.messages[1].text.contains(QStringLiteral("没有使用")));
+    EXPECT_EQ(window->session().programmer().extraOptions, QString());
+    EXPECT_EQ(options->text(), QString());
+    EXPECT_TRUE(window->isWindowModified());
+
+    services.messages.clear();
+    services.answerNextBox(kAnswerNo);  // the unsaved question: the job differs from its file
+    services.answerNextBox(kAnswerYes);
+    ASSERT_TRUE(window->fileMenu().OpenDeviceFile(job(QStringLiteral("options.avrp"))));
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(window->session().programmer().extraOptions,
+              QStringLiteral("-V -l /tmp/avrdude.txt"));
+    EXPECT_EQ(options->text(), QStringLiteral("-V -l /tmp/avrdude.txt"));
+    EXPECT_EQ(SettingsFile(folder.path())
+                  .ReadSetting(QStringLiteral("编程器接口"), QStringLiteral("附加参数")),
+              QStringLiteral("-V -l /tmp/avrdude.txt"));
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(FileMenu, ABrokenOrHostileFileChangesNothingAndSaysWhatIsWrong) {
     start();
     setUpAndSaveAJob();

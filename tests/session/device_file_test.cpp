@@ -34,6 +34,8 @@ DeviceFile FullJob() {
     job.programmer.name = QStringLiteral("stk500v2");
     job.programmer.port = QStringLiteral("/dev/ttyUSB0");
     job.programmer.speed = QStringLiteral("115200");
+    job.programmer.baud = QStringLiteral("19200");
+    job.programmer.extraOptions = QStringLiteral("-V -x \"a b\"");
     job.options.erase = true;
     job.options.programFlash = true;
     job.options.programEeprom = true;
@@ -143,6 +145,8 @@ TEST(DeviceFile, EveryMissingOrMistypedMemberIsRefusedWithItsName) {
                                  "programmer.name",
                                  "programmer.port",
                                  "programmer.speed",
+                                 "programmer.baud",
+                                 "programmer.extraOptions",
                                  "options",
                                  "options.erase",
                                  "options.polling",
