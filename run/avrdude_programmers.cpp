@@ -119,7 +119,9 @@ AvrdudeProgrammers ParseProgrammerNames(const QByteArray& output) {
 }
 
 QString AvrdudeVersion(const QByteArray& usage) {
-    static const QRegularExpression version(QStringLiteral("avrdude version ([^,\\s]+)"));
+    // Only at the start of a line: the text may quote the phrase elsewhere.
+    static const QRegularExpression version(QStringLiteral("^avrdude version ([^,\\s]+)"),
+                                            QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = version.match(QString::fromUtf8(usage));
     return match.hasMatch() ? match.captured(1) : QString();
 }
