@@ -18,6 +18,7 @@
 #include "app/file_drop.h"
 #include "app/file_menu_presenter.h"
 #include "app/help_menu.h"
+#include "app/language_menu.h"
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
 #include "app/output_window.h"
@@ -293,6 +294,7 @@ void MainWindow::ConnectHandlers() {
     helpMenu_ = std::make_unique<HelpMenu>(
         *this, AboutSources{session_->runFolder(), session_->dataFolder(), catalog_->CatalogPath(),
                             RunRecordPath(settings_->SettingsPath())});
+    languageMenu_ = std::make_unique<LanguageMenu>(*this, *settings_, services_);
 }
 
 std::function<QStringList()> MainWindow::SpeedEntries() {

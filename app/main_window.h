@@ -19,6 +19,7 @@ class FileDrop;
 class FileMenuPresenter;
 class FuseWindow;
 class HelpMenu;
+class LanguageMenu;
 class OperationCommands;
 class OptionBoxesView;
 class RunPresenter;
@@ -39,6 +40,7 @@ public:
     DeviceSelector& deviceSelector() { return *deviceSelector_; }
     BufferWindow& bufferWindow() { return *bufferWindow_; }
     HelpMenu& helpMenu() { return *helpMenu_; }
+    LanguageMenu& languageMenu() { return *languageMenu_; }
     FileMenuPresenter& fileMenu() { return *fileMenu_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<SlotEditMark> flashEditMark_;
     std::unique_ptr<SlotEditMark> eepromEditMark_;
     std::unique_ptr<HelpMenu> helpMenu_;
+    std::unique_ptr<LanguageMenu> languageMenu_;
 };
 
 }  // namespace avrpilot

@@ -10,7 +10,7 @@ packages=(
   sqlite3 python3
   avrdude avr-libc gcc-avr binutils-avr
   python3-intelhex srecord
-  fonts-noto-cjk qt6-translations-l10n xvfb xauth
+  fonts-noto-cjk qt6-translations-l10n qt6-l10n-tools xvfb xauth
   desktop-file-utils appstream shared-mime-info
   dpkg-dev file lintian python3-debian
 )

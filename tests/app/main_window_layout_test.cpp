@@ -219,7 +219,7 @@ TEST_F(MainWindowLayout, MenusHoldEveryEntryInOrder) {
          "打开数据(EEPROM)文件", "", "保存器件文件", "另存器件文件为", "另存程序(FALSH)文件为",
          "另存数据(EEPROM)文件为", "", "退出"},
         {"查找", "替换", "重复上次查找", "", "填充缓冲区", "清除缓冲区", "扩展或缩小文件缓冲区"},
-        {"帮助文档", "关于软件"},
+        {"帮助文档", "关于软件", "", "界面语言(&L)"},
     };
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);

@@ -60,7 +60,7 @@ install_packages() {
   local packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
-    sqlite3 tcl flex bison gcc libc6-dev python3 zip qt6-translations-l10n fonts-noto-cjk
+    sqlite3 tcl flex bison gcc libc6-dev python3 zip qt6-translations-l10n qt6-l10n-tools fonts-noto-cjk
   )
   [ "$installer" = no ] || packages+=(nsis)
   local missing=() p need_update=no
