@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QUuid>
 
+#include "run/avrdude_programmers.h"
 #include "run/run_record.h"
 
 namespace avrpilot {
@@ -46,15 +46,9 @@ AvrdudeCommand AvrdudeVersionCommand(const QString& runFolder) {
     return command;
 }
 
-QString AvrdudeVersionFromUsage(const QString& usage) {
-    static const QRegularExpression line(QStringLiteral("^avrdude version ([^\\s,]+)"),
-                                         QRegularExpression::MultilineOption);
-    return line.match(usage).captured(1);
-}
-
 AvrdudeVersion AvrdudeVersionOf(const RunOutcome& outcome) {
     AvrdudeVersion version;
-    version.version = outcome.started() ? AvrdudeVersionFromUsage(outcome.output) : QString();
+    version.version = outcome.started() ? AvrdudeVersionInUsage(outcome.output) : QString();
     version.state =
         version.version.isEmpty() ? AvrdudeVersion::State::Unknown : AvrdudeVersion::State::Known;
     return version;

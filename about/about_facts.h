@@ -41,10 +41,6 @@ struct AboutFacts {
 // port or file.
 AvrdudeCommand AvrdudeVersionCommand(const QString& runFolder);
 
-// The version avrdude names in its usage text ("avrdude version 7.1, URL: <...>", its last
-// line); empty when the text holds none.
-QString AvrdudeVersionFromUsage(const QString& usage);
-
 // What the run of AvrdudeVersionCommand tells: the version its text names, whatever its exit
 // code; Unknown when it names none or avrdude could not be started.
 AvrdudeVersion AvrdudeVersionOf(const RunOutcome& outcome);

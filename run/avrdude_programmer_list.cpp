@@ -61,7 +61,7 @@ AvrdudeProgrammers LoadAvrdudeProgrammers(Machine& machine, const QString& progr
                                           const QString& dataFolder) {
     const std::optional<QByteArray> usage = machine.AvrdudeListing(program, {QStringLiteral("-?")});
     if (!usage) return {};
-    const QString version = AvrdudeVersion(*usage);
+    const QString version = AvrdudeVersionInUsage(QString::fromUtf8(*usage));
     const QString cachePath = ProgrammerCachePath(dataFolder);
     // Without a version there is nothing to tell one avrdude's list from another's.
     if (!version.isEmpty()) {

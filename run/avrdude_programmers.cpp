@@ -118,11 +118,11 @@ AvrdudeProgrammers ParseProgrammerNames(const QByteArray& output) {
     return programmers;
 }
 
-QString AvrdudeVersion(const QByteArray& usage) {
+QString AvrdudeVersionInUsage(const QString& usage) {
     // Only at the start of a line: the text may quote the phrase elsewhere.
     static const QRegularExpression version(QStringLiteral("^avrdude version ([^,\\s]+)"),
                                             QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = version.match(QString::fromUtf8(usage));
+    const QRegularExpressionMatch match = version.match(usage);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 

@@ -35,9 +35,9 @@ AvrdudeProgrammers ParseProgrammerProperties(const QByteArray& output);
 // are:"; only their ids and descriptions are known.
 AvrdudeProgrammers ParseProgrammerNames(const QByteArray& output);
 
-// The version avrdude names in its usage text ("7.1" from "avrdude version 7.1, URL: ...");
-// empty when the text names none.
-QString AvrdudeVersion(const QByteArray& usage);
+// The version avrdude names in its usage text ("7.1" from "avrdude version 7.1, URL: ...", its
+// last line); empty when the text names none.
+QString AvrdudeVersionInUsage(const QString& usage);
 
 // The port type the lists use for avrdude's connection type: "usb", "serial", "parallel", or
 // "other" for the rest (spi, linuxgpio, none).

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "about/avrdude_version_query.h"
+#include "run/avrdude_programmers.h"
 #include "run/run_record.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/system_tools.h"
@@ -28,27 +29,7 @@ TEST(AvrdudeVersion, IsTheVersionTheRealUsageTextNamesOnItsLastLine) {
     // version only in its last line.
     const QString usage = ReadText(QStringLiteral(AVRPILOT_AVRDUDE_USAGE));
     ASSERT_TRUE(usage.startsWith(QStringLiteral("Usage: avrdude [options]")));
-    EXPECT_EQ(AvrdudeVersionFromUsage(usage), QStringLiteral("7.1"));
-}
-
-TEST(AvrdudeVersion, TextsThatNameNoVersionGiveNone) {
-    const struct {
-        const char* label;
-        const char* text;
-        const char* version;
-    } cases[] = {
-        {"empty", "", ""},
-        {"not avrdude", "sh: 1: avrdude: not found\n", ""},
-        {"the -v header", "avrdude: Version 7.1\n", ""},
-        {"inside a line", "see avrdude version 7.1, URL\n", ""},
-        {"a later version", "Usage: avrdude\n\navrdude version 7.3-20240101, URL: <x>\n",
-         "7.3-20240101"},
-        {"Windows line ends", "Usage\r\n\r\navrdude version 7.1, URL: <x>\r\n", "7.1"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(AvrdudeVersionFromUsage(QString::fromUtf8(c.text)), QString::fromUtf8(c.version))
-            << c.label;
-    }
+    EXPECT_EQ(AvrdudeVersionInUsage(usage), QStringLiteral("7.1"));
 }
 
 TEST(AvrdudeVersion, ARunThatNeverStartedOrNamesNoVersionLeavesItUnknown) {

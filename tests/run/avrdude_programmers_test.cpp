@@ -74,11 +74,28 @@ TEST(AvrdudeProgrammers, LinesOfAnyOtherFormAreLeftOutAndTheListIsInIdOrder) {
     EXPECT_TRUE(ParseProgrammerNames("  usbasp = not after the heading\n").empty());
 }
 
-TEST(AvrdudeProgrammers, TheVersionComesFromTheUsageText) {
-    EXPECT_EQ(AvrdudeVersion(AvrdudeListingFixture("usage.txt")), QStringLiteral("7.1"));
-    EXPECT_EQ(AvrdudeVersion("avrdude version 6.3-20171130, URL: <x>\n"),
-              QStringLiteral("6.3-20171130"));
-    EXPECT_EQ(AvrdudeVersion("something else\n"), QString());
+TEST(AvrdudeProgrammers, TheVersionComesFromTheLastLineOfTheUsageText) {
+    EXPECT_EQ(AvrdudeVersionInUsage(QString::fromUtf8(AvrdudeListingFixture("usage.txt"))),
+              QStringLiteral("7.1"));
+    const struct {
+        const char* label;
+        const char* text;
+        const char* version;
+    } cases[] = {
+        {"empty", "", ""},
+        {"not avrdude", "sh: 1: avrdude: not found\n", ""},
+        {"something else", "something else\n", ""},
+        {"the -v header", "avrdude: Version 7.1\n", ""},
+        {"inside a line", "see avrdude version 7.1, URL\n", ""},
+        {"an older version", "avrdude version 6.3-20171130, URL: <x>\n", "6.3-20171130"},
+        {"a later version", "Usage: avrdude\n\navrdude version 7.3-20240101, URL: <x>\n",
+         "7.3-20240101"},
+        {"Windows line ends", "Usage\r\n\r\navrdude version 7.1, URL: <x>\r\n", "7.1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AvrdudeVersionInUsage(QString::fromUtf8(c.text)), QString::fromUtf8(c.version))
+            << c.label;
+    }
 }
 
 // Read from avrdude 7.1's sources (which open or initialise functions hand pgm->bitclock to
