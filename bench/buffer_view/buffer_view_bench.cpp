@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "bench/support/ratio_reporter.h"
 #include "shell/system_machine.h"
 #include "app/buffer_window.h"
 #include "session/session.h"
@@ -106,20 +107,6 @@ void PlainScan(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kSize);
 }
 
-// Keeps every run's real time per name so that the ratio can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "median") continue;
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,14 +123,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(scan, PlainScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    avrpilot::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto viewTime = reporter.seconds.find(open);
-    const auto scanTime = reporter.seconds.find(scan);
-    if (viewTime != reporter.seconds.end() && scanTime != reporter.seconds.end() &&
-        scanTime->second > 0) {
-        std::printf("\nopen and jump / plain scan: %.1f\n", viewTime->second / scanTime->second);
-    }
+    std::printf("\n");
+    reporter.PrintRatio("open and jump / plain scan", open, scan);
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "image/hex_check.h"
 #include "image/radix_text.h"
 
@@ -117,23 +118,6 @@ void LiteralTranscription(benchmark::State& state, const std::string& path) {
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 
-// Keeps every run's real time per name so that the ratios can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.times.find(a);
-    const auto y = r.times.find(b);
-    if (x == r.times.end() || y == r.times.end()) return;
-    std::printf("%-60s %6.2f\n", label, x->second / y->second);
-}
-
 }  // namespace
 
 #ifdef AVRPILOT_BENCH_LOAD_BUTTON
@@ -180,15 +164,15 @@ int main(int argc, char** argv) {
 #endif
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    avrpilot::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    PrintRatio(reporter, "avr-objcopy / hexcheck (at least 4)",
-               "process/avr-objcopy -I ihex -O binary 64MiB", "process/hexcheck 64MiB");
-    PrintRatio(reporter, "hexcheck / read_sum (at most 3)", "process/hexcheck 64MiB",
-               "process/read_sum 64MiB");
-    PrintRatio(reporter, "CheckHexFile / read and sum, in process",
-               "inprocess/CheckHexFile 64MiB", "inprocess/read and sum 64MiB");
+    reporter.PrintRatio("avr-objcopy / hexcheck (at least 4)",
+                        "process/avr-objcopy -I ihex -O binary 64MiB", "process/hexcheck 64MiB");
+    reporter.PrintRatio("hexcheck / read_sum (at most 3)", "process/hexcheck 64MiB",
+                        "process/read_sum 64MiB");
+    reporter.PrintRatio("CheckHexFile / read and sum, in process",
+                        "inprocess/CheckHexFile 64MiB", "inprocess/read and sum 64MiB");
     benchmark::Shutdown();
     return 0;
 }

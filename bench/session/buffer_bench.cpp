@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "bench/support/ratio_reporter.h"
 #include "session/hex_reader.h"
 #include "session/hex_writer.h"
 #include "session/image_table_model.h"
@@ -155,21 +156,6 @@ void ReadHex(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 
-// Keeps every run's real time per name so that the ratio can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // With repetitions, the median stands for the runs; spreads are no times.
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "median") continue;
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,13 +175,11 @@ int main(int argc, char** argv) {
     add("hex/read 256KiB", ReadHex, benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    avrpilot::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto find = reporter.seconds.find("find/absent 256KiB (under 10 ms)");
-    const auto scan = reporter.seconds.find("find/plain scan 256KiB");
-    if (find != reporter.seconds.end() && scan != reporter.seconds.end() && scan->second > 0) {
-        std::printf("\nfind / plain scan: %.2f\n", find->second / scan->second);
-    }
+    std::printf("\n");
+    reporter.PrintRatio("find / plain scan", "find/absent 256KiB (under 10 ms)",
+                                 "find/plain scan 256KiB");
     benchmark::Shutdown();
     return 0;
 }
