@@ -1,5 +1,6 @@
 #include "app/help_guide.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,7 +20,18 @@ QString AnchorOf(const QTextBlock& block) {
 
 }  // namespace
 
-QString GuideSource() { return QStringLiteral("qrc:/help/guide.zh_CN.html"); }
+QString GuideSource(GuideLanguage language) {
+    return language == GuideLanguage::English ? QStringLiteral("qrc:/help/guide.en.html")
+                                              : QStringLiteral("qrc:/help/guide.zh_CN.html");
+}
+
+GuideLanguage InstalledGuideLanguage() {
+    // The translation names its own language, as Qt's own translations name their layout
+    // direction: with none installed the text stays the source's.
+    //: The language of this translation as program.ini names it: en
+    const QString language = QCoreApplication::translate("HelpGuide", "zh_CN");
+    return language == QLatin1String("en") ? GuideLanguage::English : GuideLanguage::Chinese;
+}
 
 std::vector<HelpSection> GuideSections(const QTextDocument& guide) {
     std::vector<HelpSection> sections;

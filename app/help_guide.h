@@ -7,8 +7,15 @@ class QTextDocument;
 
 namespace avrpilot {
 
-// The bundled guide, a page of the program's resources.
-QString GuideSource();
+// The languages the guide is written in.
+enum class GuideLanguage { Chinese, English };
+
+// The bundled guide in language, a page of the program's resources.
+QString GuideSource(GuideLanguage language);
+
+// The language the program's texts are shown in, so the guide can match them: English when the
+// installed translation is English, else Chinese (the program's own texts).
+GuideLanguage InstalledGuideLanguage();
 
 // One heading of the guide and the text up to the next heading.
 struct HelpSection {

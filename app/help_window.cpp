@@ -35,7 +35,7 @@ QList<QTextEdit::ExtraSelection> PlacesHolding(QTextBrowser& text, const QString
 
 }  // namespace
 
-HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+HelpWindow::HelpWindow(GuideLanguage language) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("帮助窗口"));
     setWindowTitle(QStringLiteral("帮助文档"));
 
@@ -65,7 +65,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 
-    text_->setSource(QUrl(GuideSource()));
+    text_->setSource(QUrl(GuideSource(language)));
     sections_ = GuideSections(*text_->document());
     BuildContents();
 

@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/help_topics.h"
+#include "app/help_window.h"
+#include "tests/support/controls.h"
 
 namespace avrpilot {
 namespace {
@@ -95,6 +102,57 @@ TEST(HelpGuides, TheEnglishOneHoldsNoChineseCharacter) {
             }
         }
     }
+}
+
+// An English translation as far as the guide is concerned: it names its language.
+class EnglishTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        return qstrcmp(context, "HelpGuide") == 0 && qstrcmp(source, "zh_CN") == 0
+                   ? QStringLiteral("en")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(HelpGuides, FollowTheLanguageOfTheInstalledTranslation) {
+    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::Chinese);
+    EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot 帮助文档"));
+    EnglishTranslator english;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::English);
+    EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot user guide"));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::Chinese);
+}
+
+TEST(HelpGuides, TheEnglishOneHasItsContentsListAndSearch) {
+    HelpWindow help(GuideLanguage::English);
+    help.show();  // a section is shown by scrolling, which needs the laid-out window
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    auto* contents = test::control<QTreeWidget>(help, QStringLiteral("帮助目录"));
+    const auto shown = [&] {
+        QStringList titles;
+        for (QTreeWidgetItemIterator it(contents); *it; ++it)
+            if (!(*it)->isHidden()) titles << (*it)->text(0);
+        return titles;
+    };
+    const QStringList all = shown();
+    EXPECT_TRUE(all.contains(QStringLiteral("Recovering a locked-out chip")));
+
+    help.ShowSection(QStringLiteral("recover"));
+    EXPECT_EQ(help.shownAnchor(), QStringLiteral("recover"));
+    EXPECT_EQ(contents->currentItem()->text(0), QStringLiteral("Recovering a locked-out chip"));
+
+    // Compared without case, as a reader types it.
+    EXPECT_GT(help.Search(QStringLiteral("DIALOUT")), 1);
+    const QStringList dialout = shown();
+    EXPECT_TRUE(dialout.contains(QStringLiteral("Using a USBasp or a serial programmer on Linux")));
+    EXPECT_TRUE(dialout.contains(QStringLiteral("Getting started")));
+    EXPECT_FALSE(dialout.contains(QStringLiteral("Lock bits (Lock)")));
+    EXPECT_EQ(help.Search(QString()), 0);
+    EXPECT_EQ(shown(), all);
 }
 
 }  // namespace
