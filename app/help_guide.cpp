@@ -20,17 +20,17 @@ QString AnchorOf(const QTextBlock& block) {
 
 }  // namespace
 
-QString GuideSource(GuideLanguage language) {
-    return language == GuideLanguage::English ? QStringLiteral("qrc:/help/guide.en.html")
-                                              : QStringLiteral("qrc:/help/guide.zh_CN.html");
+QString GuideSource(UiLanguage language) {
+    return language == UiLanguage::English ? QStringLiteral("qrc:/help/guide.en.html")
+                                           : QStringLiteral("qrc:/help/guide.zh_CN.html");
 }
 
-GuideLanguage InstalledGuideLanguage() {
+UiLanguage ShownUiLanguage() {
     // The translation names its own language, as Qt's own translations name their layout
     // direction: with none installed the text stays the source's.
     //: The language of this translation as program.ini names it: en
     const QString language = QCoreApplication::translate("HelpGuide", "zh_CN");
-    return language == QLatin1String("en") ? GuideLanguage::English : GuideLanguage::Chinese;
+    return UiLanguageFromSetting(language).value_or(UiLanguage::Chinese);
 }
 
 std::vector<HelpSection> GuideSections(const QTextDocument& guide) {

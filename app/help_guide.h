@@ -3,19 +3,18 @@
 #include <QString>
 #include <vector>
 
+#include "shell/ui_language.h"
+
 class QTextDocument;
 
 namespace avrpilot {
 
-// The languages the guide is written in.
-enum class GuideLanguage { Chinese, English };
-
 // The bundled guide in language, a page of the program's resources.
-QString GuideSource(GuideLanguage language);
+QString GuideSource(UiLanguage language);
 
 // The language the program's texts are shown in, so the guide can match them: English when the
 // installed translation is English, else Chinese (the program's own texts).
-GuideLanguage InstalledGuideLanguage();
+UiLanguage ShownUiLanguage();
 
 // One heading of the guide and the text up to the next heading.
 struct HelpSection {

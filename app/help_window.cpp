@@ -35,7 +35,7 @@ QList<QTextEdit::ExtraSelection> PlacesHolding(QTextBrowser& text, const QString
 
 }  // namespace
 
-HelpWindow::HelpWindow(GuideLanguage language) : QWidget(nullptr, Qt::Window) {
+HelpWindow::HelpWindow(UiLanguage language) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("帮助窗口"));
     setWindowTitle(QStringLiteral("帮助文档"));
 

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "shell/ui_language.h"
 #include "tests/support/controls.h"
 
 namespace avrpilot {
@@ -104,31 +104,19 @@ TEST(HelpGuides, TheEnglishOneHoldsNoChineseCharacter) {
     }
 }
 
-// An English translation as far as the guide is concerned: it names its language.
-class EnglishTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override {
-        return qstrcmp(context, "HelpGuide") == 0 && qstrcmp(source, "zh_CN") == 0
-                   ? QStringLiteral("en")
-                   : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 TEST(HelpGuides, FollowTheLanguageOfTheInstalledTranslation) {
-    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::Chinese);
+    EXPECT_EQ(ShownUiLanguage(), UiLanguage::Chinese);
     EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot 帮助文档"));
-    EnglishTranslator english;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
-    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::English);
-    EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot user guide"));
-    QCoreApplication::removeTranslator(&english);
-    EXPECT_EQ(InstalledGuideLanguage(), GuideLanguage::Chinese);
+    {
+        const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+        EXPECT_EQ(ShownUiLanguage(), UiLanguage::English);
+        EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot user guide"));
+    }
+    EXPECT_EQ(ShownUiLanguage(), UiLanguage::Chinese);
 }
 
 TEST(HelpGuides, TheEnglishOneHasItsContentsListAndSearch) {
-    HelpWindow help(GuideLanguage::English);
+    HelpWindow help(UiLanguage::English);
     help.show();  // a section is shown by scrolling, which needs the laid-out window
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     auto* contents = test::control<QTreeWidget>(help, QStringLiteral("帮助目录"));
