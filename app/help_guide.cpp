@@ -1,6 +1,5 @@
 #include "app/help_guide.h"
 
-#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,14 +22,6 @@ QString AnchorOf(const QTextBlock& block) {
 QString GuideSource(UiLanguage language) {
     return language == UiLanguage::English ? QStringLiteral("qrc:/help/guide.en.html")
                                            : QStringLiteral("qrc:/help/guide.zh_CN.html");
-}
-
-UiLanguage ShownUiLanguage() {
-    // The translation names its own language, as Qt's own translations name their layout
-    // direction: with none installed the text stays the source's.
-    //: The language of this translation as program.ini names it: en
-    const QString language = QCoreApplication::translate("HelpGuide", "zh_CN");
-    return UiLanguageFromSetting(language).value_or(UiLanguage::Chinese);
 }
 
 std::vector<HelpSection> GuideSections(const QTextDocument& guide) {

@@ -12,9 +12,6 @@ namespace avrpilot {
 // The bundled guide in language, a page of the program's resources.
 QString GuideSource(UiLanguage language);
 
-// The language the program's texts are shown in, so the guide can match them: English when the
-// installed translation is English, else Chinese (the program's own texts).
-UiLanguage ShownUiLanguage();
 
 // One heading of the guide and the text up to the next heading.
 struct HelpSection {

@@ -18,7 +18,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // The guide in language; by default in the language the program's texts are shown in.
-    explicit HelpWindow(UiLanguage language = ShownUiLanguage());
+    explicit HelpWindow(UiLanguage language = UiTranslation::Installed());
 
     // Shows the section with this anchor at the top of the text and marks it in the contents;
     // the guide's beginning for an anchor no section carries.

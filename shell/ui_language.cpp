@@ -12,6 +12,7 @@ namespace avrpilot {
 namespace {
 
 const QString kTranslationFolder = QStringLiteral(":/translations");
+const UiTranslation* g_installed = nullptr;
 
 bool Install(std::vector<std::unique_ptr<QTranslator>>& translators, const QString& name,
              const QString& folder) {
@@ -57,8 +58,14 @@ QStringList ProgramTranslationFiles() {
     return files;
 }
 
-UiTranslation::UiTranslation(QCoreApplication& app, UiLanguage language) : language_(language) {
+UiLanguage UiTranslation::Installed() {
+    return g_installed ? g_installed->language_ : UiLanguage::Chinese;
+}
+
+UiTranslation::UiTranslation(QCoreApplication& app, UiLanguage language)
+    : language_(language), previous_(g_installed) {
     Q_UNUSED(app);  // installed translators act on the one application object
+    g_installed = this;
     if (language == UiLanguage::Chinese) {
         complete_ = Install(translators_, QStringLiteral("qtbase_zh_CN"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -72,6 +79,7 @@ UiTranslation::UiTranslation(QCoreApplication& app, UiLanguage language) : langu
 }
 
 UiTranslation::~UiTranslation() {
+    g_installed = previous_;
     for (const auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
 }
 

@@ -45,11 +45,14 @@ public:
     UiTranslation& operator=(const UiTranslation&) = delete;
 
     UiLanguage language() const { return language_; }
+    // The language of the translation installed last and still living; Chinese with none.
+    static UiLanguage Installed();
     // True when every translation the language needs was found and installed.
     bool complete() const { return complete_; }
 
 private:
     UiLanguage language_;
+    const UiTranslation* previous_;
     bool complete_ = true;
     std::vector<std::unique_ptr<QTranslator>> translators_;
 };

@@ -105,14 +105,14 @@ TEST(HelpGuides, TheEnglishOneHoldsNoChineseCharacter) {
 }
 
 TEST(HelpGuides, FollowTheLanguageOfTheInstalledTranslation) {
-    EXPECT_EQ(ShownUiLanguage(), UiLanguage::Chinese);
+    EXPECT_EQ(UiTranslation::Installed(), UiLanguage::Chinese);
     EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot 帮助文档"));
     {
         const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
-        EXPECT_EQ(ShownUiLanguage(), UiLanguage::English);
+        EXPECT_EQ(UiTranslation::Installed(), UiLanguage::English);
         EXPECT_EQ(HelpWindow().sections().front().title, QStringLiteral("avrpilot user guide"));
     }
-    EXPECT_EQ(ShownUiLanguage(), UiLanguage::Chinese);
+    EXPECT_EQ(UiTranslation::Installed(), UiLanguage::Chinese);
 }
 
 TEST(HelpGuides, TheEnglishOneHasItsContentsListAndSearch) {
