@@ -141,7 +141,7 @@ def _w_rstdisbl(family):
                "要恢复，只能用高压编程器（{}）把 RSTDISBL 改回 1。",
                "With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP "
                "(serial programming) can no longer reach the chip. To recover, only a "
-               "high-voltage programmer ({}) can set RSTDISBL back to 1.").format(mode))
+               "high-voltage programmer can set RSTDISBL back to 1, by {}.").format(mode))
 
 
 W_DWEN = (_t("编程 DWEN 后启用 debugWIRE：复位引脚成为调试线，ISP 将不能再用。"
@@ -201,8 +201,8 @@ W_GENERIC_EXT_CLOCK = (_t("大多数 AVR 的 CKSEL=0000 是外部时钟（请对
 # Who sends the lock byte: the fuse window's 写入 when it differs from the chip's (or, unread,
 # the saved) byte, and auto program's 加密.
 LOCK_WRITER = _t("保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片",
-                 "the lock bits are written to the chip by this window's “Write” (when they "
-                 "differ from the chip's or the saved value) or by auto program's “Lock”")
+                 "lock bits are written by this window's “Write” (when they differ from the "
+                 "chip's or the saved value) or by auto program's “Lock”")
 # A warning opens with the writer as its sentence; a setting text names it after "；".
 _W_LOCK = LOCK_WRITER[:1].upper() + LOCK_WRITER[1:] + _t("。写入后：", ". Once written: ")
 _W_ERASE_ONLY = _t("只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。",
@@ -743,7 +743,7 @@ def _clock_m163(cksel, sut):
     """ATmega163: CKSEL alone chooses the source and its start-up; the internal RC runs at
     1 MHz."""
     fast = _t("电源快速上升", "fast rising power")
-    bod = _t("开启掉电检测", "brown-out detection enabled")
+    bod = _t("开启掉电检测", "brown-out detection")
     slow = _t("电源缓慢上升", "slowly rising power")
     use = {0: fast, 1: bod, 2: slow, 3: fast, 4: bod, 5: slow, 6: fast, 7: bod, 10: slow,
            11: fast, 12: bod, 13: slow, 14: fast, 15: bod}
@@ -1200,7 +1200,7 @@ _FLAGS = {
     "CKOUT": ((_t("系统时钟从 CLKO 引脚输出",
                   "system clock output on the CLKO pin"), ""), (_t("不输出系统时钟", "no system clock output"), "")),
     "JTAGEN": ((_t("开启 JTAG 接口（JTAG 所占引脚不能作普通 I/O 口）",
-                   "JTAG interface enabled (its pins are not ordinary I/O pins)"), ""),
+                   "JTAG interface enabled (its pins cannot serve as I/O)"), ""),
                (_t("关闭 JTAG 接口（其引脚可作普通 I/O 口）",
                    "JTAG interface disabled (its pins are ordinary I/O pins)"), "")),
     "OCDEN": ((_t("开启片上调试（还需 JTAGEN 编程；功耗增加，正式产品应关闭）",
@@ -1306,10 +1306,10 @@ def _field_texts(field, chip, boot):
         elif field.kind == "ulposcsel":
             code = codes["ulposcsel"]
             hz = {0b011: "512 kHz", 0b100: "256 kHz", 0b101: "128 kHz", 0b110: "64 kHz", 0b111: "32 kHz"}
-            frequency = _t("超低功耗振荡器作系统时钟时的频率 ",
-                           "ultra-low-power oscillator frequency as system clock ")
+            frequency = _t("超低功耗振荡器作系统时钟时的频率 {}",
+                           "ultra-low-power oscillator at {} as the system clock")
             texts[value] = (_t("ULPOSCSEL2..0={}：{}", "ULPOSCSEL2..0={}: {}").format(
-                _code_text(code, 3), frequency + hz[code] if code in hz else _RESERVED), "")
+                _code_text(code, 3), frequency.format(hz[code]) if code in hz else _RESERVED), "")
         elif field.kind == "lb":
             texts[value] = _LB_TEXT[codes["lb"]]
         elif field.kind in _BLB_TEXT:

@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>JTAGEN=0（已编程）：开启 JTAG 接口（JTAG 所占引脚不能作普通 I/O 口）</source>
-        <translation>JTAGEN=0 (programmed): JTAG interface enabled (its pins are not ordinary I/O pins)</translation>
+        <translation>JTAGEN=0 (programmed): JTAG interface enabled (its pins cannot serve as I/O)</translation>
     </message>
     <message>
         <source>OCDEN=1（未编程）：关闭片上调试</source>
@@ -989,71 +989,71 @@
     </message>
     <message>
         <source>LB2..1=11：不加锁，可自由读写；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>LB2..1=11: no lock, free to read and write; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>LB2..1=11: no lock, free to read and write; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>LB2..1=10：禁止再写入 FLASH、EEPROM 和熔丝位（仍可读出）；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>LB2..1=10: further writing of FLASH, EEPROM and fuses disabled (reading still possible); the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>LB2..1=10: further writing of FLASH, EEPROM and fuses disabled (reading still possible); lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片。写入后：编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。</source>
-        <translation>The lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the programmer can no longer write FLASH and EEPROM, and the fuses are locked too. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
+        <translation>Lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the programmer can no longer write FLASH and EEPROM, and the fuses are locked too. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
     </message>
     <message>
         <source>LB2..1=01：数据手册未列出的组合，请勿使用；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>LB2..1=01: a combination the datasheet does not list, do not use; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>LB2..1=01: a combination the datasheet does not list, do not use; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片。写入后：LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。</source>
-        <translation>The lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: LB2=0, LB1=1 is no lock mode the datasheet lists; its effect is uncertain. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
+        <translation>Lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: LB2=0, LB1=1 is no lock mode the datasheet lists; its effect is uncertain. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
     </message>
     <message>
         <source>LB2..1=00：禁止读出和写入 FLASH、EEPROM，熔丝位也被锁定；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>LB2..1=00: reading and writing of FLASH and EEPROM disabled, fuses locked too; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>LB2..1=00: reading and writing of FLASH and EEPROM disabled, fuses locked too; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片。写入后：FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。</source>
-        <translation>The lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: FLASH and EEPROM can no longer be read or written (what is read is meaningless), and the fuses are locked too. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
+        <translation>Lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: FLASH and EEPROM can no longer be read or written (what is read is meaningless), and the fuses are locked too. Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
     </message>
     <message>
         <source>BLB02..01=11：应用区不加锁，SPM 和 LPM 都可访问；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB02..01=11: application section unlocked, SPM and LPM may access it; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB02..01=11: application section unlocked, SPM and LPM may access it; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BLB02..01=10：SPM 不能写应用区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB02..01=10: SPM cannot write the application section; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB02..01=10: SPM cannot write the application section; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片。写入后：应用区锁定位会限制引导程序用 SPM 改写、用 LPM 读出应用区（编程器的 ISP 读写不受影响）。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。</source>
-        <translation>The lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the application lock bits keep the boot loader from rewriting the application section with SPM or reading it with LPM (the programmer&apos;s ISP reads and writes are not affected). Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
+        <translation>Lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the application lock bits keep the boot loader from rewriting the application section with SPM or reading it with LPM (the programmer&apos;s ISP reads and writes are not affected). Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
     </message>
     <message>
         <source>BLB02..01=01：在引导区执行的 LPM 不能读应用区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB02..01=01: LPM run from the boot section cannot read the application section; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB02..01=01: LPM run from the boot section cannot read the application section; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BLB02..01=00：SPM 不能写应用区，在引导区执行的 LPM 也不能读应用区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB02..01=00: SPM cannot write the application section, and LPM run from the boot section cannot read it; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB02..01=00: SPM cannot write the application section, and LPM run from the boot section cannot read it; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BLB12..11=11：引导区不加锁，SPM 和 LPM 都可访问；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB12..11=11: boot section unlocked, SPM and LPM may access it; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB12..11=11: boot section unlocked, SPM and LPM may access it; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BLB12..11=10：SPM 不能写引导区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB12..11=10: SPM cannot write the boot section; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB12..11=10: SPM cannot write the boot section; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片。写入后：引导区锁定位会限制程序用 SPM 改写、用 LPM 读出引导区（编程器的 ISP 读写不受影响）。只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。</source>
-        <translation>The lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the boot lock bits keep the program from rewriting the boot section with SPM or reading it with LPM (the programmer&apos;s ISP reads and writes are not affected). Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
+        <translation>Lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”. Once written: the boot lock bits keep the program from rewriting the boot section with SPM or reading it with LPM (the programmer&apos;s ISP reads and writes are not affected). Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.</translation>
     </message>
     <message>
         <source>BLB12..11=01：在应用区执行的 LPM 不能读引导区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB12..11=01: LPM run from the application section cannot read the boot section; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB12..11=01: LPM run from the application section cannot read the boot section; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BLB12..11=00：SPM 不能写引导区，在应用区执行的 LPM 也不能读引导区；保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片</source>
-        <translation>BLB12..11=00: SPM cannot write the boot section, and LPM run from the application section cannot read it; the lock bits are written to the chip by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
+        <translation>BLB12..11=00: SPM cannot write the boot section, and LPM run from the application section cannot read it; lock bits are written by this window&apos;s “Write” (when they differ from the chip&apos;s or the saved value) or by auto program&apos;s “Lock”</translation>
     </message>
     <message>
         <source>BOOTSZ1..0=11：引导区 512 字（1024 字节），起始地址 字 0x7E00 = 字节 0xFC00</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>编程 RSTDISBL 后，复位引脚变成普通 I/O 口，ISP（串行下载）再也连不上芯片。要恢复，只能用高压编程器（高压并行编程（HVPP））把 RSTDISBL 改回 1。</source>
-        <translation>With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP (serial programming) can no longer reach the chip. To recover, only a high-voltage programmer (high-voltage parallel programming (HVPP)) can set RSTDISBL back to 1.</translation>
+        <translation>With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP (serial programming) can no longer reach the chip. To recover, only a high-voltage programmer can set RSTDISBL back to 1, by high-voltage parallel programming (HVPP).</translation>
     </message>
     <message>
         <source>BOOTSZ1..0=11：引导区 128 字（256 字节），起始地址 字 0xF80 = 字节 0x1F00</source>
@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>CKSEL=1111：外部陶瓷谐振器，适合开启掉电检测</source>
-        <translation>CKSEL=1111: external ceramic resonator, for brown-out detection enabled</translation>
+        <translation>CKSEL=1111: external ceramic resonator, for brown-out detection</translation>
     </message>
     <message>
         <source>CKSEL=1110：外部陶瓷谐振器，适合电源快速上升</source>
@@ -2757,7 +2757,7 @@
     </message>
     <message>
         <source>CKSEL=1100：外部晶振，适合开启掉电检测</source>
-        <translation>CKSEL=1100: external crystal, for brown-out detection enabled</translation>
+        <translation>CKSEL=1100: external crystal, for brown-out detection</translation>
     </message>
     <message>
         <source>CKSEL=1011：外部晶振，适合电源快速上升</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>CKSEL=0111：外部 RC 振荡器，适合开启掉电检测</source>
-        <translation>CKSEL=0111: external RC oscillator, for brown-out detection enabled</translation>
+        <translation>CKSEL=0111: external RC oscillator, for brown-out detection</translation>
     </message>
     <message>
         <source>CKSEL=0110：外部 RC 振荡器，适合电源快速上升</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>CKSEL=0100：内部 RC 振荡器 1 MHz；适合开启掉电检测；系统时钟 1 MHz</source>
-        <translation>CKSEL=0100: internal RC oscillator 1 MHz; for brown-out detection enabled; system clock 1 MHz</translation>
+        <translation>CKSEL=0100: internal RC oscillator 1 MHz; for brown-out detection; system clock 1 MHz</translation>
     </message>
     <message>
         <source>CKSEL=0011：内部 RC 振荡器 1 MHz；适合电源快速上升；系统时钟 1 MHz</source>
@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>CKSEL=0001：外部时钟（从 XTAL1 输入），适合开启掉电检测</source>
-        <translation>CKSEL=0001: external clock on XTAL1, for brown-out detection enabled</translation>
+        <translation>CKSEL=0001: external clock on XTAL1, for brown-out detection</translation>
     </message>
     <message>
         <source>CKSEL=0000：外部时钟（从 XTAL1 输入），适合电源快速上升</source>
@@ -3133,7 +3133,7 @@
     </message>
     <message>
         <source>编程 RSTDISBL 后，复位引脚变成普通 I/O 口，ISP（串行下载）再也连不上芯片。要恢复，只能用高压编程器（高压串行编程（HVSP））把 RSTDISBL 改回 1。</source>
-        <translation>With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP (serial programming) can no longer reach the chip. To recover, only a high-voltage programmer (high-voltage serial programming (HVSP)) can set RSTDISBL back to 1.</translation>
+        <translation>With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP (serial programming) can no longer reach the chip. To recover, only a high-voltage programmer can set RSTDISBL back to 1, by high-voltage serial programming (HVSP).</translation>
     </message>
     <message>
         <source>SPMEN=1（未编程）：禁止自编程</source>
@@ -4401,23 +4401,23 @@
     </message>
     <message>
         <source>ULPOSCSEL2..0=111：超低功耗振荡器作系统时钟时的频率 32 kHz</source>
-        <translation>ULPOSCSEL2..0=111: ultra-low-power oscillator frequency as system clock 32 kHz</translation>
+        <translation>ULPOSCSEL2..0=111: ultra-low-power oscillator at 32 kHz as the system clock</translation>
     </message>
     <message>
         <source>ULPOSCSEL2..0=110：超低功耗振荡器作系统时钟时的频率 64 kHz</source>
-        <translation>ULPOSCSEL2..0=110: ultra-low-power oscillator frequency as system clock 64 kHz</translation>
+        <translation>ULPOSCSEL2..0=110: ultra-low-power oscillator at 64 kHz as the system clock</translation>
     </message>
     <message>
         <source>ULPOSCSEL2..0=101：超低功耗振荡器作系统时钟时的频率 128 kHz</source>
-        <translation>ULPOSCSEL2..0=101: ultra-low-power oscillator frequency as system clock 128 kHz</translation>
+        <translation>ULPOSCSEL2..0=101: ultra-low-power oscillator at 128 kHz as the system clock</translation>
     </message>
     <message>
         <source>ULPOSCSEL2..0=100：超低功耗振荡器作系统时钟时的频率 256 kHz</source>
-        <translation>ULPOSCSEL2..0=100: ultra-low-power oscillator frequency as system clock 256 kHz</translation>
+        <translation>ULPOSCSEL2..0=100: ultra-low-power oscillator at 256 kHz as the system clock</translation>
     </message>
     <message>
         <source>ULPOSCSEL2..0=011：超低功耗振荡器作系统时钟时的频率 512 kHz</source>
-        <translation>ULPOSCSEL2..0=011: ultra-low-power oscillator frequency as system clock 512 kHz</translation>
+        <translation>ULPOSCSEL2..0=011: ultra-low-power oscillator at 512 kHz as the system clock</translation>
     </message>
     <message>
         <source>ULPOSCSEL2..0=010：保留值，请勿使用</source>
