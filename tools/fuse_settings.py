@@ -1,5 +1,8 @@
 """Chinese setting descriptions and lock-out warnings for the fuse definition tables.
 
+Every text is a template in Chinese with its English beside it (_t); the catalogue stores the
+Chinese, and english() gives the same rows in English for the translation the program shows.
+
 setting_rows(chips, bits, boot=None) returns the setting rows of one fuse layout as
 (byte_name, mask_hex, value_hex, display_text, warning_text) tuples.
 
@@ -25,9 +28,35 @@ other chip gets rows built from the bit names alone, which claim only what holds
 and the settings that lock a user out are warned about for every chip.
 """
 
+import importlib.util
 import re
 
 BYTE_NAMES = ("LOW", "HIGH", "EXT", "LOCK")
+
+# The language of this instance's texts. The catalogue stores the Chinese ones; english() loads
+# a second instance of this module whose every template is taken in English, so that the rows
+# come out in the same order with the same values and each Chinese text finds its English.
+LANGUAGE = globals().get("LANGUAGE", "zh")
+
+
+def _t(chinese, english):
+    """A text template in this instance's language; both forms take the same arguments."""
+    return english if LANGUAGE == "en" else chinese
+
+
+def english():
+    """This module with its texts in English: (byte, mask, value) of setting_rows are the
+    Chinese instance's, row for row."""
+    spec = importlib.util.spec_from_file_location(__name__ + "_en", __file__)
+    module = importlib.util.module_from_spec(spec)
+    module.LANGUAGE = "en"
+    spec.loader.exec_module(module)
+    return module
+
+
+def _sentences(first, second):
+    """Two warnings as one text: Chinese runs its sentences together, English needs a space."""
+    return first + _t("", " ") + second if first and second else first + second
 
 # ---------------------------------------------------------------------------------------------
 # Chip families
@@ -77,8 +106,8 @@ _FAMILY_PATTERNS = (
     (r"attiny828r?", "t828"),
 )
 
-_HVPP = "高压并行编程（HVPP）"
-_HVSP = "高压串行编程（HVSP）"
+_HVPP = _t("高压并行编程（HVPP）", "high-voltage parallel programming (HVPP)")
+_HVSP = _t("高压串行编程（HVSP）", "high-voltage serial programming (HVSP)")
 # How a programmed RSTDISBL is undone: the high-voltage mode the family's datasheet gives (and
 # avrdude's part description lists)
 _HIGH_VOLTAGE_MODE = {
@@ -105,42 +134,97 @@ def chip_family(chip):
 
 
 def _w_rstdisbl(family):
-    mode = _HIGH_VOLTAGE_MODE.get(family, "高压并行或高压串行编程，视型号而定")
-    return ("编程 RSTDISBL 后，复位引脚变成普通 I/O 口，ISP（串行下载）再也连不上芯片。"
-            "要恢复，只能用高压编程器（{}）把 RSTDISBL 改回 1。".format(mode))
+    mode = _HIGH_VOLTAGE_MODE.get(family, _t("高压并行或高压串行编程，视型号而定",
+                                             "high-voltage parallel or serial programming, "
+                                             "depending on the chip"))
+    return (_t("编程 RSTDISBL 后，复位引脚变成普通 I/O 口，ISP（串行下载）再也连不上芯片。"
+               "要恢复，只能用高压编程器（{}）把 RSTDISBL 改回 1。",
+               "With RSTDISBL programmed, the reset pin becomes an ordinary I/O pin and ISP "
+               "(serial programming) can no longer reach the chip. To recover, only a "
+               "high-voltage programmer can set RSTDISBL back to 1, by {}.").format(mode))
 
 
-W_DWEN = ("编程 DWEN 后启用 debugWIRE：复位引脚成为调试线，ISP 将不能再用。"
-          "要恢复，需用支持 debugWIRE 的调试器（如 AVR Dragon、Atmel-ICE）关闭 debugWIRE，"
-          "再用 ISP 把 DWEN 改回 1；也可以用高压编程器改回。")
-SPIEN_ISP = "ISP 无法修改 SPIEN，请保持为 0；只有高压编程器能改"
-W_SPIEN = (SPIEN_ISP + "。用 ISP 写入 SPIEN=1 时，芯片里的 SPIEN 仍是 0，avrdude 随后报告校验错误"
-           "（verify error）；芯片不会因此失去 ISP。")
-W_EXT_CLOCK = ("选择外部时钟后，芯片只靠 XTAL1/CLKI 引脚输入的时钟运行；没有这个时钟，芯片不运行，"
-               "ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上输入时钟信号（如信号发生器或另一片单片机"
-               "输出的方波），再用 ISP 把时钟改回内部 RC 振荡器。")
-W_CRYSTAL = ("选择外部晶振/陶瓷谐振器后，芯片必须在 XTAL1、XTAL2 上接好匹配的晶振（及负载电容）才能运行，"
-             "否则 ISP 也无法再编程。要恢复，接上晶振，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。")
-W_LOW_FREQ_CRYSTAL = ("选择低频晶振后，芯片必须在 XTAL1、XTAL2 上接好 32.768 kHz 晶振才能运行，否则 ISP 也无法"
-                      "再编程。要恢复，接上晶振（或在 XTAL1 上输入时钟信号），用下面所说的低速度改回内部 RC 振荡器。")
-W_EXT_RC = ("选择外部 RC 振荡器后，芯片必须在 XTAL1 上接好电阻和电容才能运行，否则 ISP 也无法再编程。"
-            "要恢复，接上 RC，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。")
-W_RESERVED_CLOCK = ("这是数据手册中的保留值，芯片可能不起振，ISP 也可能连不上。"
-                    "要恢复，可试着在 XTAL1 上输入时钟信号后用 ISP 改回；不行就只能用高压编程器改回。")
-W_GENERIC_EXT_CLOCK = ("大多数 AVR 的 CKSEL=0000 是外部时钟（请对照此型号的数据手册确认）：芯片只靠 XTAL1/CLKI "
-                       "引脚输入的时钟运行，没有这个时钟就不运行，ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上"
-                       "输入时钟信号，再用 ISP 改回时钟设置。")
+W_DWEN = (_t("编程 DWEN 后启用 debugWIRE：复位引脚成为调试线，ISP 将不能再用。"
+             "要恢复，需用支持 debugWIRE 的调试器（如 AVR Dragon、Atmel-ICE）关闭 debugWIRE，"
+             "再用 ISP 把 DWEN 改回 1；也可以用高压编程器改回。",
+             "With DWEN programmed, debugWIRE is enabled: the reset pin becomes the debug line "
+             "and ISP no longer works. To recover, turn debugWIRE off with a debugger that "
+             "supports it (such as AVR Dragon, Atmel-ICE), then set DWEN back to 1 over ISP; a "
+             "high-voltage programmer can also set it back."))
+SPIEN_ISP = _t("ISP 无法修改 SPIEN，请保持为 0；只有高压编程器能改",
+               "ISP cannot change SPIEN, keep it at 0; only a high-voltage programmer can")
+W_SPIEN = (SPIEN_ISP + _t("。用 ISP 写入 SPIEN=1 时，芯片里的 SPIEN 仍是 0，avrdude 随后报告校验错误"
+                          "（verify error）；芯片不会因此失去 ISP。",
+                          ". Writing SPIEN=1 over ISP leaves SPIEN at 0 in the chip and avrdude "
+                          "then reports a verify error; the chip does not lose ISP by it."))
+W_EXT_CLOCK = (_t("选择外部时钟后，芯片只靠 XTAL1/CLKI 引脚输入的时钟运行；没有这个时钟，芯片不运行，"
+                  "ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上输入时钟信号（如信号发生器或另一片单片机"
+                  "输出的方波），再用 ISP 把时钟改回内部 RC 振荡器。",
+                  "With an external clock selected, the chip runs only on a clock fed into its "
+                  "XTAL1/CLKI pin; without that clock the chip does not run and ISP cannot "
+                  "program it. To recover, feed a clock signal into XTAL1/CLKI (such as a square "
+                  "wave from a signal generator or another microcontroller), then switch the "
+                  "clock back to the internal RC oscillator over ISP."))
+W_CRYSTAL = (_t("选择外部晶振/陶瓷谐振器后，芯片必须在 XTAL1、XTAL2 上接好匹配的晶振（及负载电容）才能运行，"
+                "否则 ISP 也无法再编程。要恢复，接上晶振，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。",
+                "With an external crystal/ceramic resonator selected, the chip runs only with a "
+                "matching crystal (and load capacitors) on XTAL1, XTAL2; otherwise ISP cannot "
+                "program it. To recover, fit the crystal or feed a clock signal into XTAL1, then "
+                "switch back to the internal RC oscillator over ISP."))
+W_LOW_FREQ_CRYSTAL = (_t("选择低频晶振后，芯片必须在 XTAL1、XTAL2 上接好 32.768 kHz 晶振才能运行，否则 ISP 也无法"
+                         "再编程。要恢复，接上晶振（或在 XTAL1 上输入时钟信号），用下面所说的低速度改回内部 RC 振荡器。",
+                         "With the low-frequency crystal selected, the chip runs only with a "
+                         "32.768 kHz crystal on XTAL1, XTAL2; otherwise ISP cannot program it. "
+                         "To recover, fit the crystal (or feed a clock signal into XTAL1) and "
+                         "switch back to the internal RC oscillator at the slow ISP clock given "
+                         "below."))
+W_EXT_RC = (_t("选择外部 RC 振荡器后，芯片必须在 XTAL1 上接好电阻和电容才能运行，否则 ISP 也无法再编程。"
+               "要恢复，接上 RC，或在 XTAL1 上输入时钟信号，再用 ISP 改回内部 RC 振荡器。",
+               "With the external RC oscillator selected, the chip runs only with a resistor and "
+               "capacitor on XTAL1; otherwise ISP cannot program it. To recover, fit the RC or "
+               "feed a clock signal into XTAL1, then switch back to the internal RC oscillator "
+               "over ISP."))
+W_RESERVED_CLOCK = (_t("这是数据手册中的保留值，芯片可能不起振，ISP 也可能连不上。"
+                       "要恢复，可试着在 XTAL1 上输入时钟信号后用 ISP 改回；不行就只能用高压编程器改回。",
+                       "This is a reserved value in the datasheet: the chip may not start and "
+                       "ISP may not connect. To recover, try feeding a clock signal into XTAL1 "
+                       "and setting it back over ISP; failing that, only a high-voltage "
+                       "programmer can set it back."))
+W_GENERIC_EXT_CLOCK = (_t("大多数 AVR 的 CKSEL=0000 是外部时钟（请对照此型号的数据手册确认）：芯片只靠 XTAL1/CLKI "
+                          "引脚输入的时钟运行，没有这个时钟就不运行，ISP 也无法再编程。要恢复，先在 XTAL1/CLKI 上"
+                          "输入时钟信号，再用 ISP 改回时钟设置。",
+                          "On most AVRs CKSEL=0000 is the external clock (check this chip's "
+                          "datasheet): the chip runs only on a clock fed into its XTAL1/CLKI "
+                          "pin; without that clock it does not run and ISP cannot program it. To "
+                          "recover, feed a clock signal into XTAL1/CLKI, then set the clock back "
+                          "over ISP."))
 # Who sends the lock byte: the fuse window's 写入 when it differs from the chip's (or, unread,
 # the saved) byte, and auto program's 加密.
-LOCK_WRITER = "保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片"
-_W_LOCK = LOCK_WRITER + "。写入后："
-_W_ERASE_ONLY = "只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。"
-W_LB_WRITE = _W_LOCK + "编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。" + _W_ERASE_ONLY
-W_LB_READ_WRITE = (_W_LOCK + "FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。"
+LOCK_WRITER = _t("保密位由本窗口的“写入”（与芯片或保存的值不同时）或自动编程的“加密”写入芯片",
+                 "lock bits are written by this window's “Write” (when they differ from the "
+                 "chip's or the saved value) or by auto program's “Lock”")
+# A warning opens with the writer as its sentence; a setting text names it after "；".
+_W_LOCK = LOCK_WRITER[:1].upper() + LOCK_WRITER[1:] + _t("。写入后：", ". Once written: ")
+_W_ERASE_ONLY = _t("只有整片擦除（avrdude -e，FLASH 会被清空）才能清除锁定位。",
+                   "Only a chip erase (avrdude -e, which clears the FLASH) clears the lock bits.")
+W_LB_WRITE = _W_LOCK + _t("编程器将不能再写入 FLASH 和 EEPROM，熔丝位也被锁定不能再改。",
+                          "the programmer can no longer write FLASH and EEPROM, and the fuses "
+                          "are locked too. ") + _W_ERASE_ONLY
+W_LB_READ_WRITE = (_W_LOCK + _t("FLASH 和 EEPROM 将既不能读出也不能写入（读出的内容无意义），熔丝位也被锁定不能再改。",
+                                "FLASH and EEPROM can no longer be read or written (what is read "
+                                "is meaningless), and the fuses are locked too. ")
                    + _W_ERASE_ONLY)
-W_LB_UNDEFINED = _W_LOCK + "LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。" + _W_ERASE_ONLY
-W_BOOT_LOCK = _W_LOCK + "引导区锁定位会限制程序用 SPM 改写、用 LPM 读出引导区（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
-W_APP_LOCK = _W_LOCK + "应用区锁定位会限制引导程序用 SPM 改写、用 LPM 读出应用区（编程器的 ISP 读写不受影响）。" + _W_ERASE_ONLY
+W_LB_UNDEFINED = _W_LOCK + _t("LB2=0、LB1=1 不是数据手册列出的锁定模式，效果不确定。",
+                              "LB2=0, LB1=1 is no lock mode the datasheet lists; its effect is "
+                              "uncertain. ") + _W_ERASE_ONLY
+W_BOOT_LOCK = _W_LOCK + _t("引导区锁定位会限制程序用 SPM 改写、用 LPM 读出引导区（编程器的 ISP 读写不受影响）。",
+                           "the boot lock bits keep the program from rewriting the boot section "
+                           "with SPM or reading it with LPM (the programmer's ISP reads and "
+                           "writes are not affected). ") + _W_ERASE_ONLY
+W_APP_LOCK = _W_LOCK + _t("应用区锁定位会限制引导程序用 SPM 改写、用 LPM 读出应用区（编程器的 ISP 读写不受影响）。",
+                          "the application lock bits keep the boot loader from rewriting the "
+                          "application section with SPM or reading it with LPM (the programmer's "
+                          "ISP reads and writes are not affected). ") + _W_ERASE_ONLY
 
 
 # ---------------------------------------------------------------------------------------------
@@ -290,33 +374,43 @@ KHZ, MHZ = 1e3, 1e6
 
 
 def _start_up(clocks, delay):
-    return "启动时间 {} + {}".format(clocks, delay) if delay else "启动时间 {}，无额外复位延时".format(clocks)
+    if delay:
+        return _t("启动时间 {} + {}", "start-up time {} + {}").format(clocks, delay)
+    return _t("启动时间 {}，无额外复位延时", "start-up time {}, no extra reset delay").format(clocks)
 
+
+# When each start-up time is the one to take
+_BOD_ON = _t("适合开启掉电检测时", "brown-out detection enabled")
+_FAST_RISE = _t("适合电源快速上升", "fast rising power")
+_SLOW_RISE = _t("适合电源缓慢上升", "slowly rising power")
+_FAST_RISE_OR_BOD = _t("适合电源快速上升或开启掉电检测", "fast rising power or brown-out detection enabled")
+_STABLE_AT_START = _t("启动时频率即稳定", "frequency stable at start-up")
 
 # SUT1..0 for sources that start in a few clocks: (clocks, delay, when to use)
 _SUT_SIMPLE = {
-    0b00: ("6 CK", "", "适合开启掉电检测时"),
-    0b01: ("6 CK", "4.1 ms", "适合电源快速上升"),
-    0b10: ("6 CK", "65 ms", "适合电源缓慢上升"),
+    0b00: ("6 CK", "", _BOD_ON),
+    0b01: ("6 CK", "4.1 ms", _FAST_RISE),
+    0b10: ("6 CK", "65 ms", _SLOW_RISE),
 }
 # the 128 kHz oscillator times its delays itself
 _SUT_128K = {
-    0b00: ("6 CK", "", "适合开启掉电检测时"),
-    0b01: ("6 CK", "4 ms", "适合电源快速上升"),
-    0b10: ("6 CK", "64 ms", "适合电源缓慢上升"),
+    0b00: ("6 CK", "", _BOD_ON),
+    0b01: ("6 CK", "4 ms", _FAST_RISE),
+    0b10: ("6 CK", "64 ms", _SLOW_RISE),
 }
 # CKSEL0 and SUT1..0 of a crystal or ceramic resonator
 _CRYSTAL_START = {
-    (0, 0b00): ("258 CK", "4.1 ms", "陶瓷谐振器，电源快速上升"),
-    (0, 0b01): ("258 CK", "65 ms", "陶瓷谐振器，电源缓慢上升"),
-    (0, 0b10): ("1K CK", "", "陶瓷谐振器，开启掉电检测"),
-    (0, 0b11): ("1K CK", "4.1 ms", "陶瓷谐振器，电源快速上升"),
-    (1, 0b00): ("1K CK", "65 ms", "陶瓷谐振器，电源缓慢上升"),
-    (1, 0b01): ("16K CK", "", "晶振，开启掉电检测"),
-    (1, 0b10): ("16K CK", "4.1 ms", "晶振，电源快速上升"),
-    (1, 0b11): ("16K CK", "65 ms", "晶振，电源缓慢上升"),
+    (0, 0b00): ("258 CK", "4.1 ms", _t("陶瓷谐振器，电源快速上升", "ceramic resonator, fast rising power")),
+    (0, 0b01): ("258 CK", "65 ms", _t("陶瓷谐振器，电源缓慢上升", "ceramic resonator, slowly rising power")),
+    (0, 0b10): ("1K CK", "", _t("陶瓷谐振器，开启掉电检测", "ceramic resonator, brown-out detection enabled")),
+    (0, 0b11): ("1K CK", "4.1 ms", _t("陶瓷谐振器，电源快速上升", "ceramic resonator, fast rising power")),
+    (1, 0b00): ("1K CK", "65 ms", _t("陶瓷谐振器，电源缓慢上升", "ceramic resonator, slowly rising power")),
+    (1, 0b01): ("16K CK", "", _t("晶振，开启掉电检测", "crystal, brown-out detection enabled")),
+    (1, 0b10): ("16K CK", "4.1 ms", _t("晶振，电源快速上升", "crystal, fast rising power")),
+    (1, 0b11): ("16K CK", "65 ms", _t("晶振，电源缓慢上升", "crystal, slowly rising power")),
 }
-_RESERVED_SUT = "SUT 为保留值，请勿使用"
+_RESERVED_SUT = _t("SUT 为保留值，请勿使用", "SUT reserved, do not use")
+_RESERVED = _t("保留值，请勿使用", "reserved, do not use")
 _WATCH_CRYSTAL = (32768.0, 32768.0)
 
 
@@ -324,45 +418,55 @@ def _simple_start(table, sut):
     if sut not in table:
         return _RESERVED_SUT
     clocks, delay, use = table[sut]
-    return "{}（{}）".format(_start_up(clocks, delay), use)
+    return _t("{}（{}）", "{} ({})").format(_start_up(clocks, delay), use)
 
 
 def _crystal_start(cksel, sut):
     clocks, delay, use = _CRYSTAL_START[(cksel & 1, sut)]
-    return "{}（{}）".format(_start_up(clocks, delay), use)
+    return _t("{}（{}）", "{} ({})").format(_start_up(clocks, delay), use)
 
 
 def _clock_m8(cksel, sut):
     """ATmega8, ATmega16/32, ATmega64/128: the clock table with CKOPT."""
     if cksel == 0:
-        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入）；",
+                  "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     if 1 <= cksel <= 4:
         mhz = {1: 1, 2: 2, 3: 4, 4: 8}[cksel]
-        return "内部 RC 振荡器 {} MHz（CKOPT 应为 1）；{}".format(
+        return _t("内部 RC 振荡器 {} MHz（CKOPT 应为 1）；{}",
+                  "internal RC oscillator {} MHz (CKOPT should be 1); {}").format(
             mhz, _simple_start(_SUT_SIMPLE, sut)), "", (mhz * MHZ, mhz * MHZ)
     if 5 <= cksel <= 8:
-        band, clock = {5: ("0.9 MHz 以下", (None, 0.9 * MHZ)), 6: ("0.9–3.0 MHz", (0.9 * MHZ, 3 * MHZ)),
+        band, clock = {5: (_t("0.9 MHz 以下", "below 0.9 MHz"), (None, 0.9 * MHZ)),
+                       6: ("0.9–3.0 MHz", (0.9 * MHZ, 3 * MHZ)),
                        7: ("3.0–8.0 MHz", (3 * MHZ, 8 * MHZ)), 8: ("8.0–12.0 MHz", (8 * MHZ, 12 * MHZ))}[cksel]
-        start = {0b00: ("18 CK", "", "适合开启掉电检测时"), 0b01: ("18 CK", "4.1 ms", "适合电源快速上升"),
-                 0b10: ("18 CK", "65 ms", "适合电源缓慢上升"), 0b11: ("6 CK", "4.1 ms", "适合电源快速上升")}
-        return "外部 RC 振荡器 {}；{}".format(band, _simple_start(start, sut)), W_EXT_RC, clock
+        start = {0b00: ("18 CK", "", _BOD_ON), 0b01: ("18 CK", "4.1 ms", _FAST_RISE),
+                 0b10: ("18 CK", "65 ms", _SLOW_RISE), 0b11: ("6 CK", "4.1 ms", _FAST_RISE)}
+        return _t("外部 RC 振荡器 {}；{}",
+                  "external RC oscillator {}; {}").format(band, _simple_start(start, sut)), W_EXT_RC, clock
     if cksel == 9:
-        start = {0b00: ("1K CK", "4.1 ms", "适合电源快速上升或开启掉电检测"),
-                 0b01: ("1K CK", "65 ms", "适合电源缓慢上升"),
-                 0b10: ("32K CK", "65 ms", "启动时频率即稳定")}
-        return "外部低频晶振 32.768 kHz（CKOPT=0 时接入内部电容）；{}".format(
+        start = {0b00: ("1K CK", "4.1 ms", _FAST_RISE_OR_BOD),
+                 0b01: ("1K CK", "65 ms", _SLOW_RISE),
+                 0b10: ("32K CK", "65 ms", _STABLE_AT_START)}
+        return _t("外部低频晶振 32.768 kHz（CKOPT=0 时接入内部电容）；{}",
+                  "external low-frequency crystal 32.768 kHz (internal capacitors with CKOPT=0); "
+                  "{}").format(
             _simple_start(start, sut)), W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
     # with CKOPT programmed every band reaches up from 1 MHz: the lowest bound is CKOPT's
-    band, low = {5: ("0.4–0.9 MHz（仅限陶瓷谐振器）", 0.4), 6: ("0.9–3.0 MHz", 0.9), 7: ("3.0–8.0 MHz", 3.0)}[cksel >> 1]
-    return "外部晶振/陶瓷谐振器，CKOPT=1 时 {}，CKOPT=0 时 1 MHz 以上；{}".format(
+    band, low = {5: (_t("0.4–0.9 MHz（仅限陶瓷谐振器）",
+                        "0.4–0.9 MHz (ceramic resonator only)"), 0.4), 6: ("0.9–3.0 MHz", 0.9), 7: ("3.0–8.0 MHz", 3.0)}[cksel >> 1]
+    return _t("外部晶振/陶瓷谐振器，CKOPT=1 时 {}，CKOPT=0 时 1 MHz 以上；{}",
+              "external crystal/ceramic resonator, {} with CKOPT=1, above 1 MHz with CKOPT=0; {}").format(
         band, _crystal_start(cksel, sut)), W_CRYSTAL, (min(low, 1.0) * MHZ, None)
 
 
 def _crystal(band, clock, cksel, sut):
-    return "外部晶振/陶瓷谐振器 {}；{}".format(band, _crystal_start(cksel, sut)), W_CRYSTAL, clock
+    return _t("外部晶振/陶瓷谐振器 {}；{}",
+              "external crystal/ceramic resonator {}; {}").format(band, _crystal_start(cksel, sut)), W_CRYSTAL, clock
 
 
-_LOW_POWER_BANDS = {4: ("0.4–0.9 MHz（仅限陶瓷谐振器）", (0.4 * MHZ, 0.9 * MHZ)),
+_LOW_POWER_BANDS = {4: (_t("0.4–0.9 MHz（仅限陶瓷谐振器）",
+                           "0.4–0.9 MHz (ceramic resonator only)"), (0.4 * MHZ, 0.9 * MHZ)),
                     5: ("0.9–3.0 MHz", (0.9 * MHZ, 3 * MHZ)), 6: ("3.0–8.0 MHz", (3 * MHZ, 8 * MHZ))}
 
 
@@ -373,22 +477,25 @@ def _low_power_crystal(cksel, sut, top):
 
 # SUT1..0 of the low-frequency crystal in the ATmega48/88/168/328 and ATmega164/324/644/1284
 # datasheets ("Start-up Times for the Low Frequency Crystal Oscillator Clock Selection")
-_LOW_FREQ_SUT = {0b00: ("", "适合开启掉电检测时"), 0b01: ("4.1 ms", "适合电源快速上升"),
-                 0b10: ("65 ms", "适合电源缓慢上升")}
+_LOW_FREQ_SUT = {0b00: ("", _BOD_ON), 0b01: ("4.1 ms", _FAST_RISE),
+                 0b10: ("65 ms", _SLOW_RISE)}
 
 
 def _low_freq_crystal(clocks, sut):
     start = {code: (clocks, delay, use) for code, (delay, use) in _LOW_FREQ_SUT.items()}
-    return ("外部低频晶振 32.768 kHz；{}".format(_simple_start(start, sut)), W_LOW_FREQ_CRYSTAL,
+    return (_t("外部低频晶振 32.768 kHz；{}",
+               "external low-frequency crystal 32.768 kHz; {}").format(_simple_start(start, sut)), W_LOW_FREQ_CRYSTAL,
             _WATCH_CRYSTAL)
 
 
 def _reserved_clock():
-    return "保留值（数据手册未定义此时钟源），请勿使用", W_RESERVED_CLOCK, None
+    return _t("保留值（数据手册未定义此时钟源），请勿使用",
+              "reserved (no clock source in the datasheet), do not use"), W_RESERVED_CLOCK, None
 
 
 def _ext_clock(pin="XTAL1", table=None):
-    return ("外部时钟（从 {} 输入）；{}".format(pin, _simple_start(table or _SUT_SIMPLE, 0)),
+    return (_t("外部时钟（从 {} 输入）；{}",
+               "external clock on {}; {}").format(pin, _simple_start(table or _SUT_SIMPLE, 0)),
             W_EXT_CLOCK, None)
 
 
@@ -400,15 +507,19 @@ def _clock_m48(full_swing_top, full_swing_clock):
         if cksel >= 8:
             return _low_power_crystal(cksel, sut, ("8.0–16.0 MHz", (8 * MHZ, 16 * MHZ)))
         if cksel in (6, 7) and full_swing_top:
-            return _crystal("{}（满幅振荡）".format(full_swing_top), full_swing_clock, cksel, sut)
+            return _crystal(_t("{}（满幅振荡）",
+                               "{} (full swing)").format(full_swing_top), full_swing_clock, cksel, sut)
         if cksel in (4, 5):
             return _low_freq_crystal("1K CK" if cksel == 4 else "32K CK", sut)
         if cksel == 3:
-            return "内部 128 kHz 振荡器；" + _simple_start(_SUT_128K, sut), "", (128 * KHZ, 128 * KHZ)
+            return _t("内部 128 kHz 振荡器；",
+                      "internal 128 kHz oscillator; ") + _simple_start(_SUT_128K, sut), "", (128 * KHZ, 128 * KHZ)
         if cksel == 2:
-            return "内部 RC 振荡器 8 MHz；" + _simple_start(_SUT_SIMPLE, sut), "", (8 * MHZ, 8 * MHZ)
+            return _t("内部 RC 振荡器 8 MHz；",
+                      "internal RC oscillator 8 MHz; ") + _simple_start(_SUT_SIMPLE, sut), "", (8 * MHZ, 8 * MHZ)
         if cksel == 0:
-            return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+            return _t("外部时钟（从 XTAL1 输入）；",
+                      "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
         return _reserved_clock()
 
     return clock
@@ -417,23 +528,23 @@ def _clock_m48(full_swing_top, full_swing_clock):
 # ATtiny25/45/85 PLL clock and ATtiny15 compatibility mode: SUT1..0 -> start-up time from
 # power-down, additional delay from reset, when to use
 _PLL_START = {
-    0b00: ("14 CK + 1K CK + 4 ms", "4 ms", "适合开启掉电检测时"),
-    0b01: ("14 CK + 16K CK + 4 ms", "4 ms", "适合电源快速上升"),
-    0b10: ("14 CK + 1K CK + 64 ms", "4 ms", "适合电源缓慢上升"),
-    0b11: ("14 CK + 16K CK + 64 ms", "4 ms", "适合电源缓慢上升"),
+    0b00: ("14 CK + 1K CK + 4 ms", "4 ms", _BOD_ON),
+    0b01: ("14 CK + 16K CK + 4 ms", "4 ms", _FAST_RISE),
+    0b10: ("14 CK + 1K CK + 64 ms", "4 ms", _SLOW_RISE),
+    0b11: ("14 CK + 16K CK + 64 ms", "4 ms", _SLOW_RISE),
 }
 _TINY15_START = {
-    0b00: ("6 CK", "14 CK + 64 ms", "适合电源缓慢上升"),
-    0b01: ("6 CK", "14 CK + 64 ms", "适合电源缓慢上升"),
-    0b10: ("6 CK", "14 CK + 4 ms", "适合电源快速上升"),
-    0b11: ("1 CK", "14 CK", "适合开启掉电检测时"),
+    0b00: ("6 CK", "14 CK + 64 ms", _SLOW_RISE),
+    0b01: ("6 CK", "14 CK + 64 ms", _SLOW_RISE),
+    0b10: ("6 CK", "14 CK + 4 ms", _FAST_RISE),
+    0b11: ("1 CK", "14 CK", _BOD_ON),
 }
 # The internal oscillators of the ATtiny24/44/84 and ATtiny25/45/85 wake in 6 CK and add
 # 14 CK plus the delay to a reset
 _TINY_INTERNAL_START = {
-    0b00: ("6 CK", "14 CK", "适合开启掉电检测时"),
-    0b01: ("6 CK", "14 CK + 4 ms", "适合电源快速上升"),
-    0b10: ("6 CK", "14 CK + 64 ms", "适合电源缓慢上升"),
+    0b00: ("6 CK", "14 CK", _BOD_ON),
+    0b01: ("6 CK", "14 CK + 4 ms", _FAST_RISE),
+    0b10: ("6 CK", "14 CK + 64 ms", _SLOW_RISE),
 }
 
 
@@ -441,50 +552,61 @@ def _table_start(table, sut):
     if sut not in table:
         return _RESERVED_SUT
     wake, delay, use = table[sut]
-    return "掉电唤醒 {}，复位延时 {}（{}）".format(wake, delay, use)
+    return _t("掉电唤醒 {}，复位延时 {}（{}）",
+              "wake-up from power-down {}, reset delay {} ({})").format(wake, delay, use)
 
 
 def _clock_tiny(cksel, sut, internal, pll):
     """ATtiny24/44/84, ATtiny25/45/85 (with PLL) and ATtiny2313/4313."""
     if cksel >= 8:
-        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+        return _low_power_crystal(cksel, sut, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))
     if cksel == 0:
-        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 CLKI 输入）；",
+                  "external clock on CLKI; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     if cksel in internal:
         text, hz, table = internal[cksel]
         start = _table_start(table, sut) if table is _TINY_INTERNAL_START else _simple_start(table, sut)
-        return "{}；{}".format(text, start), "", (hz, hz)
+        return _t("{}；{}", "{}; {}").format(text, start), "", (hz, hz)
     if pll and cksel == 1:
-        return ("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频）；" + _table_start(_PLL_START, sut), "",
+        return (_t("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频）；",
+                   "internal PLL clock 16 MHz (multiplied from the internal 8 MHz RC); ") + _table_start(_PLL_START, sut), "",
                 (16 * MHZ, 16 * MHZ))
     if pll and cksel == 3:
-        return ("ATtiny15 兼容模式：内部 RC 校准到 6.4 MHz，经 PLL 得到 1.6 MHz 系统时钟；"
+        return (_t("ATtiny15 兼容模式：内部 RC 校准到 6.4 MHz，经 PLL 得到 1.6 MHz 系统时钟；",
+                   "ATtiny15 compatibility mode: internal RC calibrated to 6.4 MHz, 1.6 MHz "
+                   "system clock through the PLL; ")
                 + _table_start(_TINY15_START, sut), "", (1.6 * MHZ, 1.6 * MHZ))
     if cksel == 6:
-        start = {0b00: ("1K CK", "4 ms", "适合电源快速上升或开启掉电检测"),
-                 0b01: ("1K CK", "64 ms", "适合电源缓慢上升"),
-                 0b10: ("32K CK", "64 ms", "启动时频率即稳定")}
-        return "外部低频晶振 32.768 kHz；" + _simple_start(start, sut), W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
+        start = {0b00: ("1K CK", "4 ms", _FAST_RISE_OR_BOD),
+                 0b01: ("1K CK", "64 ms", _SLOW_RISE),
+                 0b10: ("32K CK", "64 ms", _STABLE_AT_START)}
+        return _t("外部低频晶振 32.768 kHz；",
+                  "external low-frequency crystal 32.768 kHz; ") + _simple_start(start, sut), W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
     return _reserved_clock()
 
 
-_T24_T25_INTERNAL = {2: ("内部 RC 振荡器 8 MHz", 8 * MHZ, _TINY_INTERNAL_START),
-                     4: ("内部 128 kHz 振荡器", 128 * KHZ, _TINY_INTERNAL_START)}
-_T2313_INTERNAL = {2: ("内部 RC 振荡器 4 MHz", 4 * MHZ, _SUT_SIMPLE),
-                   4: ("内部 RC 振荡器 8 MHz", 8 * MHZ, _SUT_SIMPLE),
-                   6: ("内部 128 kHz 振荡器", 128 * KHZ, _SUT_128K)}
+_T24_T25_INTERNAL = {2: (_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _TINY_INTERNAL_START),
+                     4: (_t("内部 128 kHz 振荡器",
+                            "internal 128 kHz oscillator"), 128 * KHZ, _TINY_INTERNAL_START)}
+_T2313_INTERNAL = {2: (_t("内部 RC 振荡器 4 MHz", "internal RC oscillator 4 MHz"), 4 * MHZ, _SUT_SIMPLE),
+                   4: (_t("内部 RC 振荡器 8 MHz", "internal RC oscillator 8 MHz"), 8 * MHZ, _SUT_SIMPLE),
+                   6: (_t("内部 128 kHz 振荡器", "internal 128 kHz oscillator"), 128 * KHZ, _SUT_128K)}
 
 
 def _clock_t13(cksel, sut):
     if cksel == 0:
-        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_128K, sut), W_EXT_CLOCK, None
-    text, hz = {1: ("内部 RC 振荡器 4.8 MHz", 4.8 * MHZ), 2: ("内部 RC 振荡器 9.6 MHz", 9.6 * MHZ),
-                3: ("内部 128 kHz 振荡器", 128 * KHZ)}[cksel]
-    return text + "；" + _simple_start(_SUT_128K, sut), "", (hz, hz)
+        return _t("外部时钟（从 CLKI 输入）；",
+                  "external clock on CLKI; ") + _simple_start(_SUT_128K, sut), W_EXT_CLOCK, None
+    text, hz = {1: (_t("内部 RC 振荡器 4.8 MHz",
+                       "internal RC oscillator 4.8 MHz"), 4.8 * MHZ), 2: (_t("内部 RC 振荡器 9.6 MHz",
+            "internal RC oscillator 9.6 MHz"), 9.6 * MHZ),
+                3: (_t("内部 128 kHz 振荡器", "internal 128 kHz oscillator"), 128 * KHZ)}[cksel]
+    return text + _t("；", "; ") + _simple_start(_SUT_128K, sut), "", (hz, hz)
 
 
 def _internal(text, hz, start):
-    return "{}；{}".format(text, start), "", (hz, hz)
+    return _t("{}；{}", "{}; {}").format(text, start), "", (hz, hz)
 
 
 def _clock_can(cksel, sut):
@@ -492,41 +614,48 @@ def _clock_can(cksel, sut):
     and ATmega162: external clock, internal RC 8 MHz, low-frequency crystal with or without the
     internal load capacitors, low-power crystal."""
     if cksel >= 8:
-        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+        return _low_power_crystal(cksel, sut, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))
     if cksel in (4, 5, 6, 7):
         text, warning, clock = _low_freq_crystal("1K CK" if cksel % 2 == 0 else "32K CK", sut)
         if cksel >= 6:
-            text = text.replace("32.768 kHz", "32.768 kHz（接入内部负载电容）", 1)
+            text = text.replace("32.768 kHz", _t("32.768 kHz（接入内部负载电容）",
+                                                 "32.768 kHz (internal load capacitors)"), 1)
         return text, warning, clock
     if cksel == 2:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
     if cksel == 0:
-        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入）；",
+                  "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     return _reserved_clock()
 
 
 # the PLL of the AT90PWM and ATmega16M1 families: CK counts of SUT1..0
-_PLL_RC_START = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4.1 ms", "适合电源快速上升"),
-                 0b10: ("1K CK", "65 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "", "适合开启掉电检测时")}
-_PLL_EXT_CLOCK_START = {0b00: ("6K CK", "", "适合开启掉电检测时"), 0b01: ("6K CK", "4 ms", "适合电源快速上升"),
-                        0b10: ("6K CK", "64 ms", "适合电源缓慢上升")}
-_PLL_CRYSTAL_START = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4 ms", "适合电源快速上升"),
-                      0b10: ("16K CK", "4 ms", "适合电源快速上升"),
-                      0b11: ("16K CK", "64 ms", "适合电源缓慢上升")}
-_PLL_16MHZ = "内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）；"
+_PLL_RC_START = {0b00: ("1K CK", "", _BOD_ON), 0b01: ("1K CK", "4.1 ms", _FAST_RISE),
+                 0b10: ("1K CK", "65 ms", _SLOW_RISE), 0b11: ("16K CK", "", _BOD_ON)}
+_PLL_EXT_CLOCK_START = {0b00: ("6K CK", "", _BOD_ON), 0b01: ("6K CK", "4 ms", _FAST_RISE),
+                        0b10: ("6K CK", "64 ms", _SLOW_RISE)}
+_PLL_CRYSTAL_START = {0b00: ("1K CK", "", _BOD_ON), 0b01: ("1K CK", "4 ms", _FAST_RISE),
+                      0b10: ("16K CK", "4 ms", _FAST_RISE),
+                      0b11: ("16K CK", "64 ms", _SLOW_RISE)}
+_PLL_16MHZ = _t("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）；",
+                "internal PLL clock 16 MHz (PLL driven by the internal 8 MHz RC); ")
 
 
 def _clock_pwm(cksel, sut):
     """AT90PWM2/3/216: the PLL runs from the internal RC only."""
     if cksel >= 8:
-        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+        return _low_power_crystal(cksel, sut, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))
     if cksel == 3:
-        return _internal("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）", 16 * MHZ,
+        return _internal(_t("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）",
+                            "internal PLL clock 16 MHz (PLL driven by the internal 8 MHz RC)"), 16 * MHZ,
                          _simple_start(_PLL_RC_START, sut))
     if cksel == 2:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
     if cksel == 0:
-        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入）；",
+                  "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     return _reserved_clock()
 
 
@@ -534,42 +663,57 @@ def _clock_m16m1(cksel, sut):
     """ATmega32M1/64M1, AT90PWM2B/3B/316: the PLL runs from the internal RC, an external clock
     or the crystal oscillator."""
     if cksel >= 8:
-        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+        return _low_power_crystal(cksel, sut, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))
     if cksel == 5:
-        return ("系统时钟为 PLL 输出的 1/4，PLL 由外部晶振驱动（XTAL1、XTAL2 须接晶振）；"
+        return (_t("系统时钟为 PLL 输出的 1/4，PLL 由外部晶振驱动（XTAL1、XTAL2 须接晶振）；",
+                   "system clock 1/4 of the PLL output, PLL driven by an external crystal "
+                   "(crystal on XTAL1, XTAL2); ")
                 + _simple_start(_PLL_CRYSTAL_START, sut), W_CRYSTAL, None)
     if cksel == 4:
-        return ("外部晶振（XTAL1、XTAL2 接晶振），同时驱动 PLL；" + _simple_start(_PLL_CRYSTAL_START, sut),
+        return (_t("外部晶振（XTAL1、XTAL2 接晶振），同时驱动 PLL；",
+                   "external crystal (on XTAL1, XTAL2), also driving the PLL; ") + _simple_start(_PLL_CRYSTAL_START, sut),
                 W_CRYSTAL, None)
     if cksel == 3:
-        return _internal("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）", 16 * MHZ,
+        return _internal(_t("内部 PLL 时钟 16 MHz（PLL 由内部 8 MHz RC 驱动）",
+                            "internal PLL clock 16 MHz (PLL driven by the internal 8 MHz RC)"), 16 * MHZ,
                          _simple_start(_PLL_RC_START, sut))
     if cksel == 2:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
     if cksel == 1:
-        return ("系统时钟为 PLL 输出的 1/4，PLL 由外部时钟（从 XTAL1 输入）驱动；"
+        return (_t("系统时钟为 PLL 输出的 1/4，PLL 由外部时钟（从 XTAL1 输入）驱动；",
+                   "system clock 1/4 of the PLL output, PLL driven by an external clock (on "
+                   "XTAL1); ")
                 + _simple_start(_PLL_EXT_CLOCK_START, sut), W_EXT_CLOCK, None)
     if cksel == 0:
-        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入）；",
+                  "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     return _reserved_clock()
 
 
 def _clock_m165(cksel, sut):
     """ATmega165/169 and ATmega325/329/645/649 with their 3250/3290/6450/6490 siblings."""
     if cksel >= 8:
-        return _low_power_crystal(cksel, sut, ("8.0 MHz 以上", (8 * MHZ, None)))
+        return _low_power_crystal(cksel, sut, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))
     if cksel in (6, 7):
         return _low_freq_crystal("1K CK" if cksel == 6 else "32K CK", sut)
     if cksel == 2:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
     if cksel == 0:
-        return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入）；",
+                  "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     return _reserved_clock()
 
 
-W_TRANSCEIVER_CRYSTAL = ("选择收发器晶振后，芯片靠射频收发器的 16 MHz 晶振（XTAL1、XTAL2）运行；没有这个晶振，"
-                         "芯片不运行，ISP 也无法再编程。要恢复，接上 16 MHz 晶振，或在 XTAL1 上输入时钟信号，"
-                         "再用 ISP 改回内部 RC 振荡器。")
+W_TRANSCEIVER_CRYSTAL = (_t("选择收发器晶振后，芯片靠射频收发器的 16 MHz 晶振（XTAL1、XTAL2）运行；没有这个晶振，"
+                            "芯片不运行，ISP 也无法再编程。要恢复，接上 16 MHz 晶振，或在 XTAL1 上输入时钟信号，"
+                            "再用 ISP 改回内部 RC 振荡器。",
+                            "With the transceiver crystal selected, the chip runs on the RF "
+                            "transceiver's 16 MHz crystal (XTAL1, XTAL2); without that crystal "
+                            "the chip does not run and ISP cannot program it. To recover, fit "
+                            "the 16 MHz crystal or feed a clock signal into XTAL1, then switch "
+                            "back to the internal RC oscillator over ISP."))
 
 
 def _clock_rf(transceiver_codes):
@@ -578,14 +722,18 @@ def _clock_rf(transceiver_codes):
 
     def clock(cksel, sut):
         if cksel in transceiver_codes:
-            return ("收发器晶振 16 MHz（射频收发器的 XTAL1、XTAL2）；" + _crystal_start(cksel, sut),
+            return (_t("收发器晶振 16 MHz（射频收发器的 XTAL1、XTAL2）；",
+                       "transceiver crystal 16 MHz (the RF transceiver's XTAL1, XTAL2); ") + _crystal_start(cksel, sut),
                     W_TRANSCEIVER_CRYSTAL, (16 * MHZ, 16 * MHZ))
         if cksel == 3:
-            return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_128K, sut))
+            return _internal(_t("内部 128 kHz 振荡器",
+                                "internal 128 kHz oscillator"), 128 * KHZ, _simple_start(_SUT_128K, sut))
         if cksel == 2:
-            return _internal("内部 RC 振荡器 16 MHz", 16 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+            return _internal(_t("内部 RC 振荡器 16 MHz",
+                                "internal RC oscillator 16 MHz"), 16 * MHZ, _simple_start(_SUT_SIMPLE, sut))
         if cksel == 0:
-            return "外部时钟（从 XTAL1 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+            return _t("外部时钟（从 XTAL1 输入）；",
+                      "external clock on XTAL1; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
         return _reserved_clock()
 
     return clock
@@ -594,20 +742,27 @@ def _clock_rf(transceiver_codes):
 def _clock_m163(cksel, sut):
     """ATmega163: CKSEL alone chooses the source and its start-up; the internal RC runs at
     1 MHz."""
-    use = {0: "电源快速上升", 1: "开启掉电检测", 2: "电源缓慢上升", 3: "电源快速上升", 4: "开启掉电检测",
-           5: "电源缓慢上升", 6: "电源快速上升", 7: "开启掉电检测", 10: "电源缓慢上升", 11: "电源快速上升",
-           12: "开启掉电检测", 13: "电源缓慢上升", 14: "电源快速上升", 15: "开启掉电检测"}
+    fast = _t("电源快速上升", "fast rising power")
+    bod = _t("开启掉电检测", "brown-out detection")
+    slow = _t("电源缓慢上升", "slowly rising power")
+    use = {0: fast, 1: bod, 2: slow, 3: fast, 4: bod, 5: slow, 6: fast, 7: bod, 10: slow,
+           11: fast, 12: bod, 13: slow, 14: fast, 15: bod}
     if cksel in (0, 1):
-        return "外部时钟（从 XTAL1 输入），适合{}".format(use[cksel]), W_EXT_CLOCK, None
+        return _t("外部时钟（从 XTAL1 输入），适合{}",
+                  "external clock on XTAL1, for {}").format(use[cksel]), W_EXT_CLOCK, None
     if cksel in (2, 3, 4):
-        return _internal("内部 RC 振荡器 1 MHz", 1 * MHZ, "适合{}".format(use[cksel]))
+        return _internal(_t("内部 RC 振荡器 1 MHz",
+                            "internal RC oscillator 1 MHz"), 1 * MHZ, _t("适合{}", "for {}").format(use[cksel]))
     if cksel in (5, 6, 7):
-        return "外部 RC 振荡器，适合{}".format(use[cksel]), W_EXT_RC, None
+        return _t("外部 RC 振荡器，适合{}",
+                  "external RC oscillator, for {}").format(use[cksel]), W_EXT_RC, None
     if cksel in (8, 9):
-        return "外部低频晶振 32.768 kHz", W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
+        return _t("外部低频晶振 32.768 kHz",
+                  "external low-frequency crystal 32.768 kHz"), W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL
     if cksel in (10, 11, 12):
-        return "外部晶振，适合{}".format(use[cksel]), W_CRYSTAL, None
-    return "外部陶瓷谐振器，适合{}".format(use[cksel]), W_CRYSTAL, None
+        return _t("外部晶振，适合{}", "external crystal, for {}").format(use[cksel]), W_CRYSTAL, None
+    return _t("外部陶瓷谐振器，适合{}",
+              "external ceramic resonator, for {}").format(use[cksel]), W_CRYSTAL, None
 
 
 def _clock_t26(cksel, sut, pllck):
@@ -616,19 +771,20 @@ def _clock_t26(cksel, sut, pllck):
     if pllck == 1:
         return _clock_m8(cksel, sut)
     if cksel == 1:
-        start = {0b00: ("1K CK", "", "适合开启掉电检测时"), 0b01: ("1K CK", "4 ms", "适合电源快速上升"),
-                 0b10: ("1K CK", "64 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "64 ms", "适合电源缓慢上升")}
-        return _internal("内部 PLL 时钟 16 MHz（由内部 RC 倍频）", 16 * MHZ, _simple_start(start, sut))
+        start = {0b00: ("1K CK", "", _BOD_ON), 0b01: ("1K CK", "4 ms", _FAST_RISE),
+                 0b10: ("1K CK", "64 ms", _SLOW_RISE), 0b11: ("16K CK", "64 ms", _SLOW_RISE)}
+        return _internal(_t("内部 PLL 时钟 16 MHz（由内部 RC 倍频）",
+                            "internal PLL clock 16 MHz (multiplied from the internal RC)"), 16 * MHZ, _simple_start(start, sut))
     return _reserved_clock()
 
 
 # The internal oscillators of the ATtiny43U, ATtiny261/461/861 and ATtiny87/167 add 0, 4 or
 # 64 ms to a reset
-_SUT_4_64 = {0b00: ("6 CK", "", "适合开启掉电检测时"), 0b01: ("6 CK", "4 ms", "适合电源快速上升"),
-             0b10: ("6 CK", "64 ms", "适合电源缓慢上升")}
-_TINY_LOW_FREQ_START = {0b00: ("1K CK", "4 ms", "适合电源快速上升或开启掉电检测"),
-                        0b01: ("1K CK", "64 ms", "适合电源缓慢上升"),
-                        0b10: ("32K CK", "64 ms", "启动时频率即稳定")}
+_SUT_4_64 = {0b00: ("6 CK", "", _BOD_ON), 0b01: ("6 CK", "4 ms", _FAST_RISE),
+             0b10: ("6 CK", "64 ms", _SLOW_RISE)}
+_TINY_LOW_FREQ_START = {0b00: ("1K CK", "4 ms", _FAST_RISE_OR_BOD),
+                        0b01: ("1K CK", "64 ms", _SLOW_RISE),
+                        0b10: ("32K CK", "64 ms", _STABLE_AT_START)}
 
 
 def _clock_tiny_pll(pll, top):
@@ -639,19 +795,25 @@ def _clock_tiny_pll(pll, top):
         if cksel >= 8:
             return _low_power_crystal(cksel, sut, top)
         if cksel == 4:
-            return ("外部低频晶振 32.768 kHz；" + _simple_start(_TINY_LOW_FREQ_START, sut),
+            return (_t("外部低频晶振 32.768 kHz；",
+                       "external low-frequency crystal 32.768 kHz; ") + _simple_start(_TINY_LOW_FREQ_START, sut),
                     W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL)
         if cksel == 3:
-            return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_4_64, sut))
+            return _internal(_t("内部 128 kHz 振荡器",
+                                "internal 128 kHz oscillator"), 128 * KHZ, _simple_start(_SUT_4_64, sut))
         if cksel == 2:
-            return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_4_64, sut))
+            return _internal(_t("内部 RC 振荡器 8 MHz",
+                                "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_4_64, sut))
         if cksel == 1 and pll:
-            start = {0b00: ("1K CK", "8 ms", "适合开启掉电检测时"), 0b01: ("16K CK", "8 ms", "适合电源快速上升"),
-                     0b10: ("1K CK", "68 ms", "适合电源缓慢上升"), 0b11: ("16K CK", "68 ms", "适合电源缓慢上升")}
-            return _internal("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频，PLL 输出 64 MHz 的 1/4）", 16 * MHZ,
+            start = {0b00: ("1K CK", "8 ms", _BOD_ON), 0b01: ("16K CK", "8 ms", _FAST_RISE),
+                     0b10: ("1K CK", "68 ms", _SLOW_RISE), 0b11: ("16K CK", "68 ms", _SLOW_RISE)}
+            return _internal(_t("内部 PLL 时钟 16 MHz（由内部 8 MHz RC 倍频，PLL 输出 64 MHz 的 1/4）",
+                                "internal PLL clock 16 MHz (multiplied from the internal 8 MHz "
+                                "RC, 1/4 of the 64 MHz PLL output)"), 16 * MHZ,
                              _simple_start(start, sut))
         if cksel == 0:
-            return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_4_64, sut), W_EXT_CLOCK, None
+            return _t("外部时钟（从 CLKI 输入）；",
+                      "external clock on CLKI; ") + _simple_start(_SUT_4_64, sut), W_EXT_CLOCK, None
         return _reserved_clock()
 
     return clock
@@ -663,11 +825,14 @@ def _clock_t48(cksel, sut):
     if cksel >> 2 != 0b11:
         return _reserved_clock()
     if cksel == 0b1100:
-        return "外部时钟（从 CLKI 输入）；" + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
+        return _t("外部时钟（从 CLKI 输入）；",
+                  "external clock on CLKI; ") + _simple_start(_SUT_SIMPLE, sut), W_EXT_CLOCK, None
     if cksel == 0b1110:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 RC 振荡器 8 MHz",
+                            "internal RC oscillator 8 MHz"), 8 * MHZ, _simple_start(_SUT_SIMPLE, sut))
     if cksel == 0b1111:
-        return _internal("内部 128 kHz 振荡器", 128 * KHZ, _simple_start(_SUT_SIMPLE, sut))
+        return _internal(_t("内部 128 kHz 振荡器",
+                            "internal 128 kHz oscillator"), 128 * KHZ, _simple_start(_SUT_SIMPLE, sut))
     return _reserved_clock()
 
 
@@ -679,30 +844,39 @@ def _clock_t441(low_freq):
     """ATtiny441/841 (with the low-frequency crystal) and ATtiny1634: CKSEL3..0 and SUT0."""
 
     def clock(cksel, sut):
-        start = "掉电唤醒 {}，复位延时 16 CK + 16 ms"
+        start = _t("掉电唤醒 {}，复位延时 16 CK + 16 ms",
+                   "wake-up from power-down {}, reset delay 16 CK + 16 ms")
         if cksel >= 8:
             band, hz = {4: ("0.4–0.9 MHz", (0.4 * MHZ, 0.9 * MHZ)), 5: ("0.9–3.0 MHz", (0.9 * MHZ, 3 * MHZ)),
-                        6: ("3.0–8.0 MHz", (3 * MHZ, 8 * MHZ)), 7: ("8.0 MHz 以上", (8 * MHZ, None))}[cksel >> 1]
+                        6: ("3.0–8.0 MHz", (3 * MHZ, 8 * MHZ)),
+                        7: (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None))}[cksel >> 1]
             if cksel & 1 == 0:
-                return ("外部陶瓷谐振器 {}；{}".format(band, start.format("258 CK" if sut == 0 else "1K CK")),
+                return (_t("外部陶瓷谐振器 {}；{}",
+                           "external ceramic resonator {}; {}").format(band, start.format("258 CK" if sut == 0 else "1K CK")),
                         W_CRYSTAL, hz)
             if sut == 0:
-                return "外部晶振 {}；{}".format(band, start.format("16K CK")), W_CRYSTAL, hz
+                return _t("外部晶振 {}；{}",
+                          "external crystal {}; {}").format(band, start.format("16K CK")), W_CRYSTAL, hz
             return _reserved_clock()
         if cksel == 6 and low_freq:
-            return ("外部低频晶振 32.768 kHz；" + start.format("1K CK" if sut == 0 else "32K CK"),
+            return (_t("外部低频晶振 32.768 kHz；",
+                       "external low-frequency crystal 32.768 kHz; ") + start.format("1K CK" if sut == 0 else "32K CK"),
                     W_LOW_FREQ_CRYSTAL, _WATCH_CRYSTAL)
         if sut != 0:
             return _reserved_clock()
         if cksel == 4:
-            text = "内部超低功耗振荡器（频率由扩展字节的 ULPOSCSEL 选择，32–512 kHz）" if low_freq else \
-                "内部超低功耗振荡器 32 kHz"
+            text = _t("内部超低功耗振荡器（频率由扩展字节的 ULPOSCSEL 选择，32–512 kHz）",
+                      "internal ultra-low-power oscillator (frequency set by ULPOSCSEL in the "
+                      "extended byte, 32–512 kHz)") if low_freq else \
+                _t("内部超低功耗振荡器 32 kHz", "internal ultra-low-power oscillator 32 kHz")
             clock_range = (32 * KHZ, 512 * KHZ) if low_freq else (32 * KHZ, 32 * KHZ)
-            return "{}；{}".format(text, start.format("6 CK")), "", clock_range
+            return _t("{}；{}", "{}; {}").format(text, start.format("6 CK")), "", clock_range
         if cksel == 2:
-            return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, start.format("6 CK"))
+            return _internal(_t("内部 RC 振荡器 8 MHz",
+                                "internal RC oscillator 8 MHz"), 8 * MHZ, start.format("6 CK"))
         if cksel == 0:
-            return "外部时钟（从 CLKI 输入）；" + start.format("6 CK"), W_EXT_CLOCK, None
+            return _t("外部时钟（从 CLKI 输入）；",
+                      "external clock on CLKI; ") + start.format("6 CK"), W_EXT_CLOCK, None
         return _reserved_clock()
 
     return clock
@@ -712,10 +886,11 @@ def _clock_t828(cksel, sut):
     """ATtiny828: CKSEL1..0 with SUT1..0 (SUT 11 gives the 65 ms of 10)."""
     start = _simple_start(_SUT_SIMPLE, min(sut, 0b10))
     if cksel in (0, 1):
-        return "外部时钟（从 CLKI 输入）；" + start, W_EXT_CLOCK, None
+        return _t("外部时钟（从 CLKI 输入）；", "external clock on CLKI; ") + start, W_EXT_CLOCK, None
     if cksel == 2:
-        return _internal("内部 RC 振荡器 8 MHz", 8 * MHZ, start)
-    return _internal("内部超低功耗振荡器 32 kHz", 32 * KHZ, start)
+        return _internal(_t("内部 RC 振荡器 8 MHz", "internal RC oscillator 8 MHz"), 8 * MHZ, start)
+    return _internal(_t("内部超低功耗振荡器 32 kHz",
+                        "internal ultra-low-power oscillator 32 kHz"), 32 * KHZ, start)
 
 
 _M48_CLOCK = _clock_m48("0.4–20 MHz", (0.4 * MHZ, 20 * MHZ))
@@ -747,8 +922,8 @@ _CLOCKS = {
     "rfr2": (4, 2, _clock_rf(range(6, 16))),
     "m163": (4, 0, _clock_m163),
     "t26": (4, 2, _clock_t26),
-    "t43u": (4, 2, _clock_tiny_pll(False, ("8.0 MHz 以上", (8 * MHZ, None)))),
-    "t261": (4, 2, _clock_tiny_pll(True, ("8.0 MHz 以上", (8 * MHZ, None)))),
+    "t43u": (4, 2, _clock_tiny_pll(False, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))),
+    "t261": (4, 2, _clock_tiny_pll(True, (_t("8.0 MHz 以上", "above 8.0 MHz"), (8 * MHZ, None)))),
     "t87": (4, 2, _clock_tiny_pll(False, ("8.0–16.0 MHz", (8 * MHZ, 16 * MHZ)))),
     "t48": (4, 2, _clock_t48),
     "t441": (4, 1, _clock_t441(True)),
@@ -775,9 +950,9 @@ def frequency_text(hz):
 def _range_text(clock):
     low, high = clock
     if low is None:
-        return frequency_text(high) + " 以下"
+        return _t("{} 以下", "below {}").format(frequency_text(high))
     if high is None:
-        return frequency_text(low) + " 以上"
+        return _t("{} 以上", "above {}").format(frequency_text(low))
     if low == high:
         return frequency_text(low)
     low_text, high_text = frequency_text(low), frequency_text(high)
@@ -794,7 +969,7 @@ def _divided(clock, divide):
 
 # The phrase the fuse window reads the ISP clock limit from, to add the speed advice of the
 # programmer selected when the warning is shown.
-ISP_LIMIT_PHRASE = "ISP 时钟须低于"
+ISP_LIMIT_PHRASE = _t("ISP 时钟须低于", "ISP clock must be below")
 
 
 def _isp_limit(low, high):
@@ -802,9 +977,11 @@ def _isp_limit(low, high):
     needs, as the sentence the fuse window finds the limit in."""
     limit = (low if low is not None else high) / 4
     if low is None:
-        return "{} {}（按 {} 的 1/4 计；实际系统时钟更低时还要更慢）。".format(
+        return _t("{} {}（按 {} 的 1/4 计；实际系统时钟更低时还要更慢）。",
+                  "{} {} (a quarter of {}; slower still if the system clock is lower).").format(
             ISP_LIMIT_PHRASE, frequency_text(limit), frequency_text(high))
-    return "{} {}（系统时钟的 1/4）。".format(ISP_LIMIT_PHRASE, frequency_text(limit))
+    return _t("{} {}（系统时钟的 1/4）。",
+              "{} {} (a quarter of the system clock).").format(ISP_LIMIT_PHRASE, frequency_text(limit))
 
 
 def _slow_clock_warning(clock, divide):
@@ -812,20 +989,29 @@ def _slow_clock_warning(clock, divide):
     low, high = clock
     if (low if low is not None else high) >= SLOW_CLOCK_HZ:
         return ""
-    notes = [] if low == high else ["视实际频率而定"]
+    notes = [] if low == high else [_t("视实际频率而定", "depending on the actual frequency")]
     if divide:
-        notes.append("CKDIV8 已编程，8 分频")
-    note = "（{}）".format("，".join(notes)) if notes else ""
+        notes.append(_t("CKDIV8 已编程，8 分频", "CKDIV8 programmed: divided by 8"))
+    note = _t("（{}）", " ({})").format(_t("，", ", ").join(notes)) if notes else ""
     if low is None:
-        figure = "系统时钟在 {} 以下{}".format(frequency_text(high), note)
+        figure = _t("系统时钟在 {} 以下{}",
+                    "The system clock is below {}{}").format(frequency_text(high), note)
     elif low == high:
-        figure = "系统时钟只有 {}{}".format(frequency_text(low), note)
+        figure = _t("系统时钟只有 {}{}",
+                    "The system clock is only {}{}").format(frequency_text(low), note)
     else:
-        figure = "系统时钟最低只有 {}{}".format(frequency_text(low), note)
-    text = "{}，编程时 ISP 时钟要放慢：{}".format(figure, _isp_limit(low, high))
+        figure = _t("系统时钟最低只有 {}{}",
+                    "The system clock is as low as {}{}").format(frequency_text(low), note)
+    text = _t("{}，编程时 ISP 时钟要放慢：{}",
+              "{}; when programming, the {}").format(figure, _isp_limit(low, high))
     if divide:
-        text += "用慢速把 CKDIV8 改回 1（未编程）后，系统时钟快 8 倍。"
+        text += _t("用慢速把 CKDIV8 改回 1（未编程）后，系统时钟快 8 倍。",
+                   " Once CKDIV8 is set back to 1 (unprogrammed) at the slow clock, the system "
+                   "clock is 8 times faster.")
     return text
+
+
+_NOT_DIVIDED = _t("未编程：不分频", "unprogrammed: not divided")
 
 
 def _clock_text(field, codes, family):
@@ -850,20 +1036,29 @@ def _clock_text(field, codes, family):
         if clock is not None:
             system = _divided(clock, divide)
             if has_divider:
-                text += "；CKDIV8 {}，系统时钟 {}".format(
-                    "已编程：8 分频" if divide else "未编程：不分频", _range_text(system))
+                text += _t("；CKDIV8 {}，系统时钟 {}", "; CKDIV8 {}, system clock {}").format(
+                    _t("已编程：8 分频", "programmed: divided by 8") if divide else _NOT_DIVIDED,
+                    _range_text(system))
             else:
-                text += "；系统时钟 {}".format(_range_text(system))
-            warning += _slow_clock_warning(system, divide)
+                text += _t("；系统时钟 {}", "; system clock {}").format(_range_text(system))
+            warning = _sentences(warning, _slow_clock_warning(system, divide))
         elif has_divider:
-            text += "；CKDIV8 {}".format("已编程：系统时钟为此时钟的 1/8" if divide else "未编程：不分频")
-        return "{}：{}".format(label, text), warning
+            text += _t("；CKDIV8 {}", "; CKDIV8 {}").format(
+                _t("已编程：系统时钟为此时钟的 1/8", "programmed: system clock 1/8 of this clock")
+                if divide else _NOT_DIVIDED)
+        return _t("{}：{}", "{}: {}").format(label, text), warning
     divider = ""
     if has_divider:
-        divider = "；CKDIV8 {}".format("已编程：系统时钟为所选时钟的 1/8" if divide else "未编程：不分频")
+        divider = _t("；CKDIV8 {}", "; CKDIV8 {}").format(
+            _t("已编程：系统时钟为所选时钟的 1/8", "programmed: system clock 1/8 of the selected clock")
+            if divide else _NOT_DIVIDED)
     if widths["CKSEL"] == 4 and cksel == 0:
-        return "{}：大多数 AVR 上为外部时钟，请对照数据手册确认{}".format(label, divider), W_GENERIC_EXT_CLOCK
-    return "{}：时钟源与启动时间选择；此型号的时钟表未收录，请查阅数据手册{}".format(label, divider), ""
+        return _t("{}：大多数 AVR 上为外部时钟，请对照数据手册确认{}",
+                  "{}: external clock on most AVRs, check the datasheet{}").format(
+            label, divider), W_GENERIC_EXT_CLOCK
+    return _t("{}：时钟源与启动时间选择；此型号的时钟表未收录，请查阅数据手册{}",
+              "{}: clock source and start-up time; this chip's clock table is not included here, "
+              "see the datasheet{}").format(label, divider), ""
 
 
 # ---------------------------------------------------------------------------------------------
@@ -874,20 +1069,25 @@ def _boot_text(code, width, chip, boot):
     label = "BOOTSZ{}..0={}".format(width - 1, _code_text(code, width))
     flash, smallest = boot.get(chip, (0, 0))
     if not smallest or not flash:
-        size = {0: "引导区最大", (1 << width) - 1: "引导区最小"}.get(code, "引导区大小")
-        return "{}：{}，具体大小和起始地址请查阅数据手册".format(label, size)
+        size = {0: _t("引导区最大", "largest boot section"),
+                (1 << width) - 1: _t("引导区最小", "smallest boot section")}.get(
+                    code, _t("引导区大小", "boot section size"))
+        return _t("{}：{}，具体大小和起始地址请查阅数据手册",
+                  "{}: {}; see the datasheet for its size and start address").format(label, size)
     size = smallest << ((1 << width) - 1 - code)
     start = flash - size
-    return "{}：引导区 {} 字（{} 字节），起始地址 字 0x{:X} = 字节 0x{:X}".format(
+    return _t("{}：引导区 {} 字（{} 字节），起始地址 字 0x{:X} = 字节 0x{:X}",
+              "{}: boot section {} words ({} bytes), start address word 0x{:X} = byte 0x{:X}").format(
         label, size // 2, size, start // 2, start)
 
 
-_OFF = "关闭掉电检测"
+_OFF = _t("关闭掉电检测", "brown-out detection off")
 
 
 def _levels(*volts):
     """A BODLEVEL table from the level of each code, 0 first; None for reserved, "" for off."""
-    return {code: (_OFF if v == "" else "掉电检测电平 {} V".format(v))
+    return {code: (_OFF if v == "" else _t("掉电检测电平 {} V",
+                                           "brown-out detection level {} V").format(v))
             for code, v in enumerate(volts) if v is not None}
 
 
@@ -896,7 +1096,7 @@ _BODLEVEL3 = _levels(None, None, None, None, "4.3", "2.7", "1.8", "")
 _BODLEVEL_TINY13 = _levels("4.3", "2.7", "1.8", "")
 _BODLEVEL_PWM = _levels("2.6", "2.8", "4.2", "4.4", "4.3", "2.7", "4.5", "")
 _BODLEVEL_TINY8 = _levels("2.0", "1.9", "2.2", "2.3", "4.3", "2.7", "1.8", "")
-_BELOW_BOD = "（电源低于此电压时芯片停在复位状态）"
+_BELOW_BOD = _t("（电源低于此电压时芯片停在复位状态）", " (the chip is held in reset below this supply voltage)")
 _BODLEVEL_TABLES = {
     "m48": _BODLEVEL3, "m164": _BODLEVEL3, "m640": _BODLEVEL3, "t24": _BODLEVEL3, "t25": _BODLEVEL3,
     "t2313": _BODLEVEL3, "m48pb": _BODLEVEL3, "m164pb": _BODLEVEL3, "m165": _BODLEVEL3,
@@ -920,104 +1120,171 @@ def _bodlevel_text(code, width, family):
     label = "BODLEVEL{}..0={}".format(width - 1, _code_text(code, width))
     table = _BODLEVEL_TABLES.get(family)
     if table is not None and max(table) == (1 << width) - 1:
-        level = table.get(code, "保留值，请勿使用")
-        return "{}：{}{}".format(label, level, _BELOW_BOD if level.endswith(" V") else "")
-    return "{}：掉电检测电平选择；此型号的电压表未收录，请查阅数据手册".format(label)
+        level = table.get(code, _RESERVED)
+        return _t("{}：{}{}",
+                  "{}: {}{}").format(label, level, _BELOW_BOD if level.endswith(" V") else "")
+    return _t("{}：掉电检测电平选择；此型号的电压表未收录，请查阅数据手册",
+              "{}: brown-out detection level; this chip's voltage table is not included here, "
+              "see the datasheet").format(label)
 
 
-_LOCK_NOTE = "；" + LOCK_WRITER
+_LOCK_NOTE = _t("；", "; ") + LOCK_WRITER
 _LB_TEXT = {
-    0b11: ("LB2..1=11：不加锁，可自由读写" + _LOCK_NOTE, ""),
-    0b10: ("LB2..1=10：禁止再写入 FLASH、EEPROM 和熔丝位（仍可读出）" + _LOCK_NOTE, W_LB_WRITE),
-    0b01: ("LB2..1=01：数据手册未列出的组合，请勿使用" + _LOCK_NOTE, W_LB_UNDEFINED),
-    0b00: ("LB2..1=00：禁止读出和写入 FLASH、EEPROM，熔丝位也被锁定" + _LOCK_NOTE, W_LB_READ_WRITE),
+    0b11: (_t("LB2..1=11：不加锁，可自由读写",
+              "LB2..1=11: no lock, free to read and write") + _LOCK_NOTE, ""),
+    0b10: (_t("LB2..1=10：禁止再写入 FLASH、EEPROM 和熔丝位（仍可读出）",
+              "LB2..1=10: further writing of FLASH, EEPROM and fuses disabled (reading still "
+              "possible)") + _LOCK_NOTE, W_LB_WRITE),
+    0b01: (_t("LB2..1=01：数据手册未列出的组合，请勿使用",
+              "LB2..1=01: a combination the datasheet does not list, do not use") + _LOCK_NOTE, W_LB_UNDEFINED),
+    0b00: (_t("LB2..1=00：禁止读出和写入 FLASH、EEPROM，熔丝位也被锁定",
+              "LB2..1=00: reading and writing of FLASH and EEPROM disabled, fuses locked too") + _LOCK_NOTE, W_LB_READ_WRITE),
 }
 _BLB_TEXT = {
-    "blb0": ("BLB02..01", "应用区", {
-        0b11: "应用区不加锁，SPM 和 LPM 都可访问",
-        0b10: "SPM 不能写应用区",
-        0b00: "SPM 不能写应用区，在引导区执行的 LPM 也不能读应用区",
-        0b01: "在引导区执行的 LPM 不能读应用区",
+    "blb0": ("BLB02..01", _t("应用区", "application section"), {
+        0b11: _t("应用区不加锁，SPM 和 LPM 都可访问",
+                 "application section unlocked, SPM and LPM may access it"),
+        0b10: _t("SPM 不能写应用区", "SPM cannot write the application section"),
+        0b00: _t("SPM 不能写应用区，在引导区执行的 LPM 也不能读应用区",
+                 "SPM cannot write the application section, and LPM run from the boot section "
+                 "cannot read it"),
+        0b01: _t("在引导区执行的 LPM 不能读应用区",
+                 "LPM run from the boot section cannot read the application section"),
     }),
-    "blb1": ("BLB12..11", "引导区", {
-        0b11: "引导区不加锁，SPM 和 LPM 都可访问",
-        0b10: "SPM 不能写引导区",
-        0b00: "SPM 不能写引导区，在应用区执行的 LPM 也不能读引导区",
-        0b01: "在应用区执行的 LPM 不能读引导区",
+    "blb1": ("BLB12..11", _t("引导区", "boot section"), {
+        0b11: _t("引导区不加锁，SPM 和 LPM 都可访问", "boot section unlocked, SPM and LPM may access it"),
+        0b10: _t("SPM 不能写引导区", "SPM cannot write the boot section"),
+        0b00: _t("SPM 不能写引导区，在应用区执行的 LPM 也不能读引导区",
+                 "SPM cannot write the boot section, and LPM run from the application section "
+                 "cannot read it"),
+        0b01: _t("在应用区执行的 LPM 不能读引导区",
+                 "LPM run from the application section cannot read the boot section"),
     }),
 }
 
 
 # BODACT (while the chip runs) and BODPD (in sleep): how the brown-out detector works
-_BOD_MODES = {0b01: "掉电检测以采样方式工作（省电）", 0b10: "掉电检测持续开启", 0b11: "关闭掉电检测"}
+_BOD_MODES = {0b01: _t("掉电检测以采样方式工作（省电）", "brown-out detection sampled (saves power)"),
+              0b10: _t("掉电检测持续开启", "brown-out detection always on"),
+              0b11: _t("关闭掉电检测", "brown-out detection off")}
 _BOD_MODE_TEXT = {"bodact": ("BODACT1..0", _BOD_MODES),
-                  "bodpd": ("BODPD1..0", {code: "睡眠时" + text for code, text in _BOD_MODES.items()})}
+                  "bodpd": ("BODPD1..0", {code: _t("睡眠时", "in sleep: ") + text
+                                          for code, text in _BOD_MODES.items()})}
 
 
 # single-bit settings: name -> (text when programmed = 0, warning), (text when 1, warning)
 _FLAGS = {
-    "RSTDISBL": (("复位引脚改作普通 I/O 口（ISP 随之不能再用）", "rstdisbl"),
-                 ("复位引脚保持复位功能（ISP 需要它）", "")),
-    "DWEN": (("启用 debugWIRE 调试（复位引脚成为调试线，ISP 不能再用）", W_DWEN),
-             ("关闭 debugWIRE", "")),
-    "SPIEN": (("允许 ISP 串行下载；" + SPIEN_ISP, ""),
-              ("禁止 ISP 串行下载；" + SPIEN_ISP, W_SPIEN)),
-    "WDTON": (("看门狗始终开启，程序无法关闭", ""), ("看门狗由程序控制", "")),
-    "EESAVE": (("整片擦除时保留 EEPROM 内容", ""), ("整片擦除时一并擦除 EEPROM", "")),
-    "BOOTRST": (("复位后从引导区起始地址开始执行（地址由 BOOTSZ 决定）", ""),
-                ("复位后从地址 0x0000 开始执行", "")),
-    "SELFPRGEN": (("允许自编程（程序可用 SPM 改写 FLASH）", ""), ("禁止自编程", "")),
-    "CKDIV8": (("系统时钟 8 分频；编程时 ISP 时钟须低于系统时钟的 1/4", ""),
-               ("系统时钟不分频", "")),
-    "CKOUT": (("系统时钟从 CLKO 引脚输出", ""), ("不输出系统时钟", "")),
-    "JTAGEN": (("开启 JTAG 接口（JTAG 所占引脚不能作普通 I/O 口）", ""),
-               ("关闭 JTAG 接口（其引脚可作普通 I/O 口）", "")),
-    "OCDEN": (("开启片上调试（还需 JTAGEN 编程；功耗增加，正式产品应关闭）", ""), ("关闭片上调试", "")),
-    "BODEN": (("开启掉电检测（电平由 BODLEVEL 决定）", ""), ("关闭掉电检测", "")),
-    "HWBE": (("HWB 引脚有效：复位时 HWB 引脚为低电平，芯片从引导区（如出厂的 DFU 引导程序）启动", ""),
-             ("HWB 引脚作普通 I/O 口，不能强制进入引导区", "")),
-    "PSCRV": (("PSC 输出的复位电平为 0", ""), ("PSC 输出的复位电平为 1", "")),
-    "PSCRVA": (("PSCOUTnA 的复位电平为 0", ""), ("PSCOUTnA 的复位电平为 1", "")),
-    "PSCRVB": (("PSCOUTnB 的复位电平为 0", ""), ("PSCOUTnB 的复位电平为 1", "")),
-    "PSCRB": (("开启 PSC 的复位行为（复位时 PSC 输出取 PSCRVA/PSCRVB 的电平）", ""),
-              ("关闭 PSC 的复位行为", "")),
-    "PSC0RB": (("开启 PSC0 的复位行为", ""), ("关闭 PSC0 的复位行为", "")),
-    "PSC1RB": (("开启 PSC1 的复位行为", ""), ("关闭 PSC1 的复位行为", "")),
-    "PSC2RB": (("开启 PSC2 的复位行为", ""), ("关闭 PSC2 的复位行为", "")),
-    "M161C": (("ATmega161 兼容模式（ATmega162 的程序应把此位改为 1）", ""), ("ATmega162 原生模式", "")),
-    "S8515C": (("AT90S4414/8515 兼容模式（ATmega8515 的程序应把此位改为 1）", ""),
-               ("ATmega8515 原生模式", "")),
-    "S8535C": (("AT90S8535 兼容模式（ATmega8535 的程序应把此位改为 1）", ""), ("ATmega8535 原生模式", "")),
-    "RESERVED": (("保留位，数据手册要求保持 1（未编程）", ""), ("保留位，保持 1（未编程）", "")),
-    "CFD": (("关闭时钟失效检测", ""),
-            ("开启时钟失效检测：外部晶振或外部时钟停振时自动改用内部 RC 的 1 MHz 运行"
-             "（系统时钟须高于 256 kHz）", "")),
+    "RSTDISBL": ((_t("复位引脚改作普通 I/O 口（ISP 随之不能再用）",
+                     "reset pin used as an ordinary I/O pin (ISP no longer works)"), "rstdisbl"),
+                 (_t("复位引脚保持复位功能（ISP 需要它）",
+                     "reset pin keeps its reset function (ISP needs it)"), "")),
+    "DWEN": ((_t("启用 debugWIRE 调试（复位引脚成为调试线，ISP 不能再用）",
+                 "debugWIRE enabled (the reset pin becomes the debug line, ISP no longer works)"), W_DWEN),
+             (_t("关闭 debugWIRE", "debugWIRE off"), "")),
+    "SPIEN": ((_t("允许 ISP 串行下载；", "ISP serial programming enabled; ") + SPIEN_ISP, ""),
+              (_t("禁止 ISP 串行下载；", "ISP serial programming disabled; ") + SPIEN_ISP, W_SPIEN)),
+    "WDTON": ((_t("看门狗始终开启，程序无法关闭",
+                  "watchdog always on, the program cannot stop it"), ""), (_t("看门狗由程序控制", "watchdog under program control"), "")),
+    "EESAVE": ((_t("整片擦除时保留 EEPROM 内容",
+                   "EEPROM kept through a chip erase"), ""), (_t("整片擦除时一并擦除 EEPROM",
+                                              "EEPROM erased with a chip erase"), "")),
+    "BOOTRST": ((_t("复位后从引导区起始地址开始执行（地址由 BOOTSZ 决定）",
+                    "after reset, execution starts at the boot section (address set by BOOTSZ)"), ""),
+                (_t("复位后从地址 0x0000 开始执行", "after reset, execution starts at address 0x0000"), "")),
+    "SELFPRGEN": ((_t("允许自编程（程序可用 SPM 改写 FLASH）",
+                      "self-programming enabled (the program may rewrite FLASH with SPM)"), ""), (_t("禁止自编程", "self-programming disabled"), "")),
+    "CKDIV8": ((_t("系统时钟 8 分频；编程时 ISP 时钟须低于系统时钟的 1/4",
+                   "system clock divided by 8; the ISP clock must be below a quarter of the "
+                   "system clock"), ""),
+               (_t("系统时钟不分频", "system clock not divided"), "")),
+    "CKOUT": ((_t("系统时钟从 CLKO 引脚输出",
+                  "system clock output on the CLKO pin"), ""), (_t("不输出系统时钟", "no system clock output"), "")),
+    "JTAGEN": ((_t("开启 JTAG 接口（JTAG 所占引脚不能作普通 I/O 口）",
+                   "JTAG interface enabled (its pins cannot serve as I/O)"), ""),
+               (_t("关闭 JTAG 接口（其引脚可作普通 I/O 口）",
+                   "JTAG interface disabled (its pins are ordinary I/O pins)"), "")),
+    "OCDEN": ((_t("开启片上调试（还需 JTAGEN 编程；功耗增加，正式产品应关闭）",
+                  "on-chip debugging enabled (needs JTAGEN programmed too; draws more power, "
+                  "disable it in products)"), ""), (_t("关闭片上调试",
+            "on-chip debugging disabled"), "")),
+    "BODEN": ((_t("开启掉电检测（电平由 BODLEVEL 决定）",
+                  "brown-out detection on (level set by BODLEVEL)"), ""), (_t("关闭掉电检测", "brown-out detection off"), "")),
+    "HWBE": ((_t("HWB 引脚有效：复位时 HWB 引脚为低电平，芯片从引导区（如出厂的 DFU 引导程序）启动",
+                 "HWB pin active: with HWB low at reset the chip starts in the boot section "
+                 "(such as the factory DFU boot loader)"), ""),
+             (_t("HWB 引脚作普通 I/O 口，不能强制进入引导区",
+                 "HWB pin is an ordinary I/O pin and cannot force the boot section"), "")),
+    "PSCRV": ((_t("PSC 输出的复位电平为 0",
+                  "PSC outputs' reset level 0"), ""), (_t("PSC 输出的复位电平为 1", "PSC outputs' reset level 1"), "")),
+    "PSCRVA": ((_t("PSCOUTnA 的复位电平为 0",
+                   "PSCOUTnA reset level 0"), ""), (_t("PSCOUTnA 的复位电平为 1", "PSCOUTnA reset level 1"), "")),
+    "PSCRVB": ((_t("PSCOUTnB 的复位电平为 0",
+                   "PSCOUTnB reset level 0"), ""), (_t("PSCOUTnB 的复位电平为 1", "PSCOUTnB reset level 1"), "")),
+    "PSCRB": ((_t("开启 PSC 的复位行为（复位时 PSC 输出取 PSCRVA/PSCRVB 的电平）",
+                  "PSC reset behaviour on (at reset the PSC outputs take the PSCRVA/PSCRVB "
+                  "levels)"), ""),
+              (_t("关闭 PSC 的复位行为", "PSC reset behaviour off"), "")),
+    "PSC0RB": ((_t("开启 PSC0 的复位行为",
+                   "PSC0 reset behaviour on"), ""), (_t("关闭 PSC0 的复位行为", "PSC0 reset behaviour off"), "")),
+    "PSC1RB": ((_t("开启 PSC1 的复位行为",
+                   "PSC1 reset behaviour on"), ""), (_t("关闭 PSC1 的复位行为", "PSC1 reset behaviour off"), "")),
+    "PSC2RB": ((_t("开启 PSC2 的复位行为",
+                   "PSC2 reset behaviour on"), ""), (_t("关闭 PSC2 的复位行为", "PSC2 reset behaviour off"), "")),
+    "M161C": ((_t("ATmega161 兼容模式（ATmega162 的程序应把此位改为 1）",
+                  "ATmega161 compatibility mode (ATmega162 programs should set this bit to 1)"), ""), (_t("ATmega162 原生模式",
+            "ATmega162 native mode"), "")),
+    "S8515C": ((_t("AT90S4414/8515 兼容模式（ATmega8515 的程序应把此位改为 1）",
+                   "AT90S4414/8515 compatibility mode (ATmega8515 programs should set this bit "
+                   "to 1)"), ""),
+               (_t("ATmega8515 原生模式", "ATmega8515 native mode"), "")),
+    "S8535C": ((_t("AT90S8535 兼容模式（ATmega8535 的程序应把此位改为 1）",
+                   "AT90S8535 compatibility mode (ATmega8535 programs should set this bit to 1)"), ""), (_t("ATmega8535 原生模式",
+            "ATmega8535 native mode"), "")),
+    "RESERVED": ((_t("保留位，数据手册要求保持 1（未编程）",
+                     "reserved bit, the datasheet asks to keep it 1 (unprogrammed)"), ""), (_t("保留位，保持 1（未编程）",
+                                                  "reserved bit, keep it 1 (unprogrammed)"), "")),
+    "CFD": ((_t("关闭时钟失效检测", "clock failure detection off"), ""),
+            (_t("开启时钟失效检测：外部晶振或外部时钟停振时自动改用内部 RC 的 1 MHz 运行"
+                "（系统时钟须高于 256 kHz）",
+                "clock failure detection on: when the external crystal or clock stops, the chip "
+                "switches to the internal RC at 1 MHz (system clock must be above 256 kHz)"), "")),
 }
-_CKOPT_M8 = (("振荡器满幅输出：晶振可用到最高频率（功耗较大）；外部时钟或外部 RC 时在 XTAL1 接入内部 "
-              "36 pF 电容，低频晶振时接入内部电容；用内部 RC 时不要编程", ""),
-             ("振荡器低功耗输出：晶振最高约 8 MHz", ""))
+_CKOPT_M8 = ((_t("振荡器满幅输出：晶振可用到最高频率（功耗较大）；外部时钟或外部 RC 时在 XTAL1 接入内部 "
+                 "36 pF 电容，低频晶振时接入内部电容；用内部 RC 时不要编程",
+                 "full-swing oscillator: crystals up to the highest frequency (more power); "
+                 "internal 36 pF capacitor on XTAL1 with an external clock or external RC, "
+                 "internal capacitors with the low-frequency crystal; do not program with the "
+                 "internal RC"), ""),
+             (_t("振荡器低功耗输出：晶振最高约 8 MHz", "low-power oscillator: crystals up to about 8 MHz"), ""))
 _FAMILY_FLAGS = {
     "CKOPT": dict({fam: _CKOPT_M8 for fam in ("m8", "m16", "m64")},
-                  t26=(("在 XTAL1、XTAL2 上接入内部负载电容", ""), ("不接入内部负载电容", ""))),
-    "BODLEVEL": {fam: (("掉电检测电平 4.0 V（BODEN 开启时有效）", ""),
-                       ("掉电检测电平 2.7 V（BODEN 开启时有效）", ""))
+                  t26=((_t("在 XTAL1、XTAL2 上接入内部负载电容",
+                           "internal load capacitors on XTAL1, XTAL2"), ""), (_t("不接入内部负载电容",
+                          "no internal load capacitors"), ""))),
+    "BODLEVEL": {fam: ((_t("掉电检测电平 4.0 V（BODEN 开启时有效）",
+                           "brown-out detection level 4.0 V (with BODEN on)"), ""),
+                       (_t("掉电检测电平 2.7 V（BODEN 开启时有效）",
+                           "brown-out detection level 2.7 V (with BODEN on)"), ""))
                  for fam in ("m8", "m16", "m64", "m163", "t26")},
     # the ATtiny26's CKOPT adds the load capacitors of the crystal oscillator
-    "M103C": {"m64": (("ATmega103 兼容模式（ATmega64/128 的程序应把此位改为 1）", ""),
-                      ("ATmega64/128 原生模式", ""))},
+    "M103C": {"m64": ((_t("ATmega103 兼容模式（ATmega64/128 的程序应把此位改为 1）",
+                          "ATmega103 compatibility mode (ATmega64/128 programs should set this "
+                          "bit to 1)"), ""),
+                      (_t("ATmega64/128 原生模式", "ATmega64/128 native mode"), ""))},
 }
 
 
 def _flag_text(name, value, family):
-    state = "{}={}（{}）".format(name, value, "已编程" if value == 0 else "未编程")
+    state = _t("{}={}（{}）", "{}={} ({})").format(
+        name, value, _t("已编程", "programmed") if value == 0 else _t("未编程", "unprogrammed"))
     meaning_of = _FLAG_ALIASES.get(name, name)
     meaning = _FAMILY_FLAGS.get(meaning_of, {}).get(family) or _FLAGS.get(meaning_of)
     if meaning is None:
-        return state + "：此位的含义请查阅数据手册", ""
+        return state + _t("：此位的含义请查阅数据手册", ": see the datasheet for this bit"), ""
     text, warning = meaning[value]
     if warning == "rstdisbl":
         warning = _w_rstdisbl(family)
-    return "{}：{}".format(state, text), warning
+    return _t("{}：{}", "{}: {}").format(state, text), warning
 
 
 def _field_texts(field, chip, boot):
@@ -1034,21 +1301,23 @@ def _field_texts(field, chip, boot):
         elif field.kind in _BOD_MODE_TEXT:
             label, modes = _BOD_MODE_TEXT[field.kind]
             code = codes[field.kind]
-            texts[value] = ("{}={}：{}".format(label, _code_text(code, 2), modes.get(code, "保留值，请勿使用")),
-                            "")
+            texts[value] = (_t("{}={}：{}", "{}={}: {}").format(
+                label, _code_text(code, 2), modes.get(code, _RESERVED)), "")
         elif field.kind == "ulposcsel":
             code = codes["ulposcsel"]
             hz = {0b011: "512 kHz", 0b100: "256 kHz", 0b101: "128 kHz", 0b110: "64 kHz", 0b111: "32 kHz"}
-            texts[value] = ("ULPOSCSEL2..0={}：{}".format(
-                _code_text(code, 3), "超低功耗振荡器作系统时钟时的频率 " + hz[code] if code in hz
-                else "保留值，请勿使用"), "")
+            frequency = _t("超低功耗振荡器作系统时钟时的频率 {}",
+                           "ultra-low-power oscillator at {} as the system clock")
+            texts[value] = (_t("ULPOSCSEL2..0={}：{}", "ULPOSCSEL2..0={}: {}").format(
+                _code_text(code, 3), frequency.format(hz[code]) if code in hz else _RESERVED), "")
         elif field.kind == "lb":
             texts[value] = _LB_TEXT[codes["lb"]]
         elif field.kind in _BLB_TEXT:
             label, _, modes = _BLB_TEXT[field.kind]
             code = codes[field.kind]
             warning = W_APP_LOCK if field.kind == "blb0" else W_BOOT_LOCK
-            texts[value] = ("{}={}：{}{}".format(label, _code_text(code, 2), modes[code], _LOCK_NOTE),
+            texts[value] = (_t("{}={}：{}{}", "{}={}: {}{}").format(
+                label, _code_text(code, 2), modes[code], _LOCK_NOTE),
                             "" if code == 0b11 else warning)
         else:
             role = field.parts[0][0]

@@ -8,8 +8,8 @@ datasheet. The output is plain SQL in a fixed order, because the program keeps l
 positions in program.ini and rowid order is the order it shows.
 
     /usr/bin/python3 tools/gen_catalog.py [--conf FILE] [--include DIR] [--output FILE]
-                                          [--windows-output FILE] [--date YYYY-MM-DD]
-                                          [--conf-version TEXT]
+                                          [--windows-output FILE] [--translations FILE]
+                                          [--date YYYY-MM-DD] [--conf-version TEXT]
 
 The catalogue records the day it was generated and the version of the avrdude.conf it came
 from (its Debian package's) in the table 目录信息.
@@ -18,7 +18,10 @@ data/catalog.sql names the ports as Linux does; data/catalog-windows.sql, which 
 build reads after it, puts the same port tables in Windows' names.
 
 Standard library only. The Chinese setting descriptions and warnings of the fuse tables come
-from tools/fuse_settings.py; without it the tables hold only the bit names.
+from tools/fuse_settings.py; without it the tables hold only the bit names. The catalogue stays
+Chinese in every interface language: translations/avrpilot_en_catalogtexts.ts gives the English
+the program shows for each Chinese text it holds, composed from the English of the same
+templates (tools/catalog_texts.py).
 """
 
 import argparse
@@ -31,6 +34,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalog_texts  # noqa: E402
 import fuse_overrides  # noqa: E402
 
 DEFAULT_CONF = "/etc/avrdude.conf"
@@ -105,6 +109,24 @@ FACT_CONF_VERSION = "avrdude.conf版本"
 
 BOOTLOADER_NOTE = ("LGT8F88P/168P/328P 没有 AVR 熔丝位，也不能用 usbasp、usbtiny、avrisp2 等 ISP "
                    "编程器编程：请通过芯片的串口引导程序编程（编程器选 arduino，端口选它的串口）。")
+
+# The English the program shows for the catalogue's own Chinese texts above (the setting texts
+# bring theirs from fuse_settings); a fuse table "<chip>熔丝位" is "<chip> fuses".
+ENGLISH = {
+    UNKNOWN_TABLE: "No fuse definitions",
+    FACT_GENERATED: "Generation date",
+    FACT_CONF_VERSION: "avrdude.conf version",
+    BOOTLOADER_NOTE: ("LGT8F88P/168P/328P have no AVR fuses and cannot be programmed with ISP "
+                      "programmers such as usbasp, usbtiny, avrisp2: program them through the "
+                      "chip's serial bootloader (programmer arduino, port its serial port)."),
+}
+
+
+def table_name_english(name):
+    """The English of a fuse table's name."""
+    if name in ENGLISH:
+        return ENGLISH[name]
+    return name[:-len("熔丝位")] + " fuses" if name.endswith("熔丝位") else name
 
 
 # ---------------------------------------------------------------------------------------------
@@ -610,6 +632,17 @@ def fill_missing_defaults(tables):
                 chip["facts"]["defaults"].setdefault(byte, next(iter(known)))
 
 
+def load_english_setting_rows():
+    """setting_rows of fuse_settings with its texts in English, or None while it is absent."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.dont_write_bytecode = True
+    try:
+        import fuse_settings
+    except ImportError:
+        return None
+    return fuse_settings.english().setting_rows
+
+
 def load_setting_rows():
     """fuse_settings.setting_rows, or a stand-in giving no rows while that module is absent."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -810,7 +843,10 @@ def generation_date():
     return moment.strftime("%Y-%m-%d")
 
 
-def write_catalog(conf_text, include_dir, setting_rows, generated="", conf_version_text=""):
+def write_catalog(conf_text, include_dir, setting_rows, generated="", conf_version_text="",
+                  texts=None):
+    """The catalogue's SQL; texts, a catalog_texts.CatalogTexts, collects the English of every
+    Chinese text written."""
     entries = resolve_entries(parse_conf(conf_text))
     chips = collect_chips(entries["part"], include_dir)
     tables = fuse_tables(chips, load_chip_family())
@@ -851,6 +887,9 @@ def write_catalog(conf_text, include_dir, setting_rows, generated="", conf_versi
                ("信息", "TEXT")]
     if ATMEGA8_TABLE not in [name for name, _, _ in tables]:
         sql.table(ATMEGA8_TABLE, columns, [])
+    if texts is not None:
+        for name in [ATMEGA8_TABLE] + [name for name, _, _ in tables]:
+            texts.add(name, table_name_english(name))
     problems = []
     for name, members, bits in tables:
         rows = [("FUSE", byte, str(bit), bits[byte][bit])
@@ -858,18 +897,25 @@ def write_catalog(conf_text, include_dir, setting_rows, generated="", conf_versi
         present = {byte: dict(bits[byte]) for byte in BYTE_NAMES if bits.get(byte)}
         if present:
             boot = {c["model"]: (c["flash"], c["boot"]) for c in members if c["boot"]}
-            for byte, mask, value, text, warning in setting_rows(
-                    [c["model"] for c in members], present, boot):
-                rows.append((byte, mask, value, text, warning))
+            settings = setting_rows([c["model"] for c in members], present, boot)
+            rows += settings
+            if texts is not None:
+                texts.add_rows(settings, texts.english_setting_rows(
+                    [c["model"] for c in members], present, boot))
         if name == BOOTLOADER_TABLE:
             rows.append(("NOTE", "", "", "", BOOTLOADER_NOTE))
+            if texts is not None:
+                texts.add(BOOTLOADER_NOTE, ENGLISH[BOOTLOADER_NOTE])
         elif setting_rows is not None and getattr(setting_rows, "__module__", "") == "fuse_settings":
             problems += table_problems(name, members, [r for r in rows if r[0] != "FUSE"])
         sql.table(name, columns, rows)
     if problems:
         raise ValueError("the fuse tables are incomplete:\n  " + "\n  ".join(problems))
-    sql.table(FACTS_TABLE, [("项目", "TEXT"), ("内容", "TEXT")],
-              [(FACT_GENERATED, generated), (FACT_CONF_VERSION, conf_version_text)])
+    facts = [(FACT_GENERATED, generated), (FACT_CONF_VERSION, conf_version_text)]
+    sql.table(FACTS_TABLE, [("项目", "TEXT"), ("内容", "TEXT")], facts)
+    if texts is not None:
+        for item, _ in facts:
+            texts.add(item, ENGLISH[item])
     return sql.text()
 
 
@@ -881,15 +927,22 @@ def main(argv):
     parser.add_argument("--output", default=os.path.join(here, "..", "data", "catalog.sql"))
     parser.add_argument("--windows-output",
                         default=os.path.join(here, "..", "data", "catalog-windows.sql"))
+    parser.add_argument("--translations",
+                        default=os.path.join(here, "..", "translations",
+                                             "avrpilot_en_catalogtexts.ts"))
     parser.add_argument("--date", help="the generation date to record (default: today, UTC)")
     parser.add_argument("--conf-version",
                         help="the version of --conf to record (default: its Debian package's)")
     args = parser.parse_args(argv)
     conf = open(args.conf, encoding="utf-8", errors="replace").read()
     version = args.conf_version if args.conf_version is not None else conf_version(args.conf)
+    english_rows = load_english_setting_rows()
+    texts = catalog_texts.CatalogTexts(english_rows) if english_rows else None
     write_text(args.output, write_catalog(conf, args.include, load_setting_rows(),
-                                          args.date or generation_date(), version))
+                                          args.date or generation_date(), version, texts))
     write_text(args.windows_output, write_windows_ports(conf))
+    if texts is not None:
+        write_text(args.translations, texts.ts_text())
     return 0
 
 
