@@ -663,6 +663,25 @@ Growing adds bytes of 0xFF; shrinking takes the bytes after the new size out of 
     </message>
 </context>
 <context>
+    <name>avrpilot::LanguageMenu</name>
+    <message>
+        <source>界面语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>As the desktop</translation>
+    </message>
+    <message>
+        <source>界面语言将在下次启动本软件时更换。</source>
+        <translation>The language changes when the program is next started.</translation>
+    </message>
+    <message>
+        <source>提示信息！</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>avrpilot::MainWindow</name>
     <message>
         <source>Qorvath写的编程软件 V1.0:</source>
