@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>共计：</source>
-        <translation>Total:</translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
