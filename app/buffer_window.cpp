@@ -1,5 +1,6 @@
 #include "app/buffer_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "app/memory_caption.h"
 #include "session/hex_writer.h"
 #include "session/image_table_model.h"
 #include "session/slot_buffer.h"
@@ -24,7 +26,6 @@ namespace avrpilot {
 
 namespace {
 
-const QString kHintTitle = QStringLiteral("提示");
 constexpr auto kEditTriggers = QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
 
@@ -38,7 +39,7 @@ T* AddControl(QWidget* parent, const char* name, QRect geometry) {
 
 QLineEdit* AddField(QWidget* parent, const char* name, QRect geometry, const char* placeholder) {
     auto* field = AddControl<QLineEdit>(parent, name, geometry);
-    field->setPlaceholderText(QString::fromUtf8(placeholder));
+    field->setPlaceholderText(QCoreApplication::translate("BufferWindow", placeholder));
     return field;
 }
 
@@ -81,7 +82,9 @@ QString HexDigits(qint64 value, int width) {
 
 // "153（0x0099）": the decimal address the frames take, and the hex one avrdude names.
 QString AddressText(qint64 address) {
-    return QStringLiteral("%1（0x%2）").arg(address).arg(HexDigits(address, 4));
+    return QCoreApplication::translate("BufferWindow", "%1（0x%2）")
+        .arg(address)
+        .arg(HexDigits(address, 4));
 }
 
 bool AnySet(const MemoryImage& image, ByteRange range) {
@@ -153,10 +156,10 @@ void BufferWindow::BuildLayout() {
     BuildFrames();
 
     auto* confirm = AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32});
-    confirm->setText(QStringLiteral("确定"));
+    confirm->setText(tr("确定"));
     connect(confirm, &QPushButton::clicked, this, &BufferWindow::OnConfirmClicked);
     auto* cancel = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
-    cancel->setText(QStringLiteral("取消"));
+    cancel->setText(tr("取消"));
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 
     status_ = AddControl<QLabel>(this, "缓冲区状态", {472, 346, 116, 128});
@@ -167,7 +170,7 @@ void BufferWindow::BuildLayout() {
 
 void BufferWindow::BuildFrames() {
     auto* area = AddControl<QGroupBox>(this, "分组框1", {24, 352, 192, 56});
-    area->setTitle(QStringLiteral("查看区域"));
+    area->setTitle(tr("查看区域"));
     flashButton_ = AddControl<QRadioButton>(area, "FLASH单选框", {16, 24, 72, 20});
     flashButton_->setText(QStringLiteral("FLASH"));
     eepromButton_ = AddControl<QRadioButton>(area, "EEPROM单选框", {96, 24, 88, 20});
@@ -177,23 +180,23 @@ void BufferWindow::BuildFrames() {
             [this] { OnMemoryClicked(Memory::Eeprom); });
 
     auto* go = AddControl<QGroupBox>(this, "分组框3", {248, 360, 208, 40});
-    go->setTitle(QStringLiteral("查看地址(十进制)"));
-    address_ = AddField(go, "查看地址编辑框", {8, 16, 192, 20}, "地址");
+    go->setTitle(tr("查看地址(十进制)"));
+    address_ = AddField(go, "查看地址编辑框", {8, 16, 192, 20}, QT_TRANSLATE_NOOP("BufferWindow", "地址"));
     connect(address_, &QLineEdit::returnPressed, this, &BufferWindow::OnAddressEntered);
 
     auto* save = AddControl<QGroupBox>(this, "分组框2", {24, 424, 184, 40});
-    save->setTitle(QStringLiteral("保存设置(十进制)"));
-    saveFirst_ = AddField(save, "保存起始地址编辑框", {8, 16, 76, 20}, "起始");
-    AddControl<QLabel>(save, "保存到标签", {86, 18, 14, 16})->setText(QStringLiteral("到"));
-    saveLast_ = AddField(save, "保存结束地址编辑框", {100, 16, 76, 20}, "结束");
+    save->setTitle(tr("保存设置(十进制)"));
+    saveFirst_ = AddField(save, "保存起始地址编辑框", {8, 16, 76, 20}, QT_TRANSLATE_NOOP("BufferWindow", "起始"));
+    AddControl<QLabel>(save, "保存到标签", {86, 18, 14, 16})->setText(tr("到"));
+    saveLast_ = AddField(save, "保存结束地址编辑框", {100, 16, 76, 20}, QT_TRANSLATE_NOOP("BufferWindow", "结束"));
 
     auto* fill = AddControl<QGroupBox>(this, "分组框4", {248, 432, 216, 32});
-    fill->setTitle(QStringLiteral("填充设置(十进制)"));
+    fill->setTitle(tr("填充设置(十进制)"));
     // The frame is the output window's, 32 pixels high: its fields take a smaller font.
-    fillFirst_ = AddField(fill, "填充起始地址编辑框", {8, 14, 62, 16}, "起始");
-    AddControl<QLabel>(fill, "填充到标签", {72, 14, 14, 16})->setText(QStringLiteral("到"));
-    fillLast_ = AddField(fill, "填充结束地址编辑框", {86, 14, 62, 16}, "结束");
-    fillValue_ = AddField(fill, "填充值编辑框", {154, 14, 54, 16}, "值");
+    fillFirst_ = AddField(fill, "填充起始地址编辑框", {8, 14, 62, 16}, QT_TRANSLATE_NOOP("BufferWindow", "起始"));
+    AddControl<QLabel>(fill, "填充到标签", {72, 14, 14, 16})->setText(tr("到"));
+    fillLast_ = AddField(fill, "填充结束地址编辑框", {86, 14, 62, 16}, QT_TRANSLATE_NOOP("BufferWindow", "结束"));
+    fillValue_ = AddField(fill, "填充值编辑框", {154, 14, 54, 16}, QT_TRANSLATE_NOOP("BufferWindow", "值"));
     for (QWidget* field : fill->findChildren<QWidget*>()) {
         QFont small = field->font();
         small.setPixelSize(11);
@@ -218,7 +221,7 @@ void BufferWindow::OpenFromEditButton() {
     if (const std::optional<VerifyMismatch> mismatch = session_.verifyMismatch()) {
         // Shown once: the next 编辑 opens where the user left the view.
         session_.SetVerifyMismatch(std::nullopt);
-        note_ = QStringLiteral("校验不一致：第一个不同的地址是 ") + AddressText(mismatch->address);
+        note_ = tr("校验不一致：第一个不同的地址是 %1").arg(AddressText(mismatch->address));
         Open(mismatch->memory, mismatch->address);
         return;
     }
@@ -257,7 +260,7 @@ void BufferWindow::ShowMemory(Memory memory) {
     shown_ = memory;
     flashButton_->setChecked(memory == Memory::Flash);
     eepromButton_->setChecked(memory == Memory::Eeprom);
-    setWindowTitle(QStringLiteral("缓冲区 - ") + MemoryName(memory));
+    setWindowTitle(tr("缓冲区 - %1").arg(MemoryCaption(memory)));
     session_.NoteMemoryUsed(memory);
     ShowStatus();
 }
@@ -287,7 +290,7 @@ void BufferWindow::OnMemoryClicked(Memory memory) {
 
 void BufferWindow::OnAddressEntered() {
     const FieldValue<qint64> address = ParseAddressText(
-        address_->text(), session_.buffer(shown_).image().memorySize(), QStringLiteral("查看地址"));
+        address_->text(), session_.buffer(shown_).image().memorySize(), tr("查看地址"));
     if (!address.ok()) {
         Refuse(address.error);
         return;
@@ -325,7 +328,7 @@ void BufferWindow::OnConfirmClicked() {
 
 void BufferWindow::Fill(ByteRange range, quint8 value) {
     session_.buffer(shown_).fill(range, value);
-    note_ = QStringLiteral("已把 %1 到 %2 填充为 %3（0x%4）")
+    note_ = tr("已把 %1 到 %2 填充为 %3（0x%4）")
                 .arg(range.first)
                 .arg(range.end() - 1)
                 .arg(value)
@@ -336,7 +339,7 @@ void BufferWindow::Fill(ByteRange range, quint8 value) {
 bool BufferWindow::Save(ByteRange range) {
     ImageBuffer& buffer = session_.buffer(shown_);
     if (!AnySet(buffer.image(), range)) {
-        Refuse(QStringLiteral("保存范围 %1 到 %2 中没有数据，没有保存。")
+        Refuse(tr("保存范围 %1 到 %2 中没有数据，没有保存。")
                    .arg(range.first)
                    .arg(range.end() - 1));
         return false;
@@ -344,15 +347,15 @@ bool BufferWindow::Save(ByteRange range) {
     const QString origin = session_.image(shown_).originPath;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("保存为Intel HEX文件");
+    request.title = tr("保存为Intel HEX文件");
     request.initialFolder = QFileInfo(origin).isFile()
                                 ? QDir::toNativeSeparators(QFileInfo(origin).absolutePath())
                                 : QDir::toNativeSeparators(session_.dataFolder());
     if (shown_ == Memory::Flash) {
-        request.filters = {QStringLiteral("hex文件(*.hex)")};
+        request.filters = {tr("hex文件(*.hex)")};
         request.defaultSuffix = QStringLiteral("hex");
     } else {
-        request.filters = {QStringLiteral("eep文件(*.eep)"), QStringLiteral("hex文件(*.hex)")};
+        request.filters = {tr("eep文件(*.eep)"), tr("hex文件(*.hex)")};
         request.defaultSuffix = QStringLiteral("eep");
     }
     request.confirmOverwrite = true;
@@ -362,12 +365,12 @@ bool BufferWindow::Save(ByteRange range) {
     options.range = range;
     if (const QString problem = SaveIntelHexFile(path, buffer.image(), options);
         !problem.isEmpty()) {
-        services_.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        services_.messageBox(problem, kStyleErrorOk, tr("文件出错"));
         return false;
     }
     // The slot's own file now holds every edit: nothing is left unsaved.
     if (SameFile(path, origin) && RangeHoldsImage(buffer.image(), range)) buffer.setModified(false);
-    note_ = QStringLiteral("已保存到 ") + QDir::toNativeSeparators(path);
+    note_ = tr("已保存到 %1").arg(QDir::toNativeSeparators(path));
     return true;
 }
 
@@ -376,13 +379,13 @@ void BufferWindow::ShowStatus() {
     const QString problem = BufferEditProblem(session_, shown_);
     table_->setEditTriggers(problem.isEmpty() ? kEditTriggers : QAbstractItemView::NoEditTriggers);
     QStringList lines;
-    lines << MemoryName(shown_) + QStringLiteral("缓冲区") +
-                 (buffer.isModified() ? QStringLiteral("（已修改，未保存）") : QString());
-    lines << QStringLiteral("已用 %1 / %2 字节")
+    lines << tr("%1缓冲区").arg(MemoryCaption(shown_)) +
+                 (buffer.isModified() ? tr("（已修改，未保存）") : QString());
+    lines << tr("已用 %1 / %2 字节")
                  .arg(buffer.image().usedSize())
                  .arg(buffer.image().memorySize());
     if (const qint64 address = currentAddress(); address >= 0)
-        lines << QStringLiteral("地址 ") + AddressText(address);
+        lines << tr("地址 %1").arg(AddressText(address));
     if (!problem.isEmpty())
         lines << problem;
     else if (!note_.isEmpty())
@@ -391,7 +394,7 @@ void BufferWindow::ShowStatus() {
 }
 
 void BufferWindow::Refuse(const QString& problem) {
-    services_.messageBox(problem, kStyleErrorOk, kHintTitle);
+    services_.messageBox(problem, kStyleErrorOk, tr("提示"));
 }
 
 }  // namespace avrpilot

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/buffer_window.h"
+#include "app/memory_caption.h"
 #include "session/buffer_form.h"
 #include "session/search_pattern.h"
 #include "session/slot_buffer.h"
@@ -10,8 +11,6 @@
 namespace avrpilot {
 
 namespace {
-
-const QString kHintTitle = QStringLiteral("提示");
 
 SearchPattern PatternOf(const QString& text, bool hex) {
     return hex ? HexPattern(text) : TextPattern(text);
@@ -59,16 +58,16 @@ std::optional<EditMenuPresenter::Search> EditMenuPresenter::TakeSearch(const Fin
                                                                        bool withReplacement) {
     const SearchPattern pattern = PatternOf(answer.pattern, answer.hex);
     if (!pattern.ok()) {
-        services_.messageBox(pattern.error, kStyleErrorOk, kHintTitle);
+        services_.messageBox(pattern.error, kStyleErrorOk, tr("提示"));
         return std::nullopt;
     }
     Search search{answer.pattern, answer.replacement, answer.hex, pattern.bytes, {}};
     if (withReplacement) {
         const SearchPattern replacement = PatternOf(answer.replacement, answer.hex);
         QString problem = replacement.ok() ? ReplacementProblem(pattern.bytes, replacement.bytes)
-                                           : QStringLiteral("替换内容：") + replacement.error;
+                                           : tr("替换内容：") + replacement.error;
         if (!problem.isEmpty()) {
-            services_.messageBox(problem, kStyleErrorOk, kHintTitle);
+            services_.messageBox(problem, kStyleErrorOk, tr("提示"));
             return std::nullopt;
         }
         search.replacement = replacement.bytes;
@@ -130,8 +129,8 @@ void EditMenuPresenter::Replace(Memory memory, FindAnswer::Action action) {
             return;
         }
         services_.messageBox(
-            QStringLiteral("在%1缓冲区中替换了 %2 处").arg(MemoryName(memory)).arg(count),
-            kStyleInformationOk, QStringLiteral("替换"));
+            tr("在%1缓冲区中替换了 %2 处").arg(MemoryCaption(memory)).arg(count),
+            kStyleInformationOk, tr("替换"));
         return;
     }
     const qint64 at =
@@ -144,15 +143,15 @@ void EditMenuPresenter::Replace(Memory memory, FindAnswer::Action action) {
 }
 
 void EditMenuPresenter::NotFound(Memory memory) {
-    services_.messageBox(QStringLiteral("在%1缓冲区中找不到“%2”")
-                             .arg(MemoryName(memory), last_->patternText.trimmed()),
-                         kStyleInformationOk, QStringLiteral("查找"));
+    services_.messageBox(tr("在%1缓冲区中找不到“%2”")
+                             .arg(MemoryCaption(memory), last_->patternText.trimmed()),
+                         kStyleInformationOk, tr("查找"));
 }
 
 bool EditMenuPresenter::Editable(Memory memory) {
     const QString problem = BufferEditProblem(session_, memory);
     if (problem.isEmpty()) return true;
-    services_.messageBox(problem, kStyleErrorOk, kHintTitle);
+    services_.messageBox(problem, kStyleErrorOk, tr("提示"));
     return false;
 }
 
@@ -161,21 +160,21 @@ void EditMenuPresenter::OnFill() {
     if (!Editable(memory)) return;
     const qint64 size = session_.buffer(memory).image().memorySize();
     FieldsRequest request;
-    request.title = QStringLiteral("填充缓冲区");
+    request.title = tr("填充缓冲区");
     request.label =
-        QStringLiteral("%1缓冲区，共 %2 字节。地址和值为十进制，也可写 0x 开头的十六进制。")
-            .arg(MemoryName(memory))
+        tr("%1缓冲区，共 %2 字节。地址和值为十进制，也可写 0x 开头的十六进制。")
+            .arg(MemoryCaption(memory))
             .arg(size);
-    request.fieldLabels = {QStringLiteral("起始地址"), QStringLiteral("结束地址"),
-                           QStringLiteral("填充值")};
+    request.fieldLabels = {tr("起始地址"), tr("结束地址"),
+                           tr("填充值")};
     request.initial = {QStringLiteral("0"), QString::number(size - 1), QStringLiteral("255")};
     const std::optional<QStringList> texts = services_.askFields(request);
     if (!texts || texts->size() != 3) return;
     const FieldValue<ByteRange> range =
-        ParseRangeTexts(texts->at(0), texts->at(1), size, QStringLiteral("填充范围"));
-    const FieldValue<quint8> value = ParseByteValueText(texts->at(2), QStringLiteral("填充值"));
+        ParseRangeTexts(texts->at(0), texts->at(1), size, tr("填充范围"));
+    const FieldValue<quint8> value = ParseByteValueText(texts->at(2), tr("填充值"));
     if (const QString error = !range.ok() ? range.error : value.error; !error.isEmpty()) {
-        services_.messageBox(error, kStyleErrorOk, kHintTitle);
+        services_.messageBox(error, kStyleErrorOk, tr("提示"));
         return;
     }
     session_.buffer(memory).fill(range.value, value.value);
@@ -185,9 +184,9 @@ void EditMenuPresenter::OnClear() {
     const Memory memory = TargetMemory();
     if (!Editable(memory)) return;
     const QString question =
-        QStringLiteral("清除%1缓冲区：所有字节都将不再属于映像（读出为 0xFF）。\r\n继续吗？")
-            .arg(MemoryName(memory));
-    if (services_.messageBox(question, kStyleWarningOkCancel, QStringLiteral("清除缓冲区")) !=
+        tr("清除%1缓冲区：所有字节都将不再属于映像（读出为 0xFF）。\r\n继续吗？")
+            .arg(MemoryCaption(memory));
+    if (services_.messageBox(question, kStyleWarningOkCancel, tr("清除缓冲区")) !=
         kAnswerOk)
         return;
     session_.buffer(memory).clear();
@@ -200,20 +199,19 @@ void EditMenuPresenter::OnResize() {
     const qint64 used = buffer.image().usedSize();
     const qint64 size = buffer.image().memorySize();
     FieldsRequest request;
-    request.title = QStringLiteral("扩展或缩小文件缓冲区");
-    request.label = QStringLiteral(
-                        "%1缓冲区已用 %2 字节，共 %3 字节。\r\n"
+    request.title = tr("扩展或缩小文件缓冲区");
+    request.label = tr("%1缓冲区已用 %2 字节，共 %3 字节。\r\n"
                         "扩展时新增的字节为 0xFF；缩小时新大小之后的字节不再属于映像。")
-                        .arg(MemoryName(memory))
+                        .arg(MemoryCaption(memory))
                         .arg(used)
                         .arg(size);
-    request.fieldLabels = {QStringLiteral("已用大小（字节）")};
+    request.fieldLabels = {tr("已用大小（字节）")};
     request.initial = {QString::number(used)};
     const std::optional<QStringList> texts = services_.askFields(request);
     if (!texts || texts->size() != 1) return;
     const FieldValue<qint64> newUsed = ParseUsedSizeText(texts->at(0), size);
     if (!newUsed.ok()) {
-        services_.messageBox(newUsed.error, kStyleErrorOk, kHintTitle);
+        services_.messageBox(newUsed.error, kStyleErrorOk, tr("提示"));
         return;
     }
     buffer.resizeUsed(newUsed.value);

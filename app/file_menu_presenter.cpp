@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/memory_caption.h"
 #include "catalog/device_selector.h"
 #include "catalog/programmer_lists.h"
 #include "image/image_file_slot.h"
@@ -24,19 +25,11 @@ namespace avrpilot {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kNoticeTitle = QStringLiteral("提示");
-const QString kDeviceFileErrorTitle = QStringLiteral("器件文件出错");
-const QString kFileErrorTitle = QStringLiteral("文件出错");
-const QString kDeviceFileFilter = QStringLiteral("器件文件(*.avrp)");
 const QString kRecentSection = QStringLiteral("器件文件");
 const QString kRecentKey = QStringLiteral("最近文件");
 constexpr int kRecentCount = 5;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
-
-QString MemoryText(Memory memory) {
-    return memory == Memory::Flash ? QStringLiteral("FALSH") : QStringLiteral("EEPROM");
-}
 
 }  // namespace
 
@@ -62,9 +55,9 @@ FileMenuPresenter::FileMenuPresenter(Parts parts, AppContext& context)
     connect(&context_.session, &Session::fusesChanged, this, refresh);
 }
 
-QAction* FileMenuPresenter::Entry(const QString& caption) const {
+QAction* FileMenuPresenter::Entry(const QString& name) const {
     for (QAction* action : parts_.menu->actions())
-        if (action->text() == caption) return action;
+        if (action->objectName() == name) return action;
     return nullptr;
 }
 
@@ -99,8 +92,8 @@ ImageFileSlot& FileMenuPresenter::slot(Memory memory) const {
 
 bool FileMenuPresenter::RefusedWhileRunning() {
     if (parts_.runner->idle()) return false;
-    context_.services.messageBox(QStringLiteral("avrdude 正在运行：请等它结束后再试。"),
-                                 kStyleErrorOk, kNoticeTitle);
+    context_.services.messageBox(tr("avrdude 正在运行：请等它结束后再试。"),
+                                 kStyleErrorOk, tr("提示"));
     return true;
 }
 
@@ -108,21 +101,21 @@ bool FileMenuPresenter::RefusedWhileRunning() {
 
 void FileMenuPresenter::OnNewWindowClicked() {
     if (context_.services.startProgramCopy({})) return;
-    context_.services.messageBox(QStringLiteral("不能启动程序的另一个副本：") + kCrLf +
+    context_.services.messageBox(tr("不能启动程序的另一个副本：") + kCrLf +
                                      Native(QCoreApplication::applicationFilePath()),
-                                 kStyleErrorOk, QStringLiteral("错误"));
+                                 kStyleErrorOk, tr("错误"));
 }
 
 void FileMenuPresenter::OnOpenDeviceFileClicked() {
     if (RefusedWhileRunning()) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
-    request.title = QStringLiteral("打开器件文件");
+    request.title = tr("打开器件文件");
     const QString near = !path_.isEmpty() ? path_ : recentFiles().value(0);
     request.initialFolder = !near.isEmpty() && QFileInfo(near).absoluteDir().exists()
                                 ? Native(QFileInfo(near).absolutePath())
                                 : Native(context_.session.dataFolder());
-    request.filters = {kDeviceFileFilter};
+    request.filters = {tr("器件文件(*.avrp)")};
     const QString chosen = context_.services.fileDialog(request);
     if (!chosen.isEmpty()) OpenDeviceFile(chosen);
 }
@@ -141,14 +134,14 @@ void FileMenuPresenter::OnReloadClicked() {
     const DeviceFileReadResult read = ReadDeviceFile(path_);
     if (!read.ok()) {
         context_.services.messageBox(
-            QStringLiteral("不能重新载入器件文件：") + kCrLf + Native(path_) + kCrLf + read.error,
-            kStyleErrorOk, kDeviceFileErrorTitle);
+            tr("不能重新载入器件文件：") + kCrLf + Native(path_) + kCrLf + read.error,
+            kStyleErrorOk, tr("器件文件出错"));
         return;
     }
     if (modified_ &&
         context_.services.messageBox(
-            QStringLiteral("放弃对器件文件 %1 的修改，重新从磁盘载入吗？").arg(Native(path_)),
-            kStyleWarningYesNo, kNoticeTitle) != kAnswerYes)
+            tr("放弃对器件文件 %1 的修改，重新从磁盘载入吗？").arg(Native(path_)),
+            kStyleWarningYesNo, tr("提示")) != kAnswerYes)
         return;
     if (!MayReplaceBufferEdits()) return;
     Apply(read.file);
@@ -180,30 +173,30 @@ void FileMenuPresenter::OnSaveImageAsClicked(Memory memory) {
     if (!problem.isEmpty() || buffer.image().setCount() == 0) {
         context_.services.messageBox(
             problem.isEmpty()
-                ? QStringLiteral("没有可另存的%1图像：请先载入文件或从芯片读取。")
-                      .arg(MemoryText(memory))
-                : QStringLiteral("%1图像不能另存为 Intel HEX 文件：").arg(MemoryText(memory)) +
+                ? tr("没有可另存的%1图像：请先载入文件或从芯片读取。")
+                      .arg(MemoryCaption(memory))
+                : tr("%1图像不能另存为 Intel HEX 文件：").arg(MemoryCaption(memory)) +
                       kCrLf + problem,
-            kStyleErrorOk, kNoticeTitle);
+            kStyleErrorOk, tr("提示"));
         return;
     }
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.title = memory == Memory::Flash ? QStringLiteral("另存程序(FALSH)文件为")
-                                            : QStringLiteral("另存数据(EEPROM)文件为");
+    request.title = memory == Memory::Flash ? tr("另存程序(FALSH)文件为")
+                                            : tr("另存数据(EEPROM)文件为");
     const QFileInfo origin(context_.session.image(memory).originPath);
     request.initialFolder = !origin.filePath().isEmpty() && origin.absoluteDir().exists()
                                 ? Native(origin.absolutePath())
                                 : Native(context_.session.dataFolder());
-    request.filters = memory == Memory::Flash ? QStringList{QStringLiteral("hex文件(*.hex)")}
-                                              : QStringList{QStringLiteral("eep文件(*.eep)"),
-                                                            QStringLiteral("hex文件(*.hex)")};
+    request.filters = memory == Memory::Flash ? QStringList{tr("hex文件(*.hex)")}
+                                              : QStringList{tr("eep文件(*.eep)"),
+                                                            tr("hex文件(*.hex)")};
     request.defaultSuffix = memory == Memory::Flash ? QStringLiteral("hex") : QStringLiteral("eep");
     request.confirmOverwrite = true;
     const QString target = context_.services.fileDialog(request);
     if (target.isEmpty()) return;
     if (const QString error = SaveIntelHexFile(target, buffer.image()); !error.isEmpty()) {
-        context_.services.messageBox(error, kStyleErrorOk, kFileErrorTitle);
+        context_.services.messageBox(error, kStyleErrorOk, tr("文件出错"));
         return;
     }
     // As the buffer's own save counts it: the slot's own file now holds every edit.
@@ -219,10 +212,10 @@ bool FileMenuPresenter::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(pat
 bool FileMenuPresenter::SaveAs() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("另存器件文件为");
+    request.title = tr("另存器件文件为");
     request.initialFolder = !path_.isEmpty() ? Native(QFileInfo(path_).absolutePath())
                                              : Native(context_.session.dataFolder());
-    request.filters = {kDeviceFileFilter};
+    request.filters = {tr("器件文件(*.avrp)")};
     request.defaultSuffix = kDeviceFileSuffix;
     request.confirmOverwrite = true;
     const QString chosen = context_.services.fileDialog(request);
@@ -234,11 +227,11 @@ bool FileMenuPresenter::WriteTo(const QString& path) {
     QString problem;
     const DeviceFile job = Capture(&problem);
     if (!problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, kDeviceFileErrorTitle);
+        context_.services.messageBox(problem, kStyleErrorOk, tr("器件文件出错"));
         return false;
     }
     if (const QString error = SaveDeviceFile(path, job); !error.isEmpty()) {
-        context_.services.messageBox(error, kStyleErrorOk, kDeviceFileErrorTitle);
+        context_.services.messageBox(error, kStyleErrorOk, tr("器件文件出错"));
         return false;
     }
     Opened(path, job);
@@ -272,7 +265,7 @@ std::optional<DeviceFileImage> FileMenuPresenter::CapturedImage(Memory memory,
         const HexReadResult read = ReadIntelHex(*text, context_.session.memorySize(memory));
         if (!read.ok()) {
             if (problem && problem->isEmpty())
-                *problem = QStringLiteral("%1图像不能写入器件文件：").arg(MemoryText(memory)) +
+                *problem = tr("%1图像不能写入器件文件：").arg(MemoryCaption(memory)) +
                            kCrLf + read.message();
             return std::nullopt;
         }
@@ -289,8 +282,8 @@ bool FileMenuPresenter::OpenDeviceFile(const QString& path) {
     const DeviceFileReadResult read = ReadDeviceFile(absolute);
     if (!read.ok()) {
         context_.services.messageBox(
-            QStringLiteral("不能打开器件文件：") + kCrLf + absolute + kCrLf + read.error,
-            kStyleErrorOk, kDeviceFileErrorTitle);
+            tr("不能打开器件文件：") + kCrLf + absolute + kCrLf + read.error,
+            kStyleErrorOk, tr("器件文件出错"));
         if (!QFileInfo::exists(absolute)) RemoveRecent(absolute);
         return false;
     }
@@ -322,9 +315,9 @@ void FileMenuPresenter::Apply(const DeviceFile& job) {
     applying_ = false;
     if (!notes.isEmpty())
         context_.services.messageBox(
-            QStringLiteral("器件文件中有些选择没有恢复，其余的都已恢复：") + kCrLf +
+            tr("器件文件中有些选择没有恢复，其余的都已恢复：") + kCrLf +
                 notes.join(kCrLf),
-            kStyleErrorOk, QStringLiteral("打开器件文件"));
+            kStyleErrorOk, tr("打开器件文件"));
 }
 
 void FileMenuPresenter::ApplySelection(const DeviceFile& job, QStringList& notes) {
@@ -332,16 +325,15 @@ void FileMenuPresenter::ApplySelection(const DeviceFile& job, QStringList& notes
     const ChipChoice& wanted = job.chip;
     if (!selector.PickChip({wanted.kind, wanted.manufacturer, wanted.model, wanted.id})) {
         if (context_.services.programEnded()) return;
-        notes << QStringLiteral("芯片库中没有芯片 %1（种类 %2，厂家 %3）。")
+        notes << tr("芯片库中没有芯片 %1（种类 %2，厂家 %3）。")
                      .arg(wanted.model, wanted.kind, wanted.manufacturer);
     } else if (const ChipChoice& here = context_.session.chip();
                here.code != wanted.code || here.id != wanted.id ||
                here.flashSize != wanted.flashSize || here.eepromSize != wanted.eepromSize) {
         // The names matched (the manufacturer without letter case, as a pick does); what
         // avrdude and the checks use comes from this catalogue.
-        notes << QStringLiteral(
-                     "芯片库中 %1 的数据与器件文件中的不同，以芯片库为准：代号 %2（文件中 "
-                     "%3），芯片ID %4（%5），FLASH %6 字节（%7），EEPROM %8 字节（%9）。")
+        notes << tr("芯片库中 %1 的数据与器件文件中的不同，以芯片库为准：代号 %2（文件中 "
+                    "%3），芯片ID %4（%5），FLASH %6 字节（%7），EEPROM %8 字节（%9）。")
                      .arg(wanted.model, here.code, wanted.code, here.id, wanted.id)
                      .arg(here.flashSize)
                      .arg(wanted.flashSize)
@@ -351,21 +343,21 @@ void FileMenuPresenter::ApplySelection(const DeviceFile& job, QStringList& notes
     const ProgrammerChoice& programmer = job.programmer;
     if (!selector.PickProgrammer(programmer.name)) {
         if (context_.services.programEnded()) return;
-        notes << QStringLiteral("编程器列表中没有编程器 %1，它的端口 %2 和速度 %3 也没有恢复。")
+        notes << tr("编程器列表中没有编程器 %1，它的端口 %2 和速度 %3 也没有恢复。")
                      .arg(programmer.name, programmer.port, programmer.speed);
         return;
     }
     if (!selector.PickPort(programmer.port) && !context_.services.programEnded())
-        notes << QStringLiteral("编程器 %1 的端口列表中没有 %2。")
+        notes << tr("编程器 %1 的端口列表中没有 %2。")
                      .arg(programmer.name, programmer.port);
     // A programmer without a speed list was saved without a speed.
     if (!programmer.speed.isEmpty() && !selector.PickSpeed(programmer.speed) &&
         !context_.services.programEnded())
-        notes << QStringLiteral("编程器 %1 的速度列表中没有 %2。")
+        notes << tr("编程器 %1 的速度列表中没有 %2。")
                      .arg(programmer.name, programmer.speed);
     ProgrammerLists& lists = selector.programmerLists();
     if (!programmer.baud.isEmpty() && !lists.EnterBaud(programmer.baud))
-        notes << QStringLiteral("编程器 %1 没有波特率可选，波特率 %2 没有使用。")
+        notes << tr("编程器 %1 没有波特率可选，波特率 %2 没有使用。")
                      .arg(programmer.name, programmer.baud);
     ApplyExtraOptions(programmer.extraOptions, notes);
 }
@@ -377,10 +369,10 @@ void FileMenuPresenter::ApplyExtraOptions(const QString& options, QStringList& n
     // accept, as if typed. Taking them away asks nothing.
     if (!options.isEmpty() &&
         context_.services.messageBox(
-            QStringLiteral("器件文件要给以后的每一条 avrdude 命令加上附加参数：") + kCrLf +
-                options + kCrLf + QStringLiteral("要使用这些参数吗？"),
-            kStyleWarningYesNo, kNoticeTitle) != kAnswerYes) {
-        notes << QStringLiteral("附加参数 %1 没有使用。").arg(options);
+            tr("器件文件要给以后的每一条 avrdude 命令加上附加参数：") + kCrLf +
+                options + kCrLf + tr("要使用这些参数吗？"),
+            kStyleWarningYesNo, tr("提示")) != kAnswerYes) {
+        notes << tr("附加参数 %1 没有使用。").arg(options);
         return;
     }
     lists.EnterExtraOptions(options);
@@ -408,10 +400,9 @@ void FileMenuPresenter::OpenFiles(const QStringList& paths) {
                 break;
             case OutsideFile::Unknown:
                 context_.services.messageBox(
-                    QStringLiteral("不能打开 %1：").arg(Native(path)) + kCrLf +
-                        QStringLiteral("只能打开器件文件（.avrp）和 HEX 文件（.hex、.a90、.bin、"
-                                       ".eep）。"),
-                    kStyleErrorOk, kNoticeTitle);
+                    tr("不能打开 %1：").arg(Native(path)) + kCrLf +
+                        tr("只能打开器件文件（.avrp）和 HEX 文件（.hex、.a90、.bin、.eep）。"),
+                    kStyleErrorOk, tr("提示"));
                 break;
         }
         if (context_.services.programEnded()) return;
@@ -429,9 +420,9 @@ void FileMenuPresenter::LoadIntoSlot(Memory memory, const QString& path) {
 bool FileMenuPresenter::MayDiscardChanges() {
     if (!modified_) return true;
     const int answer = context_.services.messageBox(
-        QStringLiteral("器件文件 %1 有未保存的修改。").arg(QFileInfo(path_).fileName()) + kCrLf +
-            QStringLiteral("要先保存修改吗？"),
-        kStyleWarningYesNoCancel, kNoticeTitle);
+        tr("器件文件 %1 有未保存的修改。").arg(QFileInfo(path_).fileName()) + kCrLf +
+            tr("要先保存修改吗？"),
+        kStyleWarningYesNoCancel, tr("提示"));
     if (answer == kAnswerYes) return Save();
     return answer == kAnswerNo;
 }

@@ -29,6 +29,7 @@ OutsideFile KindOfOutsideFile(const QString& path);
 // slots' loads and saves, another copy of the program and 退出; the title bar that names the
 // open device file and marks unsaved changes; and the files opened from outside.
 class FileMenuPresenter : public QObject {
+    Q_OBJECT
 public:
     // The main window's parts the menu works with.
     struct Parts {
@@ -77,7 +78,7 @@ public:
     void OnSaveImageAsClicked(Memory memory);
 
 private:
-    QAction* Entry(const QString& caption) const;
+    QAction* Entry(const QString& name) const;
     void ConnectEntries();
     ImageFileSlot& slot(Memory memory) const;
     // Refuses a change of the session while avrdude runs; true after the message.

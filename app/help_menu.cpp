@@ -13,7 +13,7 @@ namespace {
 
 QAction* MenuEntry(QMainWindow& window, const char* menu, const char* entry) {
     for (QAction* action : FindControl<QMenu>(window, QString::fromUtf8(menu))->actions()) {
-        if (action->text() == QString::fromUtf8(entry)) return action;
+        if (action->objectName() == QString::fromUtf8(entry)) return action;
     }
     qFatal("missing menu entry %s", entry);
     return nullptr;

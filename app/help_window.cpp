@@ -37,11 +37,11 @@ QList<QTextEdit::ExtraSelection> PlacesHolding(QTextBrowser& text, const QString
 
 HelpWindow::HelpWindow(UiLanguage language) : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("帮助窗口"));
-    setWindowTitle(QStringLiteral("帮助文档"));
+    setWindowTitle(tr("帮助文档"));
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("帮助搜索框"));
-    search_->setPlaceholderText(QStringLiteral("搜索（回车：下一处）"));
+    search_->setPlaceholderText(tr("搜索（回车：下一处）"));
     search_->setClearButtonEnabled(true);
     searchResult_ = new QLabel(this);
     searchResult_->setObjectName(QStringLiteral("帮助搜索结果"));
@@ -147,9 +147,9 @@ int HelpWindow::Search(const QString& term) {
     if (term.isEmpty()) {
         searchResult_->clear();
     } else if (places.isEmpty()) {
-        searchResult_->setText(QStringLiteral("没有找到“%1”").arg(term));
+        searchResult_->setText(tr("没有找到“%1”").arg(term));
     } else {
-        searchResult_->setText(QStringLiteral("找到 %1 处").arg(places.size()));
+        searchResult_->setText(tr("找到 %1 处").arg(places.size()));
         text_->setTextCursor(places.constFirst().cursor);
         text_->ensureCursorVisible();
     }

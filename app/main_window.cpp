@@ -64,7 +64,7 @@ constexpr const char* kInterlockedControls[] = {
 }  // namespace
 
 MainWindow::MainWindow(RuntimeServices& services, const QString& runFolder) : services_(services) {
-    setWindowTitle(QStringLiteral("Qorvath写的编程软件 V1.0:"));
+    setWindowTitle(tr("Qorvath写的编程软件 V1.0:"));
     BuildMainWindowLayout(*this);
     setWindowIcon(QIcon(DrawChipPicture({32, 32})));
     move(50, 50);
@@ -144,7 +144,7 @@ void MainWindow::MakeBufferView() {
     const auto* menu = FindControl<QMenu>(*this, QStringLiteral("修改(&E)"));
     const auto entry = [menu](const char* text) {
         for (QAction* action : menu->actions())
-            if (action->text() == QString::fromUtf8(text)) return action;
+            if (action->objectName() == QString::fromUtf8(text)) return action;
         qFatal("missing menu entry %s", text);
     };
     editMenu_ = std::make_unique<EditMenuPresenter>(
@@ -199,7 +199,7 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     session_ = std::make_unique<Session>(locations.runFolder, locations.dataFolder);
     settings_ = std::make_unique<SettingsFile>(session_->dataFolder());
     settings_->SetProblemReporter([this](const QString& text) {
-        services_.messageBox(text, kStyleErrorOk, QStringLiteral("文件出错"));
+        services_.messageBox(text, kStyleErrorOk, tr("文件出错"));
     });
     settings_->RemoveLeftoverTemporaryFiles();
     RemoveAbandonedReadFolders();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,11 @@
 namespace avrpilot {
 
 namespace {
+
+// The captions are marked where they are written and shown in the user's language.
+QString Translated(const char* caption) {
+    return QCoreApplication::translate("MainWindowLayout", caption);
+}
 
 struct Geometry {
     int left, top, width, height;
@@ -53,7 +59,7 @@ public:
 
     QGroupBox* group(const char* name, const char* caption, Geometry g) {
         auto* box = add<QGroupBox>(name, nullptr, g);
-        box->setTitle(QString::fromUtf8(caption));
+        box->setTitle(Translated(caption));
         groups_[name] = box;
         return box;
     }
@@ -76,14 +82,14 @@ public:
 
     QLabel* label(const char* name, const char* parentName, Geometry g, const char* caption) {
         auto* label = add<QLabel>(name, parentName, g);
-        label->setText(QString::fromUtf8(caption));
+        label->setText(Translated(caption));
         return label;
     }
 
     QPushButton* button(const char* name, const char* parentName, Geometry g, int tab,
                         const char* caption) {
         auto* button = add<QPushButton>(name, parentName, g, tab);
-        button->setText(QString::fromUtf8(caption));
+        button->setText(Translated(caption));
         return button;
     }
 
@@ -98,7 +104,7 @@ public:
     QCheckBox* option(const char* name, int left, int top, int tab, const char* caption,
                       bool visible, bool ticked = false) {
         auto* box = add<QCheckBox>(name, "分组框3", {left, top, 105, 20}, tab);
-        box->setText(QString::fromUtf8(caption));
+        box->setText(Translated(caption));
         box->setChecked(ticked);
         box->setVisible(visible);
         return box;
@@ -148,10 +154,11 @@ void BuildProgrammerExtras(Builder& b) {
     b.label("速度说明标签", nullptr, {336, 56, 70, 19}, "")->setVisible(false);
     auto* options = b.add<QLineEdit>("附加参数编辑框", nullptr, {410, 56, 95, 19});
     b.setTabKey(options, 22);
-    options->setPlaceholderText(QStringLiteral("附加参数"));
+    options->setPlaceholderText(Translated(QT_TRANSLATE_NOOP("MainWindowLayout", "附加参数")));
     options->setToolTip(
-        QStringLiteral("更多 avrdude 参数，如 -V（不校验）、-D、-x 参数；"
-                       "-p、-c、-P、-U、-C 由程序设置"));
+        Translated(QT_TRANSLATE_NOOP("MainWindowLayout",
+                                     "更多 avrdude 参数，如 -V（不校验）、-D、-x 参数；"
+                                     "-p、-c、-P、-U、-C 由程序设置")));
 }
 
 void BuildFileGroup(Builder& b, const char* group, bool flash) {
@@ -161,21 +168,26 @@ void BuildFileGroup(Builder& b, const char* group, bool flash) {
     // Its tab index 0 counts inside the group: it takes the focus before the group's buttons.
     auto* pathBox = b.combo(path, group, {8, 22, 440, 20}, -1, true, nullptr);
     b.setTabKey(pathBox, tabBase * 10 - 5);
-    b.label(flash ? "标签1" : "标签2", group, {464, 26, 40, 17}, "校验和");
+    b.label(flash ? "标签1" : "标签2", group, {464, 26, 40, 17}, QT_TRANSLATE_NOOP("MainWindowLayout", "校验和"));
     b.readOnlyEdit(flash ? "FALSH校验和" : "EEPROM校验和", group, {511, 20, 83, 24}, "0x0");
     b.button(flash ? "载入FALSH按钮" : "载入EEPROM按钮", group, {8, 52, 85, 30}, tabBase,
-             flash ? "载入FALSH" : "载入EEPROM");
+             flash ? QT_TRANSLATE_NOOP("MainWindowLayout", "载入FALSH")
+                   : QT_TRANSLATE_NOOP("MainWindowLayout", "载入EEPROM"));
     b.button(flash ? "写FALSH按钮" : "写EEPROM按钮", group, {108, 52, 85, 30}, tabBase + 1,
-             flash ? "写FALSH" : "写EEPROM");
+             flash ? QT_TRANSLATE_NOOP("MainWindowLayout", "写FALSH")
+                   : QT_TRANSLATE_NOOP("MainWindowLayout", "写EEPROM"));
     b.button(flash ? "读FALSH按钮" : "读EEPROM按钮", group, {208, 52, 85, 30}, tabBase + 2,
-             flash ? "读FALSH" : "读EEPROM");
+             flash ? QT_TRANSLATE_NOOP("MainWindowLayout", "读FALSH")
+                   : QT_TRANSLATE_NOOP("MainWindowLayout", "读EEPROM"));
     b.button(flash ? "校验FALSH按钮" : "校验EEPROM按钮", group, {308, flash ? 53 : 52, 85, 30},
-             tabBase + 3, flash ? "校验FALSH" : "校验EEPROM");
+             tabBase + 3, flash ? QT_TRANSLATE_NOOP("MainWindowLayout", "校验FALSH")
+                   : QT_TRANSLATE_NOOP("MainWindowLayout", "校验EEPROM"));
     b.button(flash ? "重载FALSH按钮" : "重载EEPROM按钮", group, {408, 52, 85, 30}, tabBase + 4,
-             flash ? "重载FALSH" : "重载EEPROM");
-    b.label(flash ? "标签3" : "标签5", group, {500, 56, 31, 16}, "已用：");
+             flash ? QT_TRANSLATE_NOOP("MainWindowLayout", "重载FALSH")
+                   : QT_TRANSLATE_NOOP("MainWindowLayout", "重载EEPROM"));
+    b.label(flash ? "标签3" : "标签5", group, {500, 56, 31, 16}, QT_TRANSLATE_NOOP("MainWindowLayout", "已用："));
     b.readOnlyEdit(flash ? "FALSH已用空间" : "EEPROM已用空间", group, {535, 54, 60, 20}, "0");
-    b.label(flash ? "标签4" : "标签6", group, {500, 80, 31, 16}, "共计：");
+    b.label(flash ? "标签4" : "标签6", group, {500, 80, 31, 16}, QT_TRANSLATE_NOOP("MainWindowLayout", "共计："));
     b.readOnlyEdit(flash ? "FALSH共计空间" : "EEPROM共计空间", group, {535, 80, 60, 20}, "0");
     b.progress(flash ? "FALSH进度条" : "EEPROM进度条", group, {8, 88, 480, 10});
 }
@@ -186,21 +198,41 @@ void BuildMenus(QMainWindow& window) {
         std::vector<const char*> entries;  // nullptr is a separator
     };
     const std::vector<Menu> menus = {
-        {"文件(&F)",
-         {"创建窗口", "重新加载文件", "关闭", nullptr, "打开器件文件", "打开程序(FALSH)文件",
-          "打开数据(EEPROM)文件", nullptr, "保存器件文件", "另存器件文件为",
-          "另存程序(FALSH)文件为", "另存数据(EEPROM)文件为", nullptr, "退出"}},
-        {"修改(&E)",
-         {"查找", "替换", "重复上次查找", nullptr, "填充缓冲区", "清除缓冲区",
-          "扩展或缩小文件缓冲区"}},
-        {"帮助(&H)", {"帮助文档", "关于软件"}},
+        {QT_TRANSLATE_NOOP("MainWindowLayout", "文件(&F)"),
+         {QT_TRANSLATE_NOOP("MainWindowLayout", "创建窗口"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "重新加载文件"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "关闭"),
+          nullptr,
+          QT_TRANSLATE_NOOP("MainWindowLayout", "打开器件文件"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "打开程序(FALSH)文件"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "打开数据(EEPROM)文件"),
+          nullptr,
+          QT_TRANSLATE_NOOP("MainWindowLayout", "保存器件文件"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "另存器件文件为"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "另存程序(FALSH)文件为"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "另存数据(EEPROM)文件为"),
+          nullptr,
+          QT_TRANSLATE_NOOP("MainWindowLayout", "退出")}},
+        {QT_TRANSLATE_NOOP("MainWindowLayout", "修改(&E)"),
+         {QT_TRANSLATE_NOOP("MainWindowLayout", "查找"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "替换"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "重复上次查找"),
+          nullptr,
+          QT_TRANSLATE_NOOP("MainWindowLayout", "填充缓冲区"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "清除缓冲区"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "扩展或缩小文件缓冲区")}},
+        {QT_TRANSLATE_NOOP("MainWindowLayout", "帮助(&H)"),
+         {QT_TRANSLATE_NOOP("MainWindowLayout", "帮助文档"),
+          QT_TRANSLATE_NOOP("MainWindowLayout", "关于软件")}},
     };
+    // Menus and entries keep their source caption as objectName: the presenters find them by
+    // it whatever the language shown.
     for (const Menu& menu : menus) {
-        QMenu* qmenu = window.menuBar()->addMenu(QString::fromUtf8(menu.title));
+        QMenu* qmenu = window.menuBar()->addMenu(Translated(menu.title));
         qmenu->setObjectName(QString::fromUtf8(menu.title));
         for (const char* entry : menu.entries) {
             if (entry) {
-                qmenu->addAction(QString::fromUtf8(entry));
+                qmenu->addAction(Translated(entry))->setObjectName(QString::fromUtf8(entry));
             } else {
                 qmenu->addSeparator();
             }
@@ -265,12 +297,12 @@ void BuildMainWindowLayout(QMainWindow& window) {
     window.setCentralWidget(area);
     Builder b(client);
 
-    b.group("分组框1", "选择编程器接口", {7, 13, 321, 48});
-    b.group("分组框2", "选择器件", {7, 75, 321, 45});
-    b.group("分组框6", "芯片ID", {345, 75, 152, 45});
-    b.group("FALSH分组框", "FALSH文件", {8, 131, 600, 104});
-    b.group("分组框5", "EEPROM文件", {8, 243, 600, 104});
-    b.group("分组框3", "组合操作", {8, 358, 336, 176});
+    b.group("分组框1", QT_TRANSLATE_NOOP("MainWindowLayout", "选择编程器接口"), {7, 13, 321, 48});
+    b.group("分组框2", QT_TRANSLATE_NOOP("MainWindowLayout", "选择器件"), {7, 75, 321, 45});
+    b.group("分组框6", QT_TRANSLATE_NOOP("MainWindowLayout", "芯片ID"), {345, 75, 152, 45});
+    b.group("FALSH分组框", QT_TRANSLATE_NOOP("MainWindowLayout", "FALSH文件"), {8, 131, 600, 104});
+    b.group("分组框5", QT_TRANSLATE_NOOP("MainWindowLayout", "EEPROM文件"), {8, 243, 600, 104});
+    b.group("分组框3", QT_TRANSLATE_NOOP("MainWindowLayout", "组合操作"), {8, 358, 336, 176});
 
     b.combo("编程器型号组合框", "分组框1", {8, 24, 96, 20}, 0, false, "USBASP");
     BuildPortBox(b);
@@ -285,24 +317,24 @@ void BuildMainWindowLayout(QMainWindow& window) {
     BuildFileGroup(b, "FALSH分组框", true);
     BuildFileGroup(b, "分组框5", false);
 
-    b.option("重载文件选择框", 8, 25, 18, "重载文件", true);
-    b.option("擦除芯片选择框", 8, 55, 19, "擦除芯片", true);
-    b.option("检查片空选择框", 8, 85, 20, "检查片空", true);
-    b.option("编程Flash选择框", 8, 115, 21, "编程Flash", true);
-    b.option("编程EEProm选择框", 8, 145, 22, "编程EEProm", true);
-    b.option("校验Flash选择框", 110, 25, 23, "校验Flash", true);
-    b.option("校验EEProm选择框", 110, 55, 24, "校验EEProm", true);
+    b.option("重载文件选择框", 8, 25, 18, QT_TRANSLATE_NOOP("MainWindowLayout", "重载文件"), true);
+    b.option("擦除芯片选择框", 8, 55, 19, QT_TRANSLATE_NOOP("MainWindowLayout", "擦除芯片"), true);
+    b.option("检查片空选择框", 8, 85, 20, QT_TRANSLATE_NOOP("MainWindowLayout", "检查片空"), true);
+    b.option("编程Flash选择框", 8, 115, 21, QT_TRANSLATE_NOOP("MainWindowLayout", "编程Flash"), true);
+    b.option("编程EEProm选择框", 8, 145, 22, QT_TRANSLATE_NOOP("MainWindowLayout", "编程EEProm"), true);
+    b.option("校验Flash选择框", 110, 25, 23, QT_TRANSLATE_NOOP("MainWindowLayout", "校验Flash"), true);
+    b.option("校验EEProm选择框", 110, 55, 24, QT_TRANSLATE_NOOP("MainWindowLayout", "校验EEProm"), true);
     // Beside the boxes it belongs with, in the one free place; between them in the tab order.
-    b.setTabKey(b.option("保留EEPROM选择框", 110, 85, -1, "保留EEPROM", true, true), 245);
-    b.option("加密选择框", 110, 145, 25, "加密", true);
-    b.option("校验芯片ID码选择框", 220, 25, 26, "校验芯片ID码", true, true);
-    b.option("内部RC校准选择框", 220, 55, 27, "内部RC校准", false);
-    b.option("配置熔丝选择框", 220, 85, 28, "配置熔丝", true);
-    b.option("设置序列号选择框", 220, 115, 29, "设置序列号", false);
-    b.option("轮询选择框", 220, 145, 30, "轮询", false);
+    b.setTabKey(b.option("保留EEPROM选择框", 110, 85, -1, QT_TRANSLATE_NOOP("MainWindowLayout", "保留EEPROM"), true, true), 245);
+    b.option("加密选择框", 110, 145, 25, QT_TRANSLATE_NOOP("MainWindowLayout", "加密"), true);
+    b.option("校验芯片ID码选择框", 220, 25, 26, QT_TRANSLATE_NOOP("MainWindowLayout", "校验芯片ID码"), true, true);
+    b.option("内部RC校准选择框", 220, 55, 27, QT_TRANSLATE_NOOP("MainWindowLayout", "内部RC校准"), false);
+    b.option("配置熔丝选择框", 220, 85, 28, QT_TRANSLATE_NOOP("MainWindowLayout", "配置熔丝"), true);
+    b.option("设置序列号选择框", 220, 115, 29, QT_TRANSLATE_NOOP("MainWindowLayout", "设置序列号"), false);
+    b.option("轮询选择框", 220, 145, 30, QT_TRANSLATE_NOOP("MainWindowLayout", "轮询"), false);
 
-    b.button("复位MCU按钮", nullptr, {353, 25, 64, 30}, 3, "复位MCU");
-    b.button("编辑按钮", nullptr, {432, 25, 61, 30}, 4, "编辑");
+    b.button("复位MCU按钮", nullptr, {353, 25, 64, 30}, 3, QT_TRANSLATE_NOOP("MainWindowLayout", "复位MCU"));
+    b.button("编辑按钮", nullptr, {432, 25, 61, 30}, 4, QT_TRANSLATE_NOOP("MainWindowLayout", "编辑"));
     b.add<QLabel>("图片框1", nullptr, {512, 19, 87, 88})->setPixmap(DrawChipPicture({87, 88}));
 
     auto* log = b.add<QPlainTextEdit>("消息编辑框", nullptr, {352, 363, 256, 168});
@@ -316,11 +348,11 @@ void BuildMainWindowLayout(QMainWindow& window) {
     log->setPalette(logPalette);
 
     b.progress("进度条1", nullptr, {8, 540, 600, 24});
-    b.button("擦除按钮", nullptr, {28, 575, 85, 30}, 31, "擦除");
-    b.button("自动编程按钮", nullptr, {143, 575, 85, 30}, 32, "自动编程");
-    b.button("校验按钮", nullptr, {260, 575, 85, 30}, 33, "校验");
-    b.button("读取按钮", nullptr, {377, 575, 85, 30}, 34, "读取");
-    b.button("退出按钮", nullptr, {491, 573, 85, 30}, 35, "退出");
+    b.button("擦除按钮", nullptr, {28, 575, 85, 30}, 31, QT_TRANSLATE_NOOP("MainWindowLayout", "擦除"));
+    b.button("自动编程按钮", nullptr, {143, 575, 85, 30}, 32, QT_TRANSLATE_NOOP("MainWindowLayout", "自动编程"));
+    b.button("校验按钮", nullptr, {260, 575, 85, 30}, 33, QT_TRANSLATE_NOOP("MainWindowLayout", "校验"));
+    b.button("读取按钮", nullptr, {377, 575, 85, 30}, 34, QT_TRANSLATE_NOOP("MainWindowLayout", "读取"));
+    b.button("退出按钮", nullptr, {491, 573, 85, 30}, 35, QT_TRANSLATE_NOOP("MainWindowLayout", "退出"));
 
     auto* commandLine = b.readOnlyEdit("命令行", nullptr, {8, 616, 600, 24}, "");
     QPalette linePalette = commandLine->palette();

@@ -1,6 +1,7 @@
 #include "app/main_window_shortcuts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "shell/find_control.h"
@@ -31,7 +32,7 @@ void AssignOperationShortcuts(QWidget& window) {
         auto* button = FindControl<QAbstractButton>(window, QString::fromUtf8(shortcut.button));
         button->setShortcut(shortcut.key);
         button->setToolTip(
-            QStringLiteral("%1（%2）")
+            QCoreApplication::translate("OperationShortcuts", "%1（%2）")
                 .arg(button->text(), shortcut.key.toString(QKeySequence::NativeText)));
     }
 }

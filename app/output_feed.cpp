@@ -55,7 +55,7 @@ void OutputFeed::Clear() {
 void OutputFeed::ShowStep(qsizetype most) {
     sinceStep_.start();
     if (restart_) {
-        box_.setPlainText(kOutputDroppedLine);
+        box_.setPlainText(OutputDroppedLine());
         restart_ = false;
         // Emptying a full box is a step's work of its own.
         if (most < queued_.size()) {

@@ -15,6 +15,10 @@
 
 namespace avrpilot {
 
+QString OutputDroppedLine() {
+    return OutputWindow::tr("……（较早的输出已省略，完整记录见 avrdude.log）……\n");
+}
+
 namespace {
 
 constexpr QSize kOuterSize{716, 509};
@@ -35,7 +39,7 @@ void DropOldestOutput(QTextDocument& document, int keptChars) {
     if (!first.isValid()) return;
     QTextCursor cut(&document);
     cut.setPosition(first.position(), QTextCursor::KeepAnchor);
-    cut.insertText(kOutputDroppedLine);
+    cut.insertText(OutputDroppedLine());
 }
 
 // The characters an insertion turns into the end of a line of the box.
@@ -107,16 +111,16 @@ void OutputWindow::BuildLayout() {
     output_->setPalette(palette);
 
     AddControl<QGroupBox>(this, "分组框1", {24, 352, 192, 56})
-        ->setTitle(QStringLiteral("查看区域"));
+        ->setTitle(tr("查看区域"));
     AddControl<QGroupBox>(this, "分组框3", {248, 360, 208, 40})
-        ->setTitle(QStringLiteral("查看地址(十进制)"));
+        ->setTitle(tr("查看地址(十进制)"));
     AddControl<QGroupBox>(this, "分组框2", {24, 424, 184, 40})
-        ->setTitle(QStringLiteral("保存设置(十进制)"));
+        ->setTitle(tr("保存设置(十进制)"));
     AddControl<QGroupBox>(this, "分组框4", {248, 432, 216, 32})
-        ->setTitle(QStringLiteral("填充设置(十进制)"));
-    AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32})->setText(QStringLiteral("确定"));
+        ->setTitle(tr("填充设置(十进制)"));
+    AddControl<QPushButton>(this, "按钮1", {592, 368, 96, 32})->setText(tr("确定"));
     cancel_ = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
-    cancel_->setText(QStringLiteral("取消"));
+    cancel_->setText(tr("取消"));
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     // Over the foot of the output, where the eye is while avrdude runs.

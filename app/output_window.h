@@ -16,8 +16,7 @@ class OutputFeed;
 // The output box keeps the last this many characters of a run; older lines give way to one
 // line that says so, so a run that prints without end cannot exhaust memory.
 constexpr int kOutputKeptChars = 2 * 1024 * 1024;
-inline const QString kOutputDroppedLine =
-    QStringLiteral("……（较早的输出已省略，完整记录见 avrdude.log）……\n");
+QString OutputDroppedLine();
 
 // The longest line the box lays out. The box lays out a whole line again each time text is added
 // to its end, so output that never ends its line would cost the square of its length, and its

@@ -1,6 +1,7 @@
 #include "app/run_presenter.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -10,9 +11,6 @@
 
 namespace avrpilot {
 
-namespace {
-const QString kFileErrorTitle = QStringLiteral("文件出错");
-}
 
 RunPresenter::RunPresenter(RunControls controls, MessageLog& log, RuntimeServices& services,
                            const Session& session)
@@ -39,17 +37,17 @@ void RunPresenter::LogMessage(int number) { log_.LogMessage(number); }
 
 void RunPresenter::WarnBeforeRun() {
     if (session_.image(Memory::Flash).stats.used > session_.chip().flashSize) {
-        services_.messageBox(QStringLiteral("FALSH文件写入出错!\r\n请检查FALSH文件和芯片型号"),
-                             kStyleErrorOk, kFileErrorTitle);
+        services_.messageBox(QCoreApplication::translate("RunPresenter", "FALSH文件写入出错!\r\n请检查FALSH文件和芯片型号"),
+                             kStyleErrorOk, QCoreApplication::translate("RunPresenter", "文件出错"));
     }
     if (session_.image(Memory::Eeprom).stats.used > session_.chip().eepromSize) {
-        services_.messageBox(QStringLiteral("EEPROM文件出错!\r\n请检查EEPROM文件和芯片型号"),
-                             kStyleErrorOk, kFileErrorTitle);
+        services_.messageBox(QCoreApplication::translate("RunPresenter", "EEPROM文件出错!\r\n请检查EEPROM文件和芯片型号"),
+                             kStyleErrorOk, QCoreApplication::translate("RunPresenter", "文件出错"));
     }
 }
 
 void RunPresenter::ShowRefusal(const QString& problem) {
-    services_.messageBox(problem, kStyleErrorOk, QStringLiteral("提示"));
+    services_.messageBox(problem, kStyleErrorOk, QCoreApplication::translate("RunPresenter", "提示"));
 }
 
 void RunPresenter::OperationStarting() { output_->Open(); }

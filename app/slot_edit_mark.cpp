@@ -11,8 +11,6 @@ namespace avrpilot {
 
 namespace {
 
-const QString kEditedTip = QStringLiteral("缓冲区已修改，尚未保存到文件");
-
 // A small orange dot, drawn by the program.
 QIcon EditedIcon() {
     QPixmap pixmap(12, 12);
@@ -29,7 +27,7 @@ QIcon EditedIcon() {
 }  // namespace
 
 SlotEditMark::SlotEditMark(QComboBox& pathBox, const ImageBuffer& buffer)
-    : pathBox_(pathBox), mark_(new QAction(EditedIcon(), kEditedTip, this)) {
+    : pathBox_(pathBox), mark_(new QAction(EditedIcon(), tr("缓冲区已修改，尚未保存到文件"), this)) {
     connect(&buffer, &ImageBuffer::modifiedChanged, this, &SlotEditMark::Show);
     Show(buffer.isModified());
 }
@@ -45,7 +43,7 @@ void SlotEditMark::Show(bool modified) {
     QFont font = edit->font();
     font.setItalic(modified);
     edit->setFont(font);
-    pathBox_.setToolTip(modified ? kEditedTip : QString());
+    pathBox_.setToolTip(modified ? tr("缓冲区已修改，尚未保存到文件") : QString());
 }
 
 }  // namespace avrpilot

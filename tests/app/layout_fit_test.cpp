@@ -1,7 +1,8 @@
 // Every caption and every text of the bundled catalogue fits the control that shows it, and
 // every control is on the screen, measured with the program's own font and style as the user
-// sees them. The tests run on a 1920 x 1080 screen at 100 %, and again at 150 % and 200 %
-// (QT_SCALE_FACTOR) and with a 13-point desktop font (tests/app/CMakeLists.txt).
+// sees them, in Chinese and in English. The tests run on a 1920 x 1080 screen at 100 %, and
+// again at 150 % and 200 % (QT_SCALE_FACTOR) and with a 13-point desktop font
+// (tests/app/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,7 +21,12 @@
 #include <QStyleOptionGroupBox>
 #include <QUuid>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+
 #include "app/about_dialog.h"
+#include "app/buffer_window.h"
 #include "app/about_presenter.h"
 #include "app/help_menu.h"
 #include "app/help_presenter.h"
@@ -29,6 +35,7 @@
 #include "app/output_window.h"
 #include "app/run_presenter.h"
 #include "shell/program_appearance.h"
+#include "shell/ui_language.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/layout_check.h"
@@ -68,12 +75,14 @@ private:
     QString name_;
 };
 
-class LayoutFit : public ::testing::Test {
+// The windows built in the language the test runs in.
+class LayoutFit : public ::testing::TestWithParam<UiLanguage> {
 protected:
     LayoutFit()
         : fontBefore(QApplication::font()),
           sheetBefore(qApp->styleSheet()),
-          styleBefore(QApplication::style()->name()) {
+          styleBefore(QApplication::style()->name()),
+          translation(*qApp, GetParam()) {
         ApplyProgramAppearance(*qApp);
         folder.installBundledCatalog();
     }
@@ -90,31 +99,34 @@ protected:
     }
     std::string report() const { return test::MisfitReport(misfits).toStdString(); }
 
-    // The main window shown, with its fuse and output windows.
+    // The main window shown, with its fuse, output and buffer windows.
     std::vector<QWidget*> showAllWindows() {
         window = std::make_unique<MainWindow>(services, folder.path());
         window->show();
         control<QCheckBox>(*window, QStringLiteral("配置熔丝选择框"))->click();
         window->runPresenter().outputWindow().Open();
+        window->bufferWindow().Open(Memory::Flash);
         // The windows lay out their central widgets and scroll bars in posted events.
         QCoreApplication::processEvents();
-        std::vector<QWidget*> windows{window.get(), &window->runPresenter().outputWindow()};
+        std::vector<QWidget*> windows{window.get(), &window->runPresenter().outputWindow(),
+                                      &window->bufferWindow()};
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("FuseWindow")) windows.push_back(top);
-        EXPECT_EQ(windows.size(), 3u) << "no fuse window";
+        EXPECT_EQ(windows.size(), 4u) << "no fuse window";
         return windows;
     }
 
     QFont fontBefore;
     QString sheetBefore;
     QString styleBefore;
+    UiTranslation translation;
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> window;
     std::vector<test::Misfit> misfits;
 };
 
-TEST_F(LayoutFit, TheProgramFontIsTheInstalledCjkFontAtTheLayoutsPixelSize) {
+TEST_P(LayoutFit, TheProgramFontIsTheInstalledCjkFontAtTheLayoutsPixelSize) {
     const QFont font = ProgramFont();
     EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(kProgramFontFamily))
         << "the font is missing: install fonts-noto-cjk";
@@ -122,7 +134,7 @@ TEST_F(LayoutFit, TheProgramFontIsTheInstalledCjkFontAtTheLayoutsPixelSize) {
     EXPECT_EQ(QApplication::font().family(), font.family());
 }
 
-TEST_F(LayoutFit, EveryCaptionOfTheThreeWindowsFitsItsControl) {
+TEST_P(LayoutFit, EveryCaptionOfTheFourWindowsFitsItsControl) {
     for (QWidget* top : showAllWindows()) {
         const std::vector<test::Misfit> found = test::CaptionMisfits(*top);
         misfits.insert(misfits.end(), found.begin(), found.end());
@@ -130,7 +142,7 @@ TEST_F(LayoutFit, EveryCaptionOfTheThreeWindowsFitsItsControl) {
     EXPECT_TRUE(misfits.empty()) << report();
 }
 
-TEST_F(LayoutFit, EveryControlOfTheThreeWindowsAndTheHelpWindowsIsOnTheScreen) {
+TEST_P(LayoutFit, EveryControlOfTheFourWindowsAndTheHelpWindowsIsOnTheScreen) {
     std::vector<QWidget*> windows = showAllWindows();
     HelpMenu& help = window->helpMenu();
     help.help().ShowGuide();
@@ -151,7 +163,7 @@ TEST_F(LayoutFit, EveryControlOfTheThreeWindowsAndTheHelpWindowsIsOnTheScreen) {
 
 // At the desktop's font size when the screen has room for it, at a smaller one when it has not;
 // every window is as large as the room lets it be.
-TEST_F(LayoutFit, TheWindowsTakeTheDesktopsFontSizeOrTheLargestThatFitsTheScreen) {
+TEST_P(LayoutFit, TheWindowsTakeTheDesktopsFontSizeOrTheLargestThatFitsTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* top : showAllWindows()) {
         const int pixels = QFontInfo(top->font()).pixelSize();
@@ -166,7 +178,7 @@ TEST_F(LayoutFit, TheWindowsTakeTheDesktopsFontSizeOrTheLargestThatFitsTheScreen
     }
 }
 
-TEST_F(LayoutFit, EveryTextOfTheBundledCatalogueFitsTheControlThatShowsIt) {
+TEST_P(LayoutFit, EveryTextOfTheBundledCatalogueFitsTheControlThatShowsIt) {
     window = std::make_unique<MainWindow>(services, folder.path());
     window->show();
     const BundledCatalog catalog(folder.file(QStringLiteral("data/catalog.db")));
@@ -209,6 +221,57 @@ TEST_F(LayoutFit, EveryTextOfTheBundledCatalogueFitsTheControlThatShowsIt) {
     }
     EXPECT_TRUE(misfits.empty()) << report();
 }
+
+// The captions of the windows the program builds here, and of their menus: those a
+// translation that did not load, or a text no translation reaches, would leave in Chinese.
+QStringList OwnCaptions(QWidget& top) {
+    QStringList captions{top.windowTitle()};
+    for (QAbstractButton* button : top.findChildren<QAbstractButton*>())
+        captions << button->text() << button->toolTip();
+    for (QGroupBox* group : top.findChildren<QGroupBox*>()) captions << group->title();
+    // The note beside the speed list is the programmer lists' text, not this window's.
+    for (QLabel* label : top.findChildren<QLabel*>())
+        if (label->objectName() != QStringLiteral("速度说明标签")) captions << label->text();
+    for (QLineEdit* edit : top.findChildren<QLineEdit*>())
+        captions << edit->placeholderText() << edit->toolTip();
+    for (QMenu* menu : top.findChildren<QMenu*>()) {
+        captions << menu->title();
+        // Chinese is named in Chinese in the language menu, for those who read only it.
+        for (QAction* action : menu->actions())
+            if (action->objectName() != QStringLiteral("界面语言中文")) captions << action->text();
+    }
+    return captions;
+}
+
+// The English windows: those the other languages' tests do not need to look at.
+class EnglishCaptions : public LayoutFit {};
+
+TEST_P(EnglishCaptions, NoCaptionOfTheMainOutputBufferHelpAndAboutWindowsIsLeftInChinese) {
+    std::vector<QWidget*> windows = showAllWindows();
+    std::erase_if(windows,
+                  [](QWidget* top) { return top->objectName() == QStringLiteral("FuseWindow"); });
+    window->helpMenu().help().ShowGuide();
+    window->helpMenu().about().Show();
+    windows.push_back(window->helpMenu().help().window());
+    windows.push_back(window->helpMenu().about().dialog());
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QStringList found;
+    for (QWidget* top : windows) {
+        for (const QString& caption : OwnCaptions(*top))
+            if (caption.contains(chinese))
+                found << top->objectName() + QStringLiteral(": ") + caption;
+    }
+    EXPECT_EQ(found.join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, LayoutFit,
+                         ::testing::Values(UiLanguage::Chinese, UiLanguage::English),
+                         [](const ::testing::TestParamInfo<UiLanguage>& info) {
+                             return info.param == UiLanguage::English ? "English" : "Chinese";
+                         });
+INSTANTIATE_TEST_SUITE_P(InEnglish, EnglishCaptions, ::testing::Values(UiLanguage::English),
+                         [](const auto&) { return "English"; });
 
 }  // namespace
 }  // namespace avrpilot

@@ -109,12 +109,12 @@ TEST(OutputWindow, ALongRunKeepsItsLastLinesWholeUnderALineSayingEarlierOutputWa
             text += QStringLiteral("avrdude: step %1 line %2\n").arg(step).arg(line);
         all += text;
         AppendRunOutput(box, text, kept);
-        ASSERT_LE(box.document()->characterCount(), kept + kept / 4 + kOutputDroppedLine.size())
+        ASSERT_LE(box.document()->characterCount(), kept + kept / 4 + OutputDroppedLine().size())
             << "after step " << step;
     }
     const QString shown = box.toPlainText();
-    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(200).toStdString();
-    const QString rest = shown.mid(kOutputDroppedLine.size());
+    ASSERT_TRUE(shown.startsWith(OutputDroppedLine())) << shown.left(200).toStdString();
+    const QString rest = shown.mid(OutputDroppedLine().size());
     // What is left is the end of the output, beginning at the start of a line.
     EXPECT_TRUE(all.endsWith(rest));
     EXPECT_TRUE(rest.startsWith(QStringLiteral("avrdude: step ")));
@@ -172,9 +172,9 @@ TEST(OutputWindow, OutputWithoutLineBreaksIsShownInBoundedLinesAndKeptWithinTheB
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         ASSERT_LE(block.text().size(), kOutputViewLineChars) << "block " << block.blockNumber();
     QString shown = box.toPlainText();
-    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    ASSERT_TRUE(shown.startsWith(OutputDroppedLine())) << shown.left(100).toStdString();
     // Only the view's own breaks were added: the rest is the end of the output as written.
-    shown = shown.mid(kOutputDroppedLine.size()).remove(u'\n');
+    shown = shown.mid(OutputDroppedLine().size()).remove(u'\n');
     all.replace(u'\r', u'\n').remove(u'\n');
     EXPECT_TRUE(all.endsWith(shown));
     EXPECT_GE(shown.size(), kept / 2);
@@ -202,11 +202,11 @@ TEST(OutputWindow, SlowOutputIsShownAtOnceAndAFloodInBoundedStepsWithItsEndShown
 
     window.ShowOutcome(QStringLiteral("avrdude 已结束（退出码 0）"), QString());
     const QString shown = box.toPlainText();
-    ASSERT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    ASSERT_TRUE(shown.startsWith(OutputDroppedLine())) << shown.left(100).toStdString();
     const QString outcome = QStringLiteral("avrdude 已结束（退出码 0）\n");
     ASSERT_TRUE(shown.endsWith(outcome));
-    const QString kept = shown.mid(kOutputDroppedLine.size(),
-                                   shown.size() - kOutputDroppedLine.size() - outcome.size());
+    const QString kept = shown.mid(OutputDroppedLine().size(),
+                                   shown.size() - OutputDroppedLine().size() - outcome.size());
     EXPECT_TRUE(all.endsWith(kept));
     EXPECT_TRUE(kept.startsWith(QStringLiteral("avrdude: ")));
     EXPECT_LE(kept.size(), kOutputKeptChars);

@@ -136,11 +136,11 @@ TEST_F(ProcessRunnerTest, AFloodOfOutputLeavesItsLastLinesInTheBoxUnderTheLineSa
 
     EXPECT_EQ(received, text.size());
     const QString shown = shownOutput();
-    EXPECT_TRUE(shown.startsWith(kOutputDroppedLine)) << shown.left(100).toStdString();
+    EXPECT_TRUE(shown.startsWith(OutputDroppedLine())) << shown.left(100).toStdString();
     const QString outcome = QStringLiteral("avrdude 已结束（退出码 0）\n");
     ASSERT_TRUE(shown.endsWith(outcome));
-    const QString kept = shown.mid(kOutputDroppedLine.size(),
-                                   shown.size() - kOutputDroppedLine.size() - outcome.size());
+    const QString kept = shown.mid(OutputDroppedLine().size(),
+                                   shown.size() - OutputDroppedLine().size() - outcome.size());
     EXPECT_TRUE(QString::fromUtf8(text).endsWith(kept));
     EXPECT_TRUE(kept.startsWith(QStringLiteral("avrdude: line ")));
     EXPECT_LE(kept.size(), kOutputKeptChars + kOutputKeptChars / 4);

@@ -105,10 +105,22 @@ def chinese_literals(folder):
     return found
 
 
+def source_text(element):
+    """The text of a <source>, with the control characters lupdate writes as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value").lstrip("x"), 16))
+        text += child.tail or ""
+    return text
+
+
 def ts_messages(path):
     result = []
     for message in ET.parse(path).getroot().iter("message"):
-        source = message.findtext("source") or ""
+        source = source_text(message.find("source"))
         translation = message.find("translation")
         done = (translation is not None and translation.get("type") not in ("unfinished", "vanished",
                                                                              "obsolete")
@@ -146,7 +158,10 @@ def main():
             if os.path.exists(ts):
                 copy = os.path.join(tmp, os.path.basename(ts))
                 shutil.copy(ts, copy)
-                run = subprocess.run([args.lupdate, "-silent", "-no-obsolete", "-locations", "none",
+                # -I .: the sources include their headers from the top folder; without it lupdate
+                # cannot see a class's namespace, and tr()'s context would lack it.
+                run = subprocess.run([args.lupdate, "-silent", "-I", ".", "-no-obsolete",
+                                      "-locations", "none",
                                       "-source-language", "zh_CN", "-target-language", "en",
                                       folder, "-ts", copy], capture_output=True, text=True)
                 if run.returncode != 0:

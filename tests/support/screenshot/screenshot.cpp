@@ -9,6 +9,7 @@
 // --desktop-points sets the application font to that point size first, as a desktop would;
 // --desktop-font leaves the desktop's font in place instead of the program's appearance;
 // --model TEXT and --port TEXT show those texts in the chip model and port lists.
+// --language en builds the windows in English (the default is Chinese, the source texts).
 // The screen's scale factor comes from the environment: QT_SCALE_FACTOR=1.5.
 // --port-list also saves the open port list as OUT_PREFIX-ports.png.
 #include <QApplication>
@@ -30,7 +31,7 @@
 #include "app/run_presenter.h"
 #include "shell/program_appearance.h"
 #include "shell/qt_runtime_services.h"
-#include "shell/qt_translations.h"
+#include "shell/ui_language.h"
 #include "tests/support/layout_check.h"
 
 namespace {
@@ -64,7 +65,11 @@ int main(int argc, char* argv[]) {
         desktop.setPointSize(args.at(pointsAt + 1).toInt());
         QApplication::setFont(desktop);
     }
-    avrpilot::InstallQtChineseTranslations(app);
+    const int languageAt = args.indexOf(QStringLiteral("--language"));
+    const bool english = languageAt > 0 && languageAt + 1 < args.size() &&
+                         args.at(languageAt + 1) == QStringLiteral("en");
+    const avrpilot::UiTranslation translation(
+        app, english ? avrpilot::UiLanguage::English : avrpilot::UiLanguage::Chinese);
     if (!args.contains(QStringLiteral("--desktop-font"))) avrpilot::ApplyProgramAppearance(app);
 
     avrpilot::QtRuntimeServices services;
