@@ -1,5 +1,7 @@
 #include "run/auto_program.h"
 
+#include <QCoreApplication>
+
 #include "run/command_line.h"
 #include "run/lock_modes.h"
 
@@ -66,9 +68,12 @@ QString LockByteToWrite(const QString& savedHex) {
 }
 
 QString BlankImageProblem(qint64 size) {
-    if (size <= 0) return QStringLiteral("所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
+    if (size <= 0)
+        return QCoreApplication::translate("AutoProgram",
+                                           "所选芯片的FLASH大小未知，无法检查片空，\r\n操作终止！");
     if (size > kLargestKnownFlash) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AutoProgram",
                    "所选芯片的FLASH大小为%1字节，超过了avrdude所知的最大FLASH（%2字节），"
                    "请检查器件库中的FALSH空间。\r\n无法检查片空，操作终止！")
             .arg(size)

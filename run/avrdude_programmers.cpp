@@ -1,5 +1,6 @@
 #include "run/avrdude_programmers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -148,14 +149,19 @@ bool TypeTakesBitClock(const QString& type) {
 QString BitClockIgnoredNote(const QString& id, const QString& type) {
     if (type.isEmpty() || TypeTakesBitClock(type)) return {};
     if (type == QLatin1String("stk500")) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "AvrdudeProgrammers",
                    "avrdude 7.1 不把 -B 发给 %1：ISP 时钟由编程器自己的固件决定，"
                    "这里的“速度”是串口波特率（-b），ArduinoISP 用 19200。")
             .arg(id);
     }
     if (IsBootloaderType(type))
-        return QStringLiteral("%1 经芯片里的引导程序编程，没有 ISP 时钟可设。").arg(id);
-    return QStringLiteral("avrdude 7.1 对 %1 不用 -B，ISP 时钟不能在这里设。").arg(id);
+        return QCoreApplication::translate("AvrdudeProgrammers",
+                                           "%1 经芯片里的引导程序编程，没有 ISP 时钟可设。")
+            .arg(id);
+    return QCoreApplication::translate("AvrdudeProgrammers",
+                                       "avrdude 7.1 对 %1 不用 -B，ISP 时钟不能在这里设。")
+        .arg(id);
 }
 
 UsbPick UsbPickOfType(const QString& type) {

@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/text_use.h"
+
 namespace avrpilot {
 
 namespace {
+
+// The hints and the outcome line are shown and written to avrdude.log alike: each is made for
+// its use.
+QString Text(TextUse use, const char* source) { return TextFor(use, "RunHints", source); }
 
 // avrdude 7.1's own words for a chip that did not enter programming mode.
 constexpr const char* kProgrammingModeFailures[] = {
@@ -32,9 +38,11 @@ QString Capture(const QString& output, const QRegularExpression& pattern) {
 // The rule lets the user at the seat open the device (uaccess, as the installed package's own
 // rule does), in a file read before the seat rules that apply the tag and named apart from the
 // package's, which a file of the same name in /etc would replace.
-QString UsbPermissionHint(const QString& output, const HintContext& context) {
+QString UsbPermissionHint(const QString& output, const HintContext& context, TextUse use) {
     if (!context.onLinux)
-        return QStringLiteral("没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动");
+        return Text(use,
+                    QT_TRANSLATE_NOOP("RunHints",
+                                      "没有打开 USB 编程器的权限：请以管理员身份运行或安装驱动"));
     // usbasp names the ids as "vid=0x16c0 pid=0x5dc", usbtiny as "(0x1781/0xc9f)", avrisp2
     // as "(0x03eb:0x2104)".
     static const QRegularExpression ids(
@@ -43,43 +51,50 @@ QString UsbPermissionHint(const QString& output, const HintContext& context) {
     // Without the ids a rule would open every USB device of the machine to the user: the hint
     // says where to find them instead.
     if (!match.hasMatch()) {
-        return QStringLiteral(
-            "没有打开 USB 编程器的权限：用 lsusb 查出编程器的 USB ID（厂商:产品），"
-            "在 /etc/udev/rules.d/71-avrpilot-local.rules 为这个 ID 加入带 TAG+=\"uaccess\" 的规则，"
-            "然后重新插上编程器");
+        return Text(use,
+                    QT_TRANSLATE_NOOP(
+                        "RunHints",
+                        "没有打开 USB 编程器的权限：用 lsusb 查出编程器的 USB ID（厂商:产品），"
+                        "在 /etc/udev/rules.d/71-avrpilot-local.rules 为这个 ID 加入带 "
+                        "TAG+=\"uaccess\" 的规则，"
+                        "然后重新插上编程器"));
     }
     const auto id = [&](int n) { return match.captured(n).toLower().rightJustified(4, u'0'); };
     const QString rule = QStringLiteral(
                              "SUBSYSTEM==\"usb\", ATTR{idVendor}==\"%1\", ATTR{idProduct}==\"%2\", "
                              "TAG+=\"uaccess\"")
                              .arg(id(1), id(2));
-    return QStringLiteral(
-               "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules "
-               "加入规则 %1，然后重新插上编程器")
+    return Text(use, QT_TRANSLATE_NOOP(
+                         "RunHints",
+                         "没有打开 USB 编程器的权限：在 /etc/udev/rules.d/71-avrpilot-local.rules "
+                         "加入规则 %1，然后重新插上编程器"))
         .arg(rule);
 }
 
-QString SerialHint(const QString& output, const HintContext& context) {
+QString SerialHint(const QString& output, const HintContext& context, TextUse use) {
     static const QRegularExpression port(QStringLiteral("cannot open port (\\S+): ([^\\n]*)"));
     const QRegularExpressionMatch match = port.match(output);
     if (!match.hasMatch()) return {};
     const QString name = match.captured(1);
     const QString reason = match.captured(2).trimmed();
     if (context.onLinux && reason == QLatin1String("Permission denied")) {
-        return QStringLiteral(
-                   "没有串口 %1 的权限：把用户加入 dialout 组"
-                   "（sudo usermod -aG dialout $USER），然后重新登录")
+        return Text(use, QT_TRANSLATE_NOOP("RunHints",
+                                           "没有串口 %1 的权限：把用户加入 dialout 组"
+                                           "（sudo usermod -aG dialout $USER），然后重新登录"))
             .arg(name);
     }
     if (context.onLinux && reason == QLatin1String("No such file or directory"))
-        return QStringLiteral("串口 %1 不存在：请检查编程器端口和连接").arg(name);
+        return Text(use, QT_TRANSLATE_NOOP("RunHints", "串口 %1 不存在：请检查编程器端口和连接"))
+            .arg(name);
     // Any other reason (a port another program holds, a device gone half-way) is the
     // system's own: shown as it is. avrdude.exe names the port in the device namespace
     // (\\.\COM9) and gives its reason in the system's language, for a missing port and a
     // port another program holds alike.
     QString shown = name;
     if (shown.startsWith(QLatin1String("\\\\.\\"))) shown.remove(0, 4);
-    return QStringLiteral("无法打开串口 %1（%2）：请检查编程器端口和连接，并关闭占用它的程序")
+    return Text(use, QT_TRANSLATE_NOOP(
+                         "RunHints",
+                         "无法打开串口 %1（%2）：请检查编程器端口和连接，并关闭占用它的程序"))
         .arg(shown, reason);
 }
 
@@ -105,46 +120,52 @@ std::optional<SignatureMismatch> FindSignatureMismatch(const QString& output,
 
 // "芯片签名 0x1E950F 与所选的 ATmega8 不符，这是 ATmega328P", and the kinds not searched.
 QString MismatchText(const SignatureMismatch& mismatch, const QString& whatToDo,
-                     const QString& whatToDoForKnown) {
-    QString text =
-        QStringLiteral("芯片签名 %1 与所选的 %2 不符").arg(mismatch.signature, mismatch.wanted);
+                     const QString& whatToDoForKnown, TextUse use) {
+    QString text = Text(use, QT_TRANSLATE_NOOP("RunHints", "芯片签名 %1 与所选的 %2 不符"))
+                       .arg(mismatch.signature, mismatch.wanted);
     if (mismatch.chips.models.isEmpty())
         text += whatToDo;
     else
-        text += QStringLiteral("，这是 %1").arg(mismatch.chips.models.join(QStringLiteral("、"))) +
-                whatToDoForKnown;
-    if (const QString note = UnreadableKindsNote(mismatch.chips.unreadableKinds); !note.isEmpty())
+        text +=
+            Text(use, QT_TRANSLATE_NOOP("RunHints", "，这是 %1"))
+                .arg(mismatch.chips.models.join(Text(use, QT_TRANSLATE_NOOP("RunHints", "、")))) +
+            whatToDoForKnown;
+    if (const QString note = UnreadableKindsNote(mismatch.chips.unreadableKinds, use);
+        !note.isEmpty())
         text += u'\n' + note;
     return text;
 }
 
-QString SignatureHint(const QString& output, const HintContext& context) {
+QString SignatureHint(const QString& output, const HintContext& context, TextUse use) {
     const std::optional<SignatureMismatch> mismatch = FindSignatureMismatch(output, context);
     if (!mismatch) return {};
-    return MismatchText(*mismatch, QStringLiteral("：请检查芯片型号"),
-                        QStringLiteral("：请选择该芯片型号"));
+    return MismatchText(*mismatch, Text(use, QT_TRANSLATE_NOOP("RunHints", "：请检查芯片型号")),
+                        Text(use, QT_TRANSLATE_NOOP("RunHints", "：请选择该芯片型号")), use);
 }
 
 // avrdude 7.1: "avrdude ioerror() OS error: file X is not readable: reason", the name empty
 // when the item named none.
-QString UnreadableFileHint(const QString& output) {
+QString UnreadableFileHint(const QString& output, TextUse use) {
     static const QRegularExpression unreadable(
         QStringLiteral("file (.*) is not readable: ([^\\n]*)"));
     const QRegularExpressionMatch match = unreadable.match(output);
     if (!match.hasMatch()) return {};
     const QString name = match.captured(1).trimmed();
-    if (name.isEmpty()) return QStringLiteral("没有给出文件：请先载入或选择文件");
-    return QStringLiteral("文件 %1 不能读取（%2）：请检查文件路径")
+    if (name.isEmpty())
+        return Text(use, QT_TRANSLATE_NOOP("RunHints", "没有给出文件：请先载入或选择文件"));
+    return Text(use, QT_TRANSLATE_NOOP("RunHints", "文件 %1 不能读取（%2）：请检查文件路径"))
         .arg(name, match.captured(2).trimmed());
 }
 
-QString VerifyHint(const QString& output) {
+QString VerifyHint(const QString& output, TextUse use) {
     if (!Has(output, "verification mismatch") && !Has(output, "verification error")) return {};
     static const QRegularExpression first(
         QStringLiteral("(?:at addr|page addr|at) (0x[0-9a-fA-F]+)"));
     const QString address = Capture(output, first);
-    if (address.isEmpty()) return QStringLiteral("校验不一致：芯片内容与文件不同");
-    return QStringLiteral("校验不一致：第一个不同的地址是 %1").arg(address);
+    if (address.isEmpty())
+        return Text(use, QT_TRANSLATE_NOOP("RunHints", "校验不一致：芯片内容与文件不同"));
+    return Text(use, QT_TRANSLATE_NOOP("RunHints", "校验不一致：第一个不同的地址是 %1"))
+        .arg(address);
 }
 
 }  // namespace
@@ -214,70 +235,86 @@ int RunLogNumber(const RunOutcome& outcome) {
     return kLogFailed;
 }
 
-QString OutcomeLine(const RunOutcome& outcome) {
+QString OutcomeLine(const RunOutcome& outcome, TextUse use) {
     switch (outcome.end) {
         case RunEnd::Exited:
-            if (outcome.exitCode == 0) return QStringLiteral("avrdude 已结束（退出码 0）");
-            return QStringLiteral("avrdude 失败（退出码 %1）").arg(outcome.exitCode);
+            if (outcome.exitCode == 0)
+                return TextFor(use, "RunOutcome",
+                               QT_TRANSLATE_NOOP("RunOutcome", "avrdude 已结束（退出码 0）"));
+            return TextFor(use, "RunOutcome",
+                           QT_TRANSLATE_NOOP("RunOutcome", "avrdude 失败（退出码 %1）"))
+                .arg(outcome.exitCode);
         case RunEnd::Crashed:
-            return QStringLiteral("avrdude 异常结束（被信号终止）");
+            return TextFor(use, "RunOutcome",
+                           QT_TRANSLATE_NOOP("RunOutcome", "avrdude 异常结束（被信号终止）"));
         case RunEnd::Cancelled:
-            return QStringLiteral("已取消");
+            return TextFor(use, "RunOutcome", QT_TRANSLATE_NOOP("RunOutcome", "已取消"));
         case RunEnd::NotStarted:
-            return QStringLiteral("avrdude 无法启动");
+            return TextFor(use, "RunOutcome", QT_TRANSLATE_NOOP("RunOutcome", "avrdude 无法启动"));
         case RunEnd::Refused:
-            return outcome.problem.isEmpty() ? QStringLiteral("未运行")
-                                             : QStringLiteral("未运行：") + outcome.problem;
+            return outcome.problem.isEmpty()
+                       ? TextFor(use, "RunOutcome", QT_TRANSLATE_NOOP("RunOutcome", "未运行"))
+                       : TextFor(use, "RunOutcome", QT_TRANSLATE_NOOP("RunOutcome", "未运行：%1"))
+                             .arg(outcome.problem);
         case RunEnd::StepFailed:
             return outcome.problem;
     }
     return {};
 }
 
-QString RunHint(const RunOutcome& outcome, const HintContext& context) {
+QString RunHint(const RunOutcome& outcome, const HintContext& context, TextUse use) {
     if (!outcome.started()) return {};
     const QString& output = outcome.output;
     if (outcome.succeeded() && !ShowsNoChipSignature(output)) return {};
-    if (outcome.stalled) return StallHint();
+    if (outcome.stalled) return StallHint(use);
     // Found and not opened: usbasp and usbtiny say "cannot open USB device", avrisp2 "cannot
     // open device" before it says it found none.
     if (Has(output, "cannot open USB device") || Has(output, "cannot open device: ") ||
         output.contains(QLatin1String("set up correct usb port permissions"), Qt::CaseInsensitive))
-        return UsbPermissionHint(output, context);
+        return UsbPermissionHint(output, context, use);
     // usbasp, usbtiny and avrisp2 (libusb) each say it in their own words.
     static const QRegularExpression noUsbDevice(
         QStringLiteral("cannot find USB device|cannot find USBtiny device|no device found|"
                        "did not find any[^\\n]* USB device"));
     if (noUsbDevice.match(output).hasMatch())
-        return QStringLiteral("未找到 USB 编程器：请检查 USB 连接和编程器型号");
-    if (const QString serial = SerialHint(output, context); !serial.isEmpty()) return serial;
-    if (const QString signature = SignatureHint(output, context); !signature.isEmpty())
+        return Text(
+            use, QT_TRANSLATE_NOOP("RunHints", "未找到 USB 编程器：请检查 USB 连接和编程器型号"));
+    if (const QString serial = SerialHint(output, context, use); !serial.isEmpty()) return serial;
+    if (const QString signature = SignatureHint(output, context, use); !signature.isEmpty())
         return signature;
     if (ShowsProgrammingModeFailure(output))
-        return QStringLiteral("芯片无应答：请检查接线、电源和时钟，或选择较慢的速度");
+        return Text(use, QT_TRANSLATE_NOOP("RunHints",
+                                           "芯片无应答：请检查接线、电源和时钟，或选择较慢的速度"));
     if (ShowsBlankCheckFailure(output))
-        return QStringLiteral(
-            "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”");
-    if (const QString verify = VerifyHint(output); !verify.isEmpty()) return verify;
-    if (const QString file = UnreadableFileHint(output); !file.isEmpty()) return file;
+        return Text(
+            use,
+            QT_TRANSLATE_NOOP(
+                "RunHints",
+                "芯片不空：FLASH 中已有数据，其后的各项均未执行；要覆盖旧内容请勾选“擦除芯片”"));
+    if (const QString verify = VerifyHint(output, use); !verify.isEmpty()) return verify;
+    if (const QString file = UnreadableFileHint(output, use); !file.isEmpty()) return file;
     if (Has(output, "programmer is not responding"))
-        return QStringLiteral("编程器无应答：请检查编程器端口和编程器型号");
+        return Text(use,
+                    QT_TRANSLATE_NOOP("RunHints", "编程器无应答：请检查编程器端口和编程器型号"));
     return {};
 }
 
-QString SignatureSkippedNote(const QString& output, const HintContext& context) {
-    QString note = QStringLiteral("未勾选“校验芯片ID码”：avrdude 带 -F 运行，没有核对芯片签名");
+QString SignatureSkippedNote(const QString& output, const HintContext& context, TextUse use) {
+    QString note =
+        Text(use, QT_TRANSLATE_NOOP("RunHints",
+                                    "未勾选“校验芯片ID码”：avrdude 带 -F 运行，没有核对芯片签名"));
     const std::optional<SignatureMismatch> mismatch = FindSignatureMismatch(output, context);
     if (!mismatch) return note;
-    return note + QStringLiteral("；") +
-           MismatchText(*mismatch, QStringLiteral("，操作已照常进行"),
-                        QStringLiteral("，操作已照常进行"));
+    return note + Text(use, QT_TRANSLATE_NOOP("RunHints", "；")) +
+           MismatchText(*mismatch, Text(use, QT_TRANSLATE_NOOP("RunHints", "，操作已照常进行")),
+                        Text(use, QT_TRANSLATE_NOOP("RunHints", "，操作已照常进行")), use);
 }
 
-QString UnreadableKindsNote(const QStringList& kinds) {
+QString UnreadableKindsNote(const QStringList& kinds, TextUse use) {
     if (kinds.isEmpty()) return {};
-    return QStringLiteral("器件库中芯片种类“%1”的芯片表不能读取，未在其中查找")
-        .arg(kinds.join(QStringLiteral("”、“")));
+    return Text(use,
+                QT_TRANSLATE_NOOP("RunHints", "器件库中芯片种类“%1”的芯片表不能读取，未在其中查找"))
+        .arg(kinds.join(Text(use, QT_TRANSLATE_NOOP("RunHints", "”、“"))));
 }
 
 bool IsNoAnswerLine(QStringView line) {
@@ -286,16 +323,20 @@ bool IsNoAnswerLine(QStringView line) {
            line.contains(QLatin1String("not in sync"));
 }
 
-QString StallText(int silentSeconds) {
-    return QStringLiteral(
-               "avrdude 已有 %1 秒没有进展，可能已停止响应：编程器与电脑或芯片的连接可能已断开，"
-               "或编程器已死机。请按“取消”结束本次操作，检查连接后再试。")
+QString StallText(int silentSeconds, TextUse use) {
+    return Text(use,
+                QT_TRANSLATE_NOOP("RunHints",
+                                  "avrdude 已有 %1 "
+                                  "秒没有进展，可能已停止响应：编程器与电脑或芯片的连接可能已断开，"
+                                  "或编程器已死机。请按“取消”结束本次操作，检查连接后再试。"))
         .arg(silentSeconds);
 }
 
-QString StallHint() {
-    return QStringLiteral(
-        "avrdude 停止响应：请检查编程器与电脑、芯片的连接和电源，重新插上编程器后再试");
+QString StallHint(TextUse use) {
+    return Text(
+        use, QT_TRANSLATE_NOOP(
+                 "RunHints",
+                 "avrdude 停止响应：请检查编程器与电脑、芯片的连接和电源，重新插上编程器后再试"));
 }
 
 bool ProgressMarks::Feed(const QString& piece) {

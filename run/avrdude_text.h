@@ -7,6 +7,7 @@
 
 #include "run/run_outcome.h"
 #include "shell/log_number.h"
+#include "shell/text_use.h"
 
 namespace avrpilot {
 
@@ -48,7 +49,7 @@ int RunLogNumber(const RunOutcome& outcome);
 
 // The line the output window shows under avrdude's last line: "avrdude 已结束（退出码 0）",
 // "avrdude 失败（退出码 1）", "已取消", "avrdude 无法启动" and the like.
-QString OutcomeLine(const RunOutcome& outcome);
+QString OutcomeLine(const RunOutcome& outcome, TextUse use = TextUse::Shown);
 
 // The catalogue's chips that have a signature, and the chip kinds whose tables could not be
 // read for it.
@@ -63,17 +64,19 @@ struct HintContext {
     bool onLinux = true;  // name the udev rule and the dialout group
 };
 
-// One short Chinese hint on what to do after a failed run, for the failures a user meets
+// One short hint on what to do after a failed run, for the failures a user meets
 // most; empty for a good run or a failure without one. A run that settled on a signature of
 // no chip (possible with -F) has failed, whatever avrdude's exit code.
-QString RunHint(const RunOutcome& outcome, const HintContext& context);
+QString RunHint(const RunOutcome& outcome, const HintContext& context,
+                TextUse use = TextUse::Shown);
 
 // The line said of a run that -F let go on whatever the chip's signature: that the check was
 // skipped, and the chip that answered when it is not the one selected.
-QString SignatureSkippedNote(const QString& output, const HintContext& context);
+QString SignatureSkippedNote(const QString& output, const HintContext& context,
+                             TextUse use = TextUse::Shown);
 
 // The line that names the chip kinds whose tables could not be searched; empty for none.
-QString UnreadableKindsNote(const QStringList& kinds);
+QString UnreadableKindsNote(const QStringList& kinds, TextUse use = TextUse::Shown);
 
 // A signature of all zeros or all ones that avrdude settled on: no chip answered.
 bool ShowsNoChipSignature(const QString& output);
@@ -84,8 +87,8 @@ bool IsNoAnswerLine(QStringView line);
 
 // What the output window says of an avrdude that has printed nothing else for silentSeconds,
 // and what the hint of such a run, cancelled or ended, says.
-QString StallText(int silentSeconds);
-QString StallHint();
+QString StallText(int silentSeconds, TextUse use = TextUse::Shown);
+QString StallHint(TextUse use = TextUse::Shown);
 
 // Follows avrdude's progress marks: "Reading | " or "Writing | " starts a phase at 0, every
 // "#" after it adds 2 %. Text may arrive in any pieces; a mark split between two pieces

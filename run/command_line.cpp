@@ -1,5 +1,6 @@
 #include "run/command_line.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <algorithm>
@@ -35,13 +36,15 @@ CommandPart Option(const QString& option, const QString& value) {
 QString FieldProblem(const QString& field, const QString& value, bool mayBeEmpty) {
     if (value.isEmpty()) {
         if (mayBeEmpty) return {};
-        return QStringLiteral("%1为空，操作终止！").arg(field);
+        return QCoreApplication::translate("CommandLine", "%1为空，操作终止！").arg(field);
     }
     static const QString kNoPlace = QStringLiteral(" \t\r\n\"'");
     const bool misplaced =
         std::any_of(value.begin(), value.end(), [](QChar c) { return kNoPlace.contains(c); });
     if (!value.startsWith(u'-') && !misplaced) return {};
-    return QStringLiteral("%1“%2”不能用作 avrdude 的参数，操作终止！\r\n请检查器件库中的这一项。")
+    return QCoreApplication::translate(
+               "CommandLine",
+               "%1“%2”不能用作 avrdude 的参数，操作终止！\r\n请检查器件库中的这一项。")
         .arg(field, value);
 }
 
@@ -114,17 +117,23 @@ AvrdudeCommand ComposeCommand(const CommandValues& values, const CommandPart& op
 QString CommandValuesProblem(const CommandValues& values) {
     // The port may hold blanks (a Windows port name, a path); it only may not pass for an
     // option or break the line.
-    QString problem = FieldProblem(QStringLiteral("芯片代号"), values.chipCode, false);
+    QString problem = FieldProblem(QCoreApplication::translate("CommandLine", "芯片代号"),
+                                   values.chipCode, false);
     if (problem.isEmpty())
-        problem = FieldProblem(QStringLiteral("编程器型号"), values.programmerName, false);
+        problem = FieldProblem(QCoreApplication::translate("CommandLine", "编程器型号"),
+                               values.programmerName, false);
     if (problem.isEmpty() && !values.speedOption.isEmpty())
-        problem = FieldProblem(QStringLiteral("编程器速度"), values.speedText, true);
+        problem = FieldProblem(QCoreApplication::translate("CommandLine", "编程器速度"),
+                               values.speedText, true);
     if (problem.isEmpty() &&
         (values.portName.startsWith(u'-') || values.portName.contains(u'\n') ||
          values.portName.contains(u'\r')))
-        problem = QStringLiteral("端口“%1”不能用作 avrdude 的参数，操作终止！").arg(values.portName);
+        problem = QCoreApplication::translate("CommandLine",
+                                              "端口“%1”不能用作 avrdude 的参数，操作终止！")
+                      .arg(values.portName);
     if (problem.isEmpty() && !values.baudText.isEmpty() && !AllDigits(values.baudText))
-        problem = QStringLiteral("波特率“%1”不是整数，操作终止！").arg(values.baudText);
+        problem = QCoreApplication::translate("CommandLine", "波特率“%1”不是整数，操作终止！")
+                      .arg(values.baudText);
     if (problem.isEmpty()) problem = ExtraOptionsProblem(values.extraOptions);
     return problem;
 }
@@ -142,7 +151,8 @@ QString ExtraOptionsProblem(const QString& text) {
         const QString& argument = arguments.at(i);
         if (argument.size() < 2 || !argument.startsWith(u'-') ||
             argument.startsWith(QLatin1String("--"))) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "CommandLine",
                        "附加参数“%1”不是 avrdude 的选项（选项是 - 加一个字母，如 -V），"
                        "操作终止！")
                 .arg(argument);
@@ -150,20 +160,23 @@ QString ExtraOptionsProblem(const QString& text) {
         for (qsizetype at = 1; at < argument.size(); ++at) {
             const QChar letter = argument.at(at);
             if (kSetByProgram.contains(letter)) {
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "CommandLine",
                            "附加参数不能含 -%1：芯片（-p）、编程器（-c）、端口（-P）、操作（-U）"
                            "和配置文件（-C）由本程序设置，请在列表中选。操作终止！")
                     .arg(letter);
             }
             if (letter == u'?') {
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                    "CommandLine",
                     "附加参数里的 -? 只让 avrdude 显示用法，不操作芯片，"
                     "操作终止！");
             }
             if (kWithValue.contains(letter)) {
                 if (at + 1 == argument.size()) {
                     if (i + 1 == arguments.size()) {
-                        return QStringLiteral("附加参数里的 -%1 缺少它的值，操作终止！")
+                        return QCoreApplication::translate(
+                                   "CommandLine", "附加参数里的 -%1 缺少它的值，操作终止！")
                             .arg(letter);
                     }
                     ++i;  // its value, whatever it looks like
@@ -171,7 +184,8 @@ QString ExtraOptionsProblem(const QString& text) {
                 break;
             }
             if (!kFlags.contains(letter)) {
-                return QStringLiteral("avrdude 没有选项 -%1（附加参数“%2”），操作终止！")
+                return QCoreApplication::translate(
+                           "CommandLine", "avrdude 没有选项 -%1（附加参数“%2”），操作终止！")
                     .arg(letter)
                     .arg(argument);
             }

@@ -1,5 +1,6 @@
 #include "run/eeprom_keeping.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -21,17 +22,20 @@ CommandPart EepromKeeping::ReadPart() const {
 }
 
 QString EepromKeeping::TakeRead() {
-    const QString failed = QStringLiteral("保留EEPROM失败：");
     QFile file(folder_.File(kReadFile));
     // avrdude skips a memory its part description lacks and still succeeds: a part without an
     // EEPROM has none to lose.
     if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly))
-        return failed + QStringLiteral("读到的 EEPROM 内容不能打开，FALSH 未写入。");
+        return QCoreApplication::translate(
+            "EepromKeeping", "保留EEPROM失败：读到的 EEPROM 内容不能打开，FALSH 未写入。");
     // More than the chip holds is not this chip's EEPROM.
     const QByteArray bytes = file.read(qint64(size_) + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > size_)
-        return failed + QStringLiteral("读到的 EEPROM 内容不是 %1 字节，FALSH 未写入。").arg(size_);
+        return QCoreApplication::translate(
+                   "EepromKeeping",
+                   "保留EEPROM失败：读到的 EEPROM 内容不是 %1 字节，FALSH 未写入。")
+            .arg(size_);
     bytes_ = bytes;
     // The erase leaves every byte 0xFF: only those before the last other byte are written back.
     qsizetype used = bytes_.size();
@@ -39,7 +43,9 @@ QString EepromKeeping::TakeRead() {
     writeBackBytes_ = used;
     if (used == 0) return {};
     const QString problem = SaveFileContents(folder_.File(kWriteBackFile), bytes_.first(used));
-    if (!problem.isEmpty()) return failed + problem + QStringLiteral("，FALSH 未写入。");
+    if (!problem.isEmpty())
+        return QCoreApplication::translate("EepromKeeping", "保留EEPROM失败：%1，FALSH 未写入。")
+            .arg(problem);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "run/lock_modes.h"
 
+#include <QCoreApplication>
 namespace avrpilot {
 
 namespace {
@@ -23,14 +24,16 @@ SectionLock SectionLockOf(int code) {
 QString SectionText(SectionLock mode, const QString& section, const QString& other) {
     switch (mode) {
         case SectionLock::None:
-            return QStringLiteral("不加锁");
+            return QCoreApplication::translate("LockModes", "不加锁");
         case SectionLock::NoSpmWrite:
-            return QStringLiteral("SPM 不能改写%1").arg(section);
+            return QCoreApplication::translate("LockModes", "SPM 不能改写%1").arg(section);
         case SectionLock::NoSpmNoLpm:
-            return QStringLiteral("SPM 不能改写%1，在%2运行的 LPM 也不能读出%1")
+            return QCoreApplication::translate("LockModes",
+                                               "SPM 不能改写%1，在%2运行的 LPM 也不能读出%1")
                 .arg(section, other);
         case SectionLock::NoLpm:
-            return QStringLiteral("在%2运行的 LPM 不能读出%1").arg(section, other);
+            return QCoreApplication::translate("LockModes", "在%2运行的 LPM 不能读出%1")
+                .arg(section, other);
     }
     return {};
 }
@@ -60,45 +63,51 @@ bool ProgramsAnyLockBit(quint8 lock, quint8 lockBits) {
 QString MemoryLockText(MemoryLock mode) {
     switch (mode) {
         case MemoryLock::None:
-            return QStringLiteral("不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位");
+            return QCoreApplication::translate("LockModes",
+                                               "不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位");
         case MemoryLock::NoWrite:
-            return QStringLiteral("FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改");
+            return QCoreApplication::translate(
+                "LockModes", "FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改");
         case MemoryLock::NoReadWrite:
-            return QStringLiteral("FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改");
+            return QCoreApplication::translate(
+                "LockModes", "FLASH 和 EEPROM 将不能再读出或写入，熔丝位也不能再更改");
         case MemoryLock::Unlisted:
-            return QStringLiteral(
-                "LB2 已编程而 LB1 未编程，这不是数据手册列出的锁定模式，效果不确定");
+            return QCoreApplication::translate(
+                "LockModes", "LB2 已编程而 LB1 未编程，这不是数据手册列出的锁定模式，效果不确定");
     }
     return {};
 }
 
 QString ApplicationLockText(SectionLock mode) {
-    return SectionText(mode, QStringLiteral("应用区"), QStringLiteral("引导区"));
+    return SectionText(mode, QCoreApplication::translate("LockModes", "应用区"),
+                       QCoreApplication::translate("LockModes", "引导区"));
 }
 
 QString BootLockText(SectionLock mode) {
-    return SectionText(mode, QStringLiteral("引导区"), QStringLiteral("应用区"));
+    return SectionText(mode, QCoreApplication::translate("LockModes", "引导区"),
+                       QCoreApplication::translate("LockModes", "应用区"));
 }
 
 QStringList LockProtectionLines(quint8 lock, quint8 lockBits) {
     QStringList lines;
     if (lockBits & kMemoryLockBits)
-        lines << QStringLiteral("存储器：") + MemoryLockText(MemoryLockOf(lock));
+        lines << QCoreApplication::translate("LockModes", "存储器：") +
+                     MemoryLockText(MemoryLockOf(lock));
     bool sectionLocked = false;
     if (lockBits & kApplicationLockBits) {
         const SectionLock mode = ApplicationLockOf(lock);
-        lines << QStringLiteral("应用区：") + ApplicationLockText(mode);
+        lines << QCoreApplication::translate("LockModes", "应用区：") + ApplicationLockText(mode);
         sectionLocked |= mode != SectionLock::None;
     }
     if (lockBits & kBootLockBits) {
         const SectionLock mode = BootLockOf(lock);
-        lines << QStringLiteral("引导区：") + BootLockText(mode);
+        lines << QCoreApplication::translate("LockModes", "引导区：") + BootLockText(mode);
         sectionLocked |= mode != SectionLock::None;
     }
     // A bootloader lock is easily taken for a read-out lock; it is not one.
     if (sectionLocked)
-        lines << QStringLiteral(
-            "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写");
+        lines << QCoreApplication::translate(
+            "LockModes", "应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，不限制编程器的读写");
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "run/production_record.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -62,13 +63,14 @@ QString AppendProductionRecord(const QString& folder, const ProductionEntry& ent
     const QString path = ProductionRecordPath(folder, entry.time.date());
     const QString lockPath = path + QStringLiteral(".lock");
     if (!IsFileOrNothing(path) || !IsFileOrNothing(lockPath))
-        return QStringLiteral("生产记录不是普通文件，无法写入：\r\n") +
+        return QCoreApplication::translate("ProductionRecord",
+                                           "生产记录不是普通文件，无法写入：\r\n") +
                QDir::toNativeSeparators(path);
     QLockFile lock(lockPath);
     TakeRecordLock(lock);
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return QStringLiteral("生产记录无法打开：%1\r\n%2")
+        return QCoreApplication::translate("ProductionRecord", "生产记录无法打开：%1\r\n%2")
             .arg(file.errorString(), QDir::toNativeSeparators(path));
     const qint64 size = file.size();
     QByteArray bytes = FormatProductionLine(entry).toUtf8();
@@ -77,7 +79,8 @@ QString AppendProductionRecord(const QString& folder, const ProductionEntry& ent
     if (file.write(bytes) == bytes.size() && file.flush()) return {};
     const QString reason = file.errorString();
     file.resize(size);
-    return QStringLiteral("生产记录写入失败：%1\r\n%2").arg(reason, QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("ProductionRecord", "生产记录写入失败：%1\r\n%2")
+        .arg(reason, QDir::toNativeSeparators(path));
 }
 
 }  // namespace avrpilot

@@ -95,7 +95,8 @@ ReadFolder::~ReadFolder() = default;
 
 QString ReadFolder::Problem() const {
     if (!dir_.isValid())
-        return QStringLiteral("无法创建读取芯片用的临时文件夹，操作终止！\r\n") +
+        return QCoreApplication::translate("ReadFiles",
+                                           "无法创建读取芯片用的临时文件夹，操作终止！\r\n") +
                QDir::toNativeSeparators(QDir::tempPath());
     return {};
 }

@@ -1,5 +1,6 @@
 #include "run/run_record.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ WriteOutcome AppendRunRecord(const QString& path, const QString& record, qint64 
 }
 
 QString RunRecordProblemText(const QString& path, const WriteOutcome& outcome) {
-    return QStringLiteral("运行记录未能写入（%1）：%2")
+    return QCoreApplication::translate("RunRecord", "运行记录未能写入（%1）：%2")
         .arg(WriteFailureText(outcome), QDir::toNativeSeparators(path));
 }
 

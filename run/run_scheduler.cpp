@@ -1,5 +1,6 @@
 #include "run/run_scheduler.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 
 // Output is handed on to listeners in pieces of at most this many characters.
 constexpr qsizetype kPieceChars = 1023;
+
+// What stands for the output of an avrdude that could not be started.
+constexpr const char* kNotStartedOutput = QT_TRANSLATE_NOOP("RunScheduler", "创建进程失败");
 
 RunOutcome RefusedOutcome(const QString& problem = {}) {
     RunOutcome outcome;
@@ -38,6 +42,7 @@ struct RunScheduler::Operation {
     ProgressMarks marks;
     RunOutcome last;  // of the last run that ended
     QString stallNote;  // of the running avrdude, once it has been seen stalled
+    int stallSeconds = 0;
     bool stallShown = false;
 };
 
@@ -222,7 +227,8 @@ void RunScheduler::OnStallCheck() {
     if (!running() || operation_->stallShown) return;
     const bool inPhase = operation_->marks.inPhase();
     if (!stallWatch_.Stalled(inPhase)) return;
-    operation_->stallNote = StallText(int(stallWatch_.LimitMs(inPhase) / 1000));
+    operation_->stallSeconds = int(stallWatch_.LimitMs(inPhase) / 1000);
+    operation_->stallNote = StallText(operation_->stallSeconds);
     operation_->stallShown = true;
     view_.ShowStall(operation_->stallNote);
 }
@@ -234,7 +240,8 @@ void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& comma
     outcome.stalled = !operation_->stallNote.isEmpty();
     if (operation_->stallShown) view_.ShowStall({});
     operation_->stallShown = false;
-    if (outcome.end == RunEnd::NotStarted) view_.ShowOutput(QStringLiteral("创建进程失败"));
+    if (outcome.end == RunEnd::NotStarted)
+        view_.ShowOutput(QCoreApplication::translate("RunScheduler", kNotStartedOutput));
     emit runFinished();
     ReportRun(command, outcome);
     operation_->last = outcome;
@@ -253,27 +260,35 @@ void RunScheduler::EndOperation(RunOutcome outcome) {
     WakeRunTimer();
 }
 
+QString RunScheduler::HintOf(const AvrdudeCommand& command, const RunOutcome& outcome,
+                             TextUse use) const {
+    QStringList hints;
+    if (const QString hint = RunHint(outcome, environment_.hints, use); !hint.isEmpty())
+        hints << hint;
+    if (command.signatureCheckSkipped)
+        hints << SignatureSkippedNote(outcome.output, environment_.hints, use);
+    return hints.join(u'\n');
+}
+
 void RunScheduler::ReportRun(const AvrdudeCommand& command, const RunOutcome& outcome) {
     const QString line = OutcomeLine(outcome);
-    QStringList hints;
-    if (const QString hint = RunHint(outcome, environment_.hints); !hint.isEmpty()) hints << hint;
-    if (command.signatureCheckSkipped)
-        hints << SignatureSkippedNote(outcome.output, environment_.hints);
-    const QString hint = hints.join(u'\n');
+    const QString hint = HintOf(command, outcome, TextUse::Shown);
     // Only a run the log calls "完成！" shows as one: an exit code of 0 after -F let avrdude
     // go on without a chip is no success.
     const bool good = RunLogNumber(outcome) == kLogDone;
     view_.ShowRunEnd(line, hint, good);
     view_.SetProgress(good ? 100 : 0);
-    const QString output =
-        outcome.end == RunEnd::NotStarted ? QStringLiteral("创建进程失败") : outcome.output;
     if (!environment_.recordPath) return;
+    // The record keeps the program's own lines in their source words, whatever the language.
+    const QString output =
+        outcome.end == RunEnd::NotStarted ? QString::fromUtf8(kNotStartedOutput) : outcome.output;
     const QString record = environment_.recordPath();
     QStringList notes;
-    if (outcome.stalled) notes << operation_->stallNote;
-    const WriteOutcome written = AppendRunRecord(
-        record, FormatRunRecord({QDateTime::currentDateTime(), command.text, output, line, hint,
-                                 notes}));
+    if (outcome.stalled) notes << StallText(operation_->stallSeconds, TextUse::Kept);
+    const WriteOutcome written =
+        AppendRunRecord(record, FormatRunRecord({QDateTime::currentDateTime(), command.text, output,
+                                                 OutcomeLine(outcome, TextUse::Kept),
+                                                 HintOf(command, outcome, TextUse::Kept), notes}));
     // The record is where a failure is looked up later: that it is missing must be seen now.
     if (!written.ok()) view_.ShowRunEnd(RunRecordProblemText(record, written), {}, false);
 }

@@ -120,6 +120,7 @@ private:
     void OnRunFinished(RunOutcome outcome, const AvrdudeCommand& command);
     void EndOperation(RunOutcome outcome);
     void ReportRun(const AvrdudeCommand& command, const RunOutcome& outcome);
+    QString HintOf(const AvrdudeCommand& command, const RunOutcome& outcome, TextUse use) const;
     void EmitInPieces(const QString& text);
     bool HasWork() const;
     void WakeRunTimer();

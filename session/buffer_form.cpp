@@ -1,5 +1,6 @@
 #include "session/buffer_form.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace avrpilot {
@@ -13,8 +14,10 @@ bool AllEmpty(std::initializer_list<const QString*> texts) {
 }
 
 QString NotANumber(const QString& what, const QString& text) {
-    if (text.trimmed().isEmpty()) return QStringLiteral("没有填写%1").arg(what);
-    return QStringLiteral("%1“%2”不是一个数（请输入十进制数，或以 0x 开头的十六进制数）")
+    if (text.trimmed().isEmpty())
+        return QCoreApplication::translate("BufferForm", "没有填写%1").arg(what);
+    return QCoreApplication::translate(
+               "BufferForm", "%1“%2”不是一个数（请输入十进制数，或以 0x 开头的十六进制数）")
         .arg(what, text.trimmed());
 }
 
@@ -44,7 +47,7 @@ FieldValue<qint64> ParseAddressText(const QString& text, qint64 memorySize, cons
     const std::optional<qint64> value = ParseNumberText(text);
     if (!value) return {0, NotANumber(what, text)};
     if (*value >= memorySize) {
-        return {0, QStringLiteral("%1 %2 超出了存储空间（0 到 %3）")
+        return {0, QCoreApplication::translate("BufferForm", "%1 %2 超出了存储空间（0 到 %3）")
                        .arg(what)
                        .arg(*value)
                        .arg(memorySize - 1)};
@@ -54,16 +57,17 @@ FieldValue<qint64> ParseAddressText(const QString& text, qint64 memorySize, cons
 
 FieldValue<ByteRange> ParseRangeTexts(const QString& first, const QString& last, qint64 memorySize,
                                       const QString& what) {
-    if (memorySize <= 0) return {{}, QStringLiteral("存储空间是空的，没有%1").arg(what)};
-    const FieldValue<qint64> from =
-        ParseAddressText(first, memorySize, what + QStringLiteral("的起始地址"));
+    if (memorySize <= 0)
+        return {{}, QCoreApplication::translate("BufferForm", "存储空间是空的，没有%1").arg(what)};
+    const FieldValue<qint64> from = ParseAddressText(
+        first, memorySize, QCoreApplication::translate("BufferForm", "%1的起始地址").arg(what));
     if (!from.ok()) return {{}, from.error};
-    const FieldValue<qint64> to =
-        ParseAddressText(last, memorySize, what + QStringLiteral("的结束地址"));
+    const FieldValue<qint64> to = ParseAddressText(
+        last, memorySize, QCoreApplication::translate("BufferForm", "%1的结束地址").arg(what));
     if (!to.ok()) return {{}, to.error};
     if (to.value < from.value) {
         return {{},
-                QStringLiteral("%1的结束地址 %2 小于起始地址 %3")
+                QCoreApplication::translate("BufferForm", "%1的结束地址 %2 小于起始地址 %3")
                     .arg(what)
                     .arg(to.value)
                     .arg(from.value)};
@@ -75,17 +79,21 @@ FieldValue<quint8> ParseByteValueText(const QString& text, const QString& what) 
     const std::optional<qint64> value = ParseNumberText(text);
     if (!value) return {0, NotANumber(what, text)};
     if (*value > 255)
-        return {0, QStringLiteral("%1 %2 不是一个字节（0 到 255）").arg(what).arg(*value)};
+        return {0, QCoreApplication::translate("BufferForm", "%1 %2 不是一个字节（0 到 255）")
+                       .arg(what)
+                       .arg(*value)};
     return {quint8(*value), {}};
 }
 
 FieldValue<qint64> ParseUsedSizeText(const QString& text, qint64 memorySize) {
-    const QString what = QStringLiteral("已用大小");
+    const QString what = QCoreApplication::translate("BufferForm", "已用大小");
     const std::optional<qint64> value = ParseNumberText(text);
     if (!value) return {0, NotANumber(what, text)};
     if (*value > memorySize) {
-        return {
-            0, QStringLiteral("已用大小 %1 超出了存储空间（%2 字节）").arg(*value).arg(memorySize)};
+        return {0,
+                QCoreApplication::translate("BufferForm", "已用大小 %1 超出了存储空间（%2 字节）")
+                    .arg(*value)
+                    .arg(memorySize)};
     }
     return {*value, {}};
 }
@@ -98,24 +106,26 @@ BufferFormPlan PlanBufferForm(const BufferFormTexts& texts, qint64 memorySize) {
         return plan;
     };
     if (!AllEmpty({&texts.fillFirst, &texts.fillLast, &texts.fillValue})) {
-        const FieldValue<ByteRange> range = ParseRangeTexts(texts.fillFirst, texts.fillLast,
-                                                            memorySize, QStringLiteral("填充范围"));
+        const FieldValue<ByteRange> range =
+            ParseRangeTexts(texts.fillFirst, texts.fillLast, memorySize,
+                            QCoreApplication::translate("BufferForm", "填充范围"));
         if (!range.ok()) return refuse(range.error);
-        const FieldValue<quint8> value =
-            ParseByteValueText(texts.fillValue, QStringLiteral("填充值"));
+        const FieldValue<quint8> value = ParseByteValueText(
+            texts.fillValue, QCoreApplication::translate("BufferForm", "填充值"));
         if (!value.ok()) return refuse(value.error);
         plan.fill = range.value;
         plan.fillValue = value.value;
     }
     if (!AllEmpty({&texts.saveFirst, &texts.saveLast})) {
-        const FieldValue<ByteRange> range = ParseRangeTexts(texts.saveFirst, texts.saveLast,
-                                                            memorySize, QStringLiteral("保存范围"));
+        const FieldValue<ByteRange> range =
+            ParseRangeTexts(texts.saveFirst, texts.saveLast, memorySize,
+                            QCoreApplication::translate("BufferForm", "保存范围"));
         if (!range.ok()) return refuse(range.error);
         plan.save = range.value;
     }
     if (!AllEmpty({&texts.address})) {
-        const FieldValue<qint64> address =
-            ParseAddressText(texts.address, memorySize, QStringLiteral("查看地址"));
+        const FieldValue<qint64> address = ParseAddressText(
+            texts.address, memorySize, QCoreApplication::translate("BufferForm", "查看地址"));
         if (!address.ok()) return refuse(address.error);
         plan.address = address.value;
     }

@@ -1,5 +1,6 @@
 #include "session/device_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ public:
         if (failed()) return std::nullopt;
         const auto found = object.constFind(QLatin1String(name));
         if (found == object.constEnd()) {
-            fail(QStringLiteral("缺少 %1。").arg(Joined(path, name)));
+            fail(QCoreApplication::translate("DeviceFile", "缺少 %1。").arg(Joined(path, name)));
             return std::nullopt;
         }
         return *found;
@@ -203,7 +204,8 @@ public:
         const auto value = member(parent, path, name);
         if (!value) return {};
         if (!value->isObject()) {
-            fail(QStringLiteral("%1 应是一个对象。").arg(Joined(path, name)));
+            fail(QCoreApplication::translate("DeviceFile", "%1 应是一个对象。")
+                     .arg(Joined(path, name)));
             return {};
         }
         return value->toObject();
@@ -218,19 +220,19 @@ public:
         if (!value) return {};
         const QString where = Joined(path, name);
         if (!value->isString()) {
-            fail(QStringLiteral("%1 应是文本。").arg(where));
+            fail(QCoreApplication::translate("DeviceFile", "%1 应是文本。").arg(where));
             return {};
         }
         const QString text = value->toString();
         if (text.size() > maxLength) {
-            fail(QStringLiteral("%1 太长（%2 个字符，最多 %3 个）。")
+            fail(QCoreApplication::translate("DeviceFile", "%1 太长（%2 个字符，最多 %3 个）。")
                      .arg(where)
                      .arg(text.size())
                      .arg(maxLength));
             return {};
         }
         if (kind == Text::Name ? HasControlCharacter(text) : text.contains(QChar(0))) {
-            fail(QStringLiteral("%1 中有控制字符。").arg(where));
+            fail(QCoreApplication::translate("DeviceFile", "%1 中有控制字符。").arg(where));
             return {};
         }
         return text;
@@ -240,7 +242,8 @@ public:
         const auto value = member(object, path, name);
         if (!value) return false;
         if (!value->isBool()) {
-            fail(QStringLiteral("%1 应是 true 或 false。").arg(Joined(path, name)));
+            fail(QCoreApplication::translate("DeviceFile", "%1 应是 true 或 false。")
+                     .arg(Joined(path, name)));
             return false;
         }
         return value->toBool();
@@ -253,7 +256,7 @@ public:
         const double number = value->toDouble();
         if (!value->isDouble() || std::floor(number) != number || number < double(low) ||
             number > double(high)) {
-            fail(QStringLiteral("%1 应是 %2 到 %3 之间的整数。")
+            fail(QCoreApplication::translate("DeviceFile", "%1 应是 %2 到 %3 之间的整数。")
                      .arg(Joined(path, name))
                      .arg(low)
                      .arg(high));
@@ -271,7 +274,8 @@ public:
         const uint number = text.mid(2).toUInt(&ok, 16);
         if (!value->isString() || text.size() != 4 || !text.startsWith(QLatin1String("0x")) ||
             !ok) {
-            fail(QStringLiteral("%1 应是 null 或 0x 加两位十六进制数字，例如 0xE1。")
+            fail(QCoreApplication::translate("DeviceFile",
+                                             "%1 应是 null 或 0x 加两位十六进制数字，例如 0xE1。")
                      .arg(Joined(path, name)));
             return std::nullopt;
         }
@@ -296,7 +300,8 @@ std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& ro
     const auto value = json.member(root, {}, name);
     if (!value || value->isNull()) return std::nullopt;
     if (!value->isObject()) {
-        json.fail(QStringLiteral("%1 应是 null 或一个对象。").arg(QLatin1String(name)));
+        json.fail(QCoreApplication::translate("DeviceFile", "%1 应是 null 或一个对象。")
+                      .arg(QLatin1String(name)));
         return std::nullopt;
     }
     const QJsonObject object = value->toObject();
@@ -307,7 +312,8 @@ std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& ro
     const auto records = json.member(object, path, "records");
     if (json.failed()) return std::nullopt;
     if (!records->isArray()) {
-        json.fail(QStringLiteral("%1.records 应是一个文本数组。").arg(path));
+        json.fail(
+            QCoreApplication::translate("DeviceFile", "%1.records 应是一个文本数组。").arg(path));
         return std::nullopt;
     }
     const QJsonArray lines = records->toArray();
@@ -318,15 +324,19 @@ std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& ro
         for (QChar c : text)
             plain = plain && c.unicode() < 0x80 && IsRecordCharacter(char(c.unicode()));
         if (!plain) {
-            json.fail(
-                QStringLiteral("%1.records 的第 %2 项不是一行 HEX 记录。").arg(path).arg(i + 1));
+            json.fail(QCoreApplication::translate("DeviceFile",
+                                                  "%1.records 的第 %2 项不是一行 HEX 记录。")
+                          .arg(path)
+                          .arg(i + 1));
             return std::nullopt;
         }
         image.hexText += text.toLatin1() + "\r\n";
     }
     if (sha.size() != 64 || Sha256Hex(image.hexText) != sha.toLatin1().toLower()) {
-        json.fail(QStringLiteral("器件文件中的 %1 图像与它的 SHA-256 不符：图像被改动过或已损坏。")
-                      .arg(MemoryName(name)));
+        json.fail(
+            QCoreApplication::translate(
+                "DeviceFile", "器件文件中的 %1 图像与它的 SHA-256 不符：图像被改动过或已损坏。")
+                .arg(MemoryName(name)));
         return std::nullopt;
     }
     return image;
@@ -431,9 +441,10 @@ QByteArray DeviceFileText(const DeviceFile& file) {
 DeviceFileReadResult ParseDeviceFile(QByteArrayView text) {
     DeviceFileReadResult result;
     if (text.size() > kMaxDeviceFileBytes) {
-        result.error = QStringLiteral("文件太大（%1 字节，器件文件最多 %2 字节）。")
-                           .arg(text.size())
-                           .arg(kMaxDeviceFileBytes);
+        result.error =
+            QCoreApplication::translate("DeviceFile", "文件太大（%1 字节，器件文件最多 %2 字节）。")
+                .arg(text.size())
+                .arg(kMaxDeviceFileBytes);
         return result;
     }
     // Editors on Windows like to start UTF-8 text with a byte order mark.
@@ -441,36 +452,40 @@ DeviceFileReadResult ParseDeviceFile(QByteArrayView text) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8(text);
     if (utf8.hasError() || decoded.contains(QChar(0))) {
-        result.error = QStringLiteral("文件不是 UTF-8 文本。");
+        result.error = QCoreApplication::translate("DeviceFile", "文件不是 UTF-8 文本。");
         return result;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = QStringLiteral("文件不是完整的 JSON 文本（第 %1 个字节处：%2）。")
+        result.error = QCoreApplication::translate(
+                           "DeviceFile", "文件不是完整的 JSON 文本（第 %1 个字节处：%2）。")
                            .arg(parseError.offset)
                            .arg(parseError.errorString());
         return result;
     }
     if (!document.isObject()) {
-        result.error = QStringLiteral("文件不是 avrpilot 器件文件。");
+        result.error = QCoreApplication::translate("DeviceFile", "文件不是 avrpilot 器件文件。");
         return result;
     }
     const QJsonObject root = document.object();
     JsonReader json;
     if (root.value(QLatin1String("format")).toString() != kFormat) {
-        result.error =
-            QStringLiteral("文件不是 avrpilot 器件文件（format 不是 \"%1\"）。").arg(kFormat);
+        result.error = QCoreApplication::translate(
+                           "DeviceFile", "文件不是 avrpilot 器件文件（format 不是 \"%1\"）。")
+                           .arg(kFormat);
         return result;
     }
     const QJsonValue version = root.value(QLatin1String("version"));
     const double number = version.toDouble();
     if (!version.isDouble() || std::floor(number) != number || number < 1) {
-        result.error = QStringLiteral("器件文件的格式版本（version）无效。");
+        result.error =
+            QCoreApplication::translate("DeviceFile", "器件文件的格式版本（version）无效。");
         return result;
     }
     if (number > kDeviceFileVersion) {
-        result.error = QStringLiteral(
+        result.error = QCoreApplication::translate(
+                           "DeviceFile",
                            "器件文件的格式版本是 %1，本程序只认识版本 %2 及更早的版本：请用"
                            "新版的 avrpilot 打开它。")
                            .arg(number, 0, 'f', 0)
@@ -521,28 +536,31 @@ DeviceFileReadResult ReadDeviceFile(const QString& path) {
     DeviceFileReadResult result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.error = QStringLiteral("文件不存在。");
+        result.error = QCoreApplication::translate("DeviceFile", "文件不存在。");
         return result;
     }
     if (!info.isFile()) {
-        result.error = QStringLiteral("这不是一个普通文件。");
+        result.error = QCoreApplication::translate("DeviceFile", "这不是一个普通文件。");
         return result;
     }
     if (info.size() > kMaxDeviceFileBytes) {
-        result.error = QStringLiteral("文件太大（%1 字节，器件文件最多 %2 字节）。")
-                           .arg(info.size())
-                           .arg(kMaxDeviceFileBytes);
+        result.error =
+            QCoreApplication::translate("DeviceFile", "文件太大（%1 字节，器件文件最多 %2 字节）。")
+                .arg(info.size())
+                .arg(kMaxDeviceFileBytes);
         return result;
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("文件不能读取：%1").arg(in.errorString());
+        result.error =
+            QCoreApplication::translate("DeviceFile", "文件不能读取：%1").arg(in.errorString());
         return result;
     }
     // Read one byte past the limit: a file that grew since it was measured is still refused.
     const QByteArray text = in.read(kMaxDeviceFileBytes + 1);
     if (in.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("文件不能读取：%1").arg(in.errorString());
+        result.error =
+            QCoreApplication::translate("DeviceFile", "文件不能读取：%1").arg(in.errorString());
         return result;
     }
     return ParseDeviceFile(text);
@@ -552,11 +570,11 @@ QString SaveDeviceFile(const QString& path, const DeviceFile& file) {
     // Nothing is written that would not open again.
     const QByteArray text = DeviceFileText(file);
     if (const DeviceFileReadResult check = ParseDeviceFile(text); !check.ok())
-        return QStringLiteral("器件文件不能保存：%1").arg(check.error);
+        return QCoreApplication::translate("DeviceFile", "器件文件不能保存：%1").arg(check.error);
     // Flushed, synced and checked before it replaces the old file, which stays on any failure.
     const WriteOutcome outcome = WriteFileAtomically(path, text);
     if (outcome.ok()) return {};
-    return QStringLiteral("器件文件 %1 不能写入：%2。")
+    return QCoreApplication::translate("DeviceFile", "器件文件 %1 不能写入：%2。")
         .arg(QDir::toNativeSeparators(path), WriteFailureText(outcome));
 }
 

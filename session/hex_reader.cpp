@@ -1,5 +1,6 @@
 #include "session/hex_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <array>
 #include <cstring>
@@ -126,24 +127,28 @@ private:
 
 QString HexReadResult::message() const {
     static const std::map<HexReadError, const char*> kFaults = {
-        {HexReadError::EmptyLine, "空行"},
-        {HexReadError::NoColon, "记录不以冒号开头"},
-        {HexReadError::BadDigit, "有不是十六进制数字的字符"},
-        {HexReadError::LengthWrong, "记录的长度与字节数不符"},
-        {HexReadError::ChecksumWrong, "校验和不正确"},
-        {HexReadError::UnknownType, "记录类型未知"},
-        {HexReadError::BadRecord, "记录的长度与类型不符"},
-        {HexReadError::CrossesBoundary, "数据记录跨越了 64 KiB 边界"},
-        {HexReadError::BeyondMemory, "数据超出了芯片的存储空间"},
-        {HexReadError::Overlap, "数据与前面的记录重叠"},
-        {HexReadError::AfterEnd, "文件结束记录之后还有记录"},
-        {HexReadError::NoEndRecord, "找不到文件结束标志"},
+        {HexReadError::EmptyLine, QT_TRANSLATE_NOOP("HexReader", "空行")},
+        {HexReadError::NoColon, QT_TRANSLATE_NOOP("HexReader", "记录不以冒号开头")},
+        {HexReadError::BadDigit, QT_TRANSLATE_NOOP("HexReader", "有不是十六进制数字的字符")},
+        {HexReadError::LengthWrong, QT_TRANSLATE_NOOP("HexReader", "记录的长度与字节数不符")},
+        {HexReadError::ChecksumWrong, QT_TRANSLATE_NOOP("HexReader", "校验和不正确")},
+        {HexReadError::UnknownType, QT_TRANSLATE_NOOP("HexReader", "记录类型未知")},
+        {HexReadError::BadRecord, QT_TRANSLATE_NOOP("HexReader", "记录的长度与类型不符")},
+        {HexReadError::CrossesBoundary,
+         QT_TRANSLATE_NOOP("HexReader", "数据记录跨越了 64 KiB 边界")},
+        {HexReadError::BeyondMemory, QT_TRANSLATE_NOOP("HexReader", "数据超出了芯片的存储空间")},
+        {HexReadError::Overlap, QT_TRANSLATE_NOOP("HexReader", "数据与前面的记录重叠")},
+        {HexReadError::AfterEnd, QT_TRANSLATE_NOOP("HexReader", "文件结束记录之后还有记录")},
+        {HexReadError::NoEndRecord, QT_TRANSLATE_NOOP("HexReader", "找不到文件结束标志")},
     };
     if (error == HexReadError::None) return {};
-    if (error == HexReadError::CannotOpen) return QStringLiteral("文件不能打开");
+    if (error == HexReadError::CannotOpen)
+        return QCoreApplication::translate("HexReader", "文件不能打开");
     const auto fault = kFaults.find(error);
-    return QStringLiteral("第 %1 行：").arg(line) +
-           QString::fromUtf8(fault != kFaults.end() ? fault->second : "");
+    return QCoreApplication::translate("HexReader", "第 %1 行：%2")
+        .arg(line)
+        .arg(fault != kFaults.end() ? QCoreApplication::translate("HexReader", fault->second)
+                                    : QString());
 }
 
 HexReadResult ReadIntelHex(QByteArrayView text, qint64 memorySize) {

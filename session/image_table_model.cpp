@@ -1,5 +1,6 @@
 #include "session/image_table_model.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <utility>
@@ -135,7 +136,7 @@ QVariant ImageTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ImageTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == kAddressColumn) return QStringLiteral("地址");
+    if (section == kAddressColumn) return QCoreApplication::translate("ImageTableModel", "地址");
     if (section == kAsciiColumn) return QStringLiteral("ASCII");
     if (section > kAddressColumn && section < kAsciiColumn) {
         return QStringLiteral("%1")

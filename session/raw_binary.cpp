@@ -1,5 +1,6 @@
 #include "session/raw_binary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -10,7 +11,8 @@ namespace avrpilot {
 namespace {
 
 QString TooLarge(qint64 fileBytes, qint64 memorySize) {
-    return QStringLiteral("文件有 %1 字节，超出了芯片的存储空间（%2 字节）")
+    return QCoreApplication::translate("RawBinary",
+                                       "文件有 %1 字节，超出了芯片的存储空间（%2 字节）")
         .arg(fileBytes)
         .arg(memorySize);
 }
@@ -37,7 +39,7 @@ BinaryReadResult ReadBinaryFile(const QString& path, qint64 memorySize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {{},
-                QStringLiteral("文件 %1 不能打开：%2")
+                QCoreApplication::translate("RawBinary", "文件 %1 不能打开：%2")
                     .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     // The size is checked before reading, so a huge file is never held in memory.
@@ -45,7 +47,7 @@ BinaryReadResult ReadBinaryFile(const QString& path, qint64 memorySize) {
     const QByteArray data = file.read(memorySize + 1);
     if (file.error() != QFileDevice::NoError) {
         return {{},
-                QStringLiteral("文件 %1 不能读取：%2")
+                QCoreApplication::translate("RawBinary", "文件 %1 不能读取：%2")
                     .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     return ReadBinary(data, memorySize);

@@ -1,5 +1,6 @@
 #include "session/search_pattern.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace avrpilot {
@@ -15,7 +16,9 @@ int HexDigit(QChar c) {
 
 SearchPattern Refused(const QString& error) { return {{}, error}; }
 
-QString NothingToFind() { return QStringLiteral("没有输入要查找的内容"); }
+QString NothingToFind() {
+    return QCoreApplication::translate("SearchPattern", "没有输入要查找的内容");
+}
 
 }  // namespace
 
@@ -28,7 +31,8 @@ SearchPattern HexPattern(const QString& text) {
         }
         for (QChar c : group) {
             if (HexDigit(c) < 0) {
-                return Refused(QStringLiteral("“%1”不是十六进制数字").arg(c));
+                return Refused(
+                    QCoreApplication::translate("SearchPattern", "“%1”不是十六进制数字").arg(c));
             }
         }
         if (group.size() == 1) {
@@ -36,7 +40,9 @@ SearchPattern HexPattern(const QString& text) {
             continue;
         }
         if (group.size() % 2 != 0) {
-            return Refused(QStringLiteral("“%1”的十六进制数字个数不是偶数").arg(group));
+            return Refused(
+                QCoreApplication::translate("SearchPattern", "“%1”的十六进制数字个数不是偶数")
+                    .arg(group));
         }
         for (qsizetype i = 0; i < group.size(); i += 2) {
             pattern.bytes.append(char(HexDigit(group[i]) * 16 + HexDigit(group[i + 1])));
@@ -54,7 +60,8 @@ SearchPattern TextPattern(const QString& text) {
 QString ReplacementProblem(QByteArrayView pattern, QByteArrayView replacement) {
     if (pattern.isEmpty()) return NothingToFind();
     if (replacement.size() != pattern.size()) {
-        return QStringLiteral("替换内容必须与查找内容一样长（%1 字节），现在是 %2 字节")
+        return QCoreApplication::translate(
+                   "SearchPattern", "替换内容必须与查找内容一样长（%1 字节），现在是 %2 字节")
             .arg(pattern.size())
             .arg(replacement.size());
     }

@@ -1,5 +1,6 @@
 #include "session/serial_number.h"
 
+#include <QCoreApplication>
 namespace avrpilot {
 
 namespace {
@@ -9,15 +10,19 @@ quint64 Largest(int size) { return (quint64(1) << (8 * size)) - 1; }
 }  // namespace
 
 QString SerialNumberProblem(const SerialNumberSettings& s, qint64 memorySize) {
-    if (s.size < 1 || s.size > 4) return QStringLiteral("序列号的长度须为 1 到 4 个字节。");
+    if (s.size < 1 || s.size > 4)
+        return QCoreApplication::translate("SerialNumber", "序列号的长度须为 1 到 4 个字节。");
     if (s.address < 0 || s.address + s.size > memorySize)
-        return QStringLiteral("序列号的地址 %1 加长度 %2 超出了存储器（%3 字节）。")
+        return QCoreApplication::translate("SerialNumber",
+                                           "序列号的地址 %1 加长度 %2 超出了存储器（%3 字节）。")
             .arg(s.address)
             .arg(s.size)
             .arg(memorySize);
     if (s.next > Largest(s.size) || s.start > Largest(s.size))
-        return QStringLiteral("序列号 %1 放不进 %2 个字节。").arg(s.next).arg(s.size);
-    if (s.step == 0) return QStringLiteral("序列号的步长不能为 0。");
+        return QCoreApplication::translate("SerialNumber", "序列号 %1 放不进 %2 个字节。")
+            .arg(s.next)
+            .arg(s.size);
+    if (s.step == 0) return QCoreApplication::translate("SerialNumber", "序列号的步长不能为 0。");
     return {};
 }
 

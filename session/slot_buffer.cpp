@@ -1,5 +1,6 @@
 #include "session/slot_buffer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "session/hex_reader.h"
@@ -33,9 +34,10 @@ void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& pa
         image = std::move(read.image);
     }
     if (!problem.isEmpty()) {
-        EmptyBufferAfterFailedLoad(session, memory,
-                                   QStringLiteral("%1文件已载入，但缓冲区不能显示它：%2")
-                                       .arg(MemoryName(memory), problem));
+        EmptyBufferAfterFailedLoad(
+            session, memory,
+            QCoreApplication::translate("SlotBuffer", "%1文件已载入，但缓冲区不能显示它：%2")
+                .arg(MemoryName(memory), problem));
         return;
     }
     SetBufferProblem(session, memory, {});
@@ -61,7 +63,7 @@ QString FillBufferFromChipRead(Session& session, Memory memory, const QString& p
         image = std::move(read.image);
     }
     if (!problem.isEmpty()) {
-        return QStringLiteral("读出的文件 %1 不能放入%2缓冲区：%3")
+        return QCoreApplication::translate("SlotBuffer", "读出的文件 %1 不能放入%2缓冲区：%3")
             .arg(QDir::toNativeSeparators(path), MemoryName(memory), problem);
     }
     const qint64 used = image.usedSize();
@@ -81,7 +83,8 @@ QString BufferEditProblem(const Session& session, Memory memory) {
     const QString& problem = session.image(memory).bufferProblem;
     if (!problem.isEmpty()) return problem;
     if (session.buffer(memory).image().memorySize() == 0)
-        return QStringLiteral("所选芯片没有%1存储空间，缓冲区是空的").arg(MemoryName(memory));
+        return QCoreApplication::translate("SlotBuffer", "所选芯片没有%1存储空间，缓冲区是空的")
+            .arg(MemoryName(memory));
     return {};
 }
 
