@@ -1,5 +1,6 @@
 #include "about/about_facts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -14,25 +15,25 @@ namespace avrpilot {
 
 namespace {
 
-const QString kUnknown = QStringLiteral("未知");
+QString Unknown() { return QCoreApplication::translate("AboutFacts", "未知"); }
 
-QString OrUnknown(const QString& text) { return text.isEmpty() ? kUnknown : text; }
+QString OrUnknown(const QString& text) { return text.isEmpty() ? Unknown() : text; }
 
 QString AvrdudeVersionText(const AvrdudeVersion& version) {
     switch (version.state) {
         case AvrdudeVersion::State::Asking:
-            return QStringLiteral("正在询问 avrdude……");
+            return QCoreApplication::translate("AboutFacts", "正在询问 avrdude……");
         case AvrdudeVersion::State::Known:
             return version.version;
         case AvrdudeVersion::State::Unknown:
             break;
     }
-    return QStringLiteral("未知（avrdude 没有回答版本）");
+    return QCoreApplication::translate("AboutFacts", "未知（avrdude 没有回答版本）");
 }
 
 QString CatalogueText(const CatalogueFacts& catalogue) {
-    if (catalogue.generated.isEmpty() && catalogue.confVersion.isEmpty()) return kUnknown;
-    return QStringLiteral("%1 生成，来自 %2 的 avrdude.conf")
+    if (catalogue.generated.isEmpty() && catalogue.confVersion.isEmpty()) return Unknown();
+    return QCoreApplication::translate("AboutFacts", "%1 生成，来自 %2 的 avrdude.conf")
         .arg(OrUnknown(catalogue.generated), OrUnknown(catalogue.confVersion));
 }
 
@@ -100,46 +101,55 @@ QString ReadLastRunRecord(const QString& path) {
 }
 
 QString SystemDescription() {
-    return QStringLiteral("%1（%2 %3，%4）")
+    return QCoreApplication::translate("AboutFacts", "%1（%2 %3，%4）")
         .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
              QSysInfo::currentCpuArchitecture());
 }
 
 std::vector<AboutLine> AboutVersionLines(const AboutFacts& facts) {
     return {
-        {QStringLiteral("程序版本"), OrUnknown(facts.programVersion)},
-        {QStringLiteral("Qt 版本"), OrUnknown(facts.qtVersion)},
-        {QStringLiteral("avrdude 版本"), AvrdudeVersionText(facts.avrdude)},
-        {QStringLiteral("器件目录"), CatalogueText(facts.catalogue)},
-        {QStringLiteral("目录文件"), OrUnknown(facts.catalogPath)},
-        {QStringLiteral("程序文件夹"), OrUnknown(facts.runFolder)},
-        {QStringLiteral("数据文件夹"), OrUnknown(facts.dataFolder)},
-        {QStringLiteral("操作系统"), OrUnknown(facts.system)},
+        {QCoreApplication::translate("AboutFacts", "程序版本"), OrUnknown(facts.programVersion)},
+        {QCoreApplication::translate("AboutFacts", "Qt 版本"), OrUnknown(facts.qtVersion)},
+        {QCoreApplication::translate("AboutFacts", "avrdude 版本"),
+         AvrdudeVersionText(facts.avrdude)},
+        {QCoreApplication::translate("AboutFacts", "器件目录"), CatalogueText(facts.catalogue)},
+        {QCoreApplication::translate("AboutFacts", "目录文件"), OrUnknown(facts.catalogPath)},
+        {QCoreApplication::translate("AboutFacts", "程序文件夹"), OrUnknown(facts.runFolder)},
+        {QCoreApplication::translate("AboutFacts", "数据文件夹"), OrUnknown(facts.dataFolder)},
+        {QCoreApplication::translate("AboutFacts", "操作系统"), OrUnknown(facts.system)},
     };
 }
 
 QStringList LicenceLines() {
     return {
-        QStringLiteral("avrpilot 是自由软件：可以按自由软件基金会发布的 GNU 通用公共许可证第 3 "
-                       "版或（由你选择）任何更新的版本（GPL-3.0-or-later）再发布和修改它。"),
-        QStringLiteral("avrdude 按 GNU 通用公共许可证第 2 版或任何更新的版本（GPL-2.0-or-later）"
-                       "发布；avrpilot 把它作为单独的程序运行。"),
-        QStringLiteral("Qt 按 GNU 宽通用公共许可证第 3 版（LGPL-3.0）发布。"),
-        QStringLiteral("器件目录取自 avrdude 的 avrdude.conf（GPL-2.0-or-later）和 avr-libc "
-                       "的头文件（BSD-3-Clause）。"),
+        QCoreApplication::translate(
+            "AboutFacts",
+            "avrpilot 是自由软件：可以按自由软件基金会发布的 GNU 通用公共许可证第 3 "
+            "版或（由你选择）任何更新的版本（GPL-3.0-or-later）再发布和修改它。"),
+        QCoreApplication::translate(
+            "AboutFacts",
+            "avrdude 按 GNU 通用公共许可证第 2 版或任何更新的版本（GPL-2.0-or-later）"
+            "发布；avrpilot 把它作为单独的程序运行。"),
+        QCoreApplication::translate("AboutFacts",
+                                    "Qt 按 GNU 宽通用公共许可证第 3 版（LGPL-3.0）发布。"),
+        QCoreApplication::translate(
+            "AboutFacts",
+            "器件目录取自 avrdude 的 avrdude.conf（GPL-2.0-or-later）和 avr-libc "
+            "的头文件（BSD-3-Clause）。"),
     };
 }
 
 QString AboutLineText(const AboutLine& line) {
-    return QStringLiteral("%1：%2").arg(line.label, line.value);
+    return QCoreApplication::translate("AboutFacts", "%1：%2").arg(line.label, line.value);
 }
 
 QString AboutReport(const AboutFacts& facts, const QString& lastRunRecord) {
     QStringList lines;
     for (const AboutLine& line : AboutVersionLines(facts)) lines << AboutLineText(line);
     lines << QString() << LicenceLines() << QString();
-    lines << QStringLiteral("最近一次运行记录（avrdude.log）：");
-    lines << (lastRunRecord.isEmpty() ? QStringLiteral("（没有记录）") : lastRunRecord);
+    lines << QCoreApplication::translate("AboutFacts", "最近一次运行记录（avrdude.log）：");
+    lines << (lastRunRecord.isEmpty() ? QCoreApplication::translate("AboutFacts", "（没有记录）")
+                                      : lastRunRecord);
     return lines.join(u'\n') + u'\n';
 }
 

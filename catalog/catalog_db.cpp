@@ -1,6 +1,7 @@
 #include "catalog/catalog_db.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -15,11 +16,13 @@ namespace avrpilot {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("错误");
 // How long a catalogue another process holds locked is waited for.
 constexpr int kBusyWaitMs = 2000;
-const QString kChipDataFailed = QStringLiteral("芯片数据载入失败！");
-const QString kPortDataFailed = QStringLiteral("编程器端口数据载入失败！");
+// Made when they are reported, in the language of that moment.
+QString ChipDataFailed() { return QCoreApplication::translate("CatalogDb", "芯片数据载入失败！"); }
+QString PortDataFailed() {
+    return QCoreApplication::translate("CatalogDb", "编程器端口数据载入失败！");
+}
 
 // What one list read asks of the catalogue.
 struct ListQuery {
@@ -42,13 +45,14 @@ ListQuery DescribeListRead(ListRead read, const QStringList& args) {
     switch (read) {
         case ListRead::ChipKinds:
             return AllRecords(QStringLiteral("芯片种类"), QStringLiteral("芯片种类"),
-                              QStringLiteral("芯片种类数据载入失败！"));
+                              QCoreApplication::translate("CatalogDb", "芯片种类数据载入失败！"));
         case ListRead::Manufacturers:
             return AllRecords(Arg(args, 0) + QStringLiteral("厂商"), QStringLiteral("生产厂商"),
-                              QStringLiteral("生产厂家数据载入失败！"));
+                              QCoreApplication::translate("CatalogDb", "生产厂家数据载入失败！"));
         case ListRead::ChipModels: {
-            ListQuery models = AllRecords(Arg(args, 0), QStringLiteral("芯片型号"),
-                                          QStringLiteral("芯片型号数据载入失败！"));
+            ListQuery models =
+                AllRecords(Arg(args, 0), QStringLiteral("芯片型号"),
+                           QCoreApplication::translate("CatalogDb", "芯片型号数据载入失败！"));
             models.filterField = QStringLiteral("生产厂家");
             models.filterValue = Arg(args, 1);
             models.reversed = true;
@@ -56,13 +60,13 @@ ListQuery DescribeListRead(ListRead read, const QStringList& args) {
         }
         case ListRead::Programmers:
             return AllRecords(QStringLiteral("编程器型号"), QStringLiteral("编程器型号"),
-                              QStringLiteral("编程器型号数据载入失败！"));
+                              QCoreApplication::translate("CatalogDb", "编程器型号数据载入失败！"));
         case ListRead::Ports:
             return AllRecords(Arg(args, 0) + QStringLiteral("端口"), QStringLiteral("端口"),
-                              kPortDataFailed);
+                              PortDataFailed());
         case ListRead::Speeds:
             return AllRecords(Arg(args, 0) + QStringLiteral("端口速度"), QStringLiteral("端口速度"),
-                              kPortDataFailed);
+                              PortDataFailed());
     }
     return {};
 }
@@ -173,14 +177,16 @@ bool CatalogDb::OpenCatalog() {
     open_ = true;
     if (usable) return true;
     CloseCatalog();
-    const QString busyText = QStringLiteral(
-                                 "器件数据库正被另一个程序锁定，等待%1秒后仍不能读取，"
-                                 "程序不能继续运行。\r\n%2\r\n"
-                                 "请关闭正在修改它的程序，然后重新启动本程序。")
-                                 .arg(kBusyWaitMs / 1000)
-                                 .arg(QDir::toNativeSeparators(CatalogPath()));
-    problem_ = CatalogProblem{busy ? busyText : QStringLiteral("数据库已损坏!程序不能继续运行"),
-                              true};
+    const QString busyText =
+        QCoreApplication::translate("CatalogDb",
+                                    "器件数据库正被另一个程序锁定，等待%1秒后仍不能读取，"
+                                    "程序不能继续运行。\r\n%2\r\n"
+                                    "请关闭正在修改它的程序，然后重新启动本程序。")
+            .arg(kBusyWaitMs / 1000)
+            .arg(QDir::toNativeSeparators(CatalogPath()));
+    problem_ = CatalogProblem{
+        busy ? busyText : QCoreApplication::translate("CatalogDb", "数据库已损坏!程序不能继续运行"),
+        true};
     return false;
 }
 
@@ -238,7 +244,7 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     const QString text = SelectText(fields, kind, QStringLiteral("芯片型号"), true);
     if (fields.isEmpty() || !RunQuery(query, text, {model})) {
-        problem_ = CatalogProblem{kChipDataFailed};
+        problem_ = CatalogProblem{ChipDataFailed()};
         return std::nullopt;
     }
     std::vector<QVariant> values;
@@ -250,7 +256,7 @@ std::optional<std::vector<QVariant>> CatalogDb::ReadChipRecord(const QString& ki
         }
         const std::optional<qint32> size = SizeFromValue(query.value(i));
         if (!size) {
-            problem_ = CatalogProblem{kChipDataFailed};
+            problem_ = CatalogProblem{ChipDataFailed()};
             return std::nullopt;
         }
         values.emplace_back(*size);
@@ -291,7 +297,7 @@ std::optional<ProgrammerRecord> CatalogDb::ReadProgrammerRecord(const QString& p
     if (hasInterfaces) fields << interfaceField;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!RunQuery(query, SelectText(fields, table, table, true), {programmer})) {
-        problem_ = CatalogProblem{kPortDataFailed};
+        problem_ = CatalogProblem{PortDataFailed()};
         return std::nullopt;
     }
     if (!query.next()) return std::nullopt;
@@ -309,7 +315,8 @@ std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
     if (!RunQuery(kinds,
                   SelectText({QStringLiteral("芯片种类")}, QStringLiteral("芯片种类"), {}, false),
                   {})) {
-        problem_ = CatalogProblem{QStringLiteral("芯片种类数据载入失败！")};
+        problem_ =
+            CatalogProblem{QCoreApplication::translate("CatalogDb", "芯片种类数据载入失败！")};
         return std::nullopt;
     }
     std::vector<CatalogChip> chips;
@@ -320,7 +327,7 @@ std::optional<std::vector<CatalogChip>> CatalogDb::ReadCatalogChips() {
             {QStringLiteral("生产厂家"), QStringLiteral("芯片型号"), QStringLiteral("芯片ID")},
             kind, {}, false);
         if (!RunQuery(rows, text, {})) {
-            problem_ = CatalogProblem{kChipDataFailed};
+            problem_ = CatalogProblem{ChipDataFailed()};
             return std::nullopt;
         }
         while (rows.next()) {
@@ -338,7 +345,8 @@ std::optional<CatalogDb::ReadableChips> CatalogDb::ReadReadableCatalogChips() {
     if (!RunQuery(kinds,
                   SelectText({QStringLiteral("芯片种类")}, QStringLiteral("芯片种类"), {}, false),
                   {})) {
-        problem_ = CatalogProblem{QStringLiteral("芯片种类数据载入失败！")};
+        problem_ =
+            CatalogProblem{QCoreApplication::translate("CatalogDb", "芯片种类数据载入失败！")};
         return std::nullopt;
     }
     ReadableChips found;
@@ -368,7 +376,7 @@ std::optional<std::vector<FuseDefinitionRow>> CatalogDb::ReadFuseDefinitions(
                                      QStringLiteral("显示文本"), QStringLiteral("信息")},
                                     table, QStringLiteral("熔丝保密位"), false);
     if (!RunQuery(query, text, {recordClass})) {
-        problem_ = CatalogProblem{kChipDataFailed};
+        problem_ = CatalogProblem{ChipDataFailed()};
         return std::nullopt;
     }
     std::vector<FuseDefinitionRow> rows;

@@ -1,13 +1,16 @@
 #include "catalog/catalog_report.h"
 
+#include <QCoreApplication>
 namespace avrpilot {
 
 void ReportCatalogProblem(RuntimeServices& services, const CatalogProblem& problem) {
     if (!problem.fatal) {
-        services.messageBox(problem.text, kStyleErrorOk, QStringLiteral("错误"));
+        services.messageBox(problem.text, kStyleErrorOk,
+                            QCoreApplication::translate("CatalogReport", "错误"));
         return;
     }
-    services.messageBox(problem.text, kStyleWarningYesNo, QStringLiteral("提示信息！"));
+    services.messageBox(problem.text, kStyleWarningYesNo,
+                        QCoreApplication::translate("CatalogReport", "提示信息！"));
     services.endProgram();
 }
 

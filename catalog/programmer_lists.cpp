@@ -1,6 +1,7 @@
 #include "catalog/programmer_lists.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -24,7 +25,6 @@ const QString kBaudKey = QStringLiteral("波特率");
 const QString kExtraOptionsKey = QStringLiteral("附加参数");
 // The port last used with each programmer, one key per programmer name.
 const QString kPortsSection = QStringLiteral("编程器端口");
-const QString kSpeedNoteCaption = QStringLiteral("时钟不可设");
 
 // The list's entry showing text, or none; an editable box then shows the text all the same.
 void ShowText(QComboBox& box, const QString& text) {
@@ -191,9 +191,10 @@ void ProgrammerLists::ShowSpeedPlan(const SpeedPlan& plan) {
     // A catalogue table that could not be read leaves the list as it was, as ever.
     if (plan.entries) FillBox(speedBox_, *plan.entries, plan.select);
     SetSessionValue(&ProgrammerChoice::speed, speedBox_.currentText());
-    speedBox_.setToolTip(plan.option == u"-B"   ? QStringLiteral("ISP 时钟（-B）")
-                         : plan.option == u"-b" ? QStringLiteral("串口波特率（-b）")
-                                                : plan.note);
+    speedBox_.setToolTip(
+        plan.option == u"-B" ? QCoreApplication::translate("ProgrammerLists", "ISP 时钟（-B）")
+        : plan.option == u"-b" ? QCoreApplication::translate("ProgrammerLists", "串口波特率（-b）")
+                               : plan.note);
     QString baud;
     baudShown_ = baudBox_ && plan.baudField;
     if (baudBox_) {
@@ -202,13 +203,14 @@ void ProgrammerLists::ShowSpeedPlan(const SpeedPlan& plan) {
             baudBox_->clear();
             baudBox_->addItems(plan.baudEntries);
             ShowText(*baudBox_, plan.baudDefault);
-            baudBox_->setToolTip(QStringLiteral("串口波特率（-b）"));
+            baudBox_->setToolTip(
+                QCoreApplication::translate("ProgrammerLists", "串口波特率（-b）"));
             baud = baudBox_->currentText();
         }
     }
     SetSessionValue(&ProgrammerChoice::baud, baud);
     if (speedNote_) {
-        speedNote_->setText(kSpeedNoteCaption);
+        speedNote_->setText(QCoreApplication::translate("ProgrammerLists", "时钟不可设"));
         speedNote_->setToolTip(plan.note);
         speedNote_->setVisible(!plan.baudField && !plan.note.isEmpty());
     }
@@ -353,7 +355,8 @@ void ProgrammerLists::OnExtraOptionsEditingFinished() {
     if (options == checkedOptions_) return;
     checkedOptions_ = options;
     if (const QString problem = ExtraOptionsProblem(options); !problem.isEmpty())
-        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("错误"));
+        context_.services.messageBox(problem, kStyleErrorOk,
+                                     QCoreApplication::translate("ProgrammerLists", "错误"));
 }
 
 bool ProgrammerLists::EnterBaud(const QString& baud) {

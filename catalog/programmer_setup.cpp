@@ -1,5 +1,6 @@
 #include "catalog/programmer_setup.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -38,7 +39,8 @@ QString UsbNote(const UsbDeviceFound& device) {
     for (const QString& part : {device.manufacturer, device.product})
         if (!part.isEmpty()) parts << part;
     if (!device.serialNumber.isEmpty())
-        parts << QStringLiteral("序列号 %1").arg(device.serialNumber);
+        parts
+            << QCoreApplication::translate("ProgrammerSetup", "序列号 %1").arg(device.serialNumber);
     parts << QString::asprintf("USB %03d:%03d", device.bus, device.address);
     return parts.join(QStringLiteral("  "));
 }
@@ -77,10 +79,13 @@ void AddUsbDevices(std::vector<PortEntry>& entries, const AvrdudeProgrammer& avr
     if (unnamed.isEmpty()) return;
     const QString note =
         pick == UsbPick::None
-            ? QStringLiteral("插着 %1 个 %2：avrdude 7.1 不能用 -P 选其中一个，只用它找到的第一个")
+            ? QCoreApplication::translate(
+                  "ProgrammerSetup",
+                  "插着 %1 个 %2：avrdude 7.1 不能用 -P 选其中一个，只用它找到的第一个")
                   .arg(ofKind.size())
                   .arg(avrdude.id)
-            : QStringLiteral("插着 %1 个 %2，其中 %3 个没有 avrdude 能用 -P 选的序列号")
+            : QCoreApplication::translate(
+                  "ProgrammerSetup", "插着 %1 个 %2，其中 %3 个没有 avrdude 能用 -P 选的序列号")
                   .arg(ofKind.size())
                   .arg(avrdude.id)
                   .arg(unnamed.size());

@@ -1,5 +1,6 @@
 #include "catalog/programming_interface.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "catalog/catalog_db.h"
@@ -25,12 +26,14 @@ QString InterfaceNote(const QString& chipModel, const QString& chipInterfaces,
     if (chipInterfaces.trimmed().isEmpty() || programmerInterfaces.trimmed().isEmpty()) return {};
     if (!Names(chipInterfaces, kTpi) || Names(chipInterfaces, QStringLiteral("ISP"))) return {};
     if (Names(programmerInterfaces, kTpi)) return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ProgrammingInterface",
                "%1 只能用 TPI 编程，而所选编程器 %2 不能做 TPI（avrdude 只让它做 %3）。"
                "请换用能做 TPI 的编程器（如 usbasp、usbtiny、avrisp2）。"
                "另外，TPI 编程时芯片须接 5 V 供电，低于 5 V 时不能写入。")
         .arg(chipModel, programmer,
-             programmerInterfaces.split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("、")));
+             programmerInterfaces.split(u' ', Qt::SkipEmptyParts)
+                 .join(QCoreApplication::translate("ProgrammingInterface", "、")));
 }
 
 QString InterfaceNoteForSelection(CatalogDb& catalog, const QString& chipKind,
@@ -53,7 +56,8 @@ void ShowInterfaceNote(RuntimeServices& services, CatalogDb& catalog, const QStr
     const QString note = InterfaceNoteForSelection(catalog, chipKind, chipModel, programmer);
     if (ReportCatalogProblem(services, catalog)) return;
     if (!note.isEmpty() && !services.programEnded())
-        services.messageBox(note, kStyleInformationOk, QStringLiteral("提示信息！"));
+        services.messageBox(note, kStyleInformationOk,
+                            QCoreApplication::translate("ProgrammingInterface", "提示信息！"));
 }
 
 }  // namespace avrpilot

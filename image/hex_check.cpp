@@ -1,5 +1,6 @@
 #include "image/hex_check.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -289,10 +290,14 @@ namespace {
 QString FaultText(RecordFault fault) {
     switch (fault) {
         case RecordFault::None: return {};
-        case RecordFault::NoColon: return QStringLiteral("不是以冒号开头");
-        case RecordFault::NotHexDigit: return QStringLiteral("含有不是十六进制数字的字符");
-        case RecordFault::UnknownType: return QStringLiteral("的类型未知");
-        case RecordFault::AddressLength: return QStringLiteral("是长度不为2的扩展地址记录");
+        case RecordFault::NoColon:
+            return QCoreApplication::translate("HexCheck", "不是以冒号开头");
+        case RecordFault::NotHexDigit:
+            return QCoreApplication::translate("HexCheck", "含有不是十六进制数字的字符");
+        case RecordFault::UnknownType:
+            return QCoreApplication::translate("HexCheck", "的类型未知");
+        case RecordFault::AddressLength:
+            return QCoreApplication::translate("HexCheck", "是长度不为2的扩展地址记录");
     }
     return {};
 }
@@ -301,12 +306,18 @@ QString FaultText(RecordFault fault) {
 QString HexCheckMessage(HexCheckResult result, const ImageStats& stats) {
     switch (result) {
         case HexCheckResult::BadRecord:
-            return QStringLiteral("第%1行记录%2").arg(stats.faultLine).arg(FaultText(stats.fault));
+            return QCoreApplication::translate("HexCheck", "第%1行记录%2")
+                .arg(stats.faultLine)
+                .arg(FaultText(stats.fault));
         case HexCheckResult::Acceptable: return {};
-        case HexCheckResult::CannotOpen: return QStringLiteral("内存操作错误，文件不能打开");
-        case HexCheckResult::RecordChecksumWrong: return QStringLiteral("校验和不正确");
-        case HexCheckResult::NoEndRecord: return QStringLiteral("找不到文件结束标志");
-        case HexCheckResult::TooLarge: return QStringLiteral("要载入的文件太大了");
+        case HexCheckResult::CannotOpen:
+            return QCoreApplication::translate("HexCheck", "内存操作错误，文件不能打开");
+        case HexCheckResult::RecordChecksumWrong:
+            return QCoreApplication::translate("HexCheck", "校验和不正确");
+        case HexCheckResult::NoEndRecord:
+            return QCoreApplication::translate("HexCheck", "找不到文件结束标志");
+        case HexCheckResult::TooLarge:
+            return QCoreApplication::translate("HexCheck", "要载入的文件太大了");
     }
     return {};
 }

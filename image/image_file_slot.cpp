@@ -1,6 +1,7 @@
 #include "image/image_file_slot.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@
 #include "image/hex_check.h"
 #include "image/radix_text.h"
 #include "image/raw_check.h"
-#include "image/working_copy.h"
 #include "image/unsaved_edits.h"
+#include "image/working_copy.h"
 #include "session/raw_binary.h"
 #include "session/slot_buffer.h"
 #include "settings/ini_text.h"
@@ -24,9 +25,9 @@ namespace avrpilot {
 namespace {
 const QString kFileSection = QStringLiteral("文件");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kFileErrorTitle = QStringLiteral("文件出错");
-const QString kLoadErrorTitle = QStringLiteral("载入文件出错");
-const QString kNoticeTitle = QStringLiteral("提示");
+QString FileErrorTitle() { return QCoreApplication::translate("ImageFileSlot", "文件出错"); }
+QString LoadErrorTitle() { return QCoreApplication::translate("ImageFileSlot", "载入文件出错"); }
+QString NoticeTitle() { return QCoreApplication::translate("ImageFileSlot", "提示"); }
 constexpr int kHistorySize = 10;
 // File systems that keep modification times in whole seconds (FAT in two) give a file
 // rewritten this soon after an earlier write the same time; a copy made then is compared by
@@ -54,20 +55,22 @@ QString NotRememberedText(const QString& path, ValueProblem problem) {
     QString reason;
     switch (problem) {
         case ValueProblem::LineBreak:
-            reason = QStringLiteral("路径中有换行符。");
+            reason = QCoreApplication::translate("ImageFileSlot", "路径中有换行符。");
             break;
         case ValueProblem::NotGbk:
-            reason = QStringLiteral("路径中有GBK编码不能表示的字符。");
+            reason =
+                QCoreApplication::translate("ImageFileSlot", "路径中有GBK编码不能表示的字符。");
             break;
         case ValueProblem::OuterBlanks:
-            reason = QStringLiteral("路径的开头或结尾是空白字符。");
+            reason = QCoreApplication::translate("ImageFileSlot", "路径的开头或结尾是空白字符。");
             break;
         case ValueProblem::None:
             break;
     }
-    return QStringLiteral(
-               "此文件路径不能记入历史记录，本次仍可使用，下次启动时不会出现在列表中：") +
-           kCrLf + path + kCrLf + reason;
+    return QCoreApplication::translate(
+               "ImageFileSlot",
+               "此文件路径不能记入历史记录，本次仍可使用，下次启动时不会出现在列表中：\r\n%1\r\n%2")
+        .arg(path, reason);
 }
 // A .bin file is every byte from address 0; any other is Intel HEX.
 HexCheckResult CheckImageFile(const QString& path, bool rawBinary, qint32 limit,
@@ -84,15 +87,17 @@ ImageFileSlot::Config ImageFileSlot::Flash() {
         .typeKey = QStringLiteral("FALSH文件类型"),
         .loadButton = QStringLiteral("载入FALSH按钮"),
         .reloadButton = QStringLiteral("重载FALSH按钮"),
-        .dialogTitle = QStringLiteral("请选择FLASH文件"),
-        .dialogFilters = {QStringLiteral("hex文件(*.hex)"), QStringLiteral("a90文件(*.a90)"),
-                          QStringLiteral("bin文件(*.bin)")},
+        .dialogTitle = QCoreApplication::translate("ImageFileSlot", "请选择FLASH文件"),
+        .dialogFilters = {QCoreApplication::translate("ImageFileSlot", "hex文件(*.hex)"),
+                          QCoreApplication::translate("ImageFileSlot", "a90文件(*.a90)"),
+                          QCoreApplication::translate("ImageFileSlot", "bin文件(*.bin)")},
         .workingCopy = QStringLiteral("Falsh.hex"),
         .openLogNumber = kLogOpeningFlash,
         .reloadLogNumber = kLogReloadingFlash,
-        .missingFileText = QStringLiteral("FALSH文件不存在!"),
-        .copyFailedText = QStringLiteral("打开FALSH文件时，文件不能成功复制到!"),
-        .checkFailedText = QStringLiteral("FALSH文件出错!"),
+        .missingFileText = QCoreApplication::translate("ImageFileSlot", "FALSH文件不存在!"),
+        .copyFailedText =
+            QCoreApplication::translate("ImageFileSlot", "打开FALSH文件时，文件不能成功复制到!"),
+        .checkFailedText = QCoreApplication::translate("ImageFileSlot", "FALSH文件出错!"),
         .checksumBox = QStringLiteral("FALSH校验和"),
         .usedBox = QStringLiteral("FALSH已用空间"),
         .totalBox = QStringLiteral("FALSH共计空间"),
@@ -108,16 +113,18 @@ ImageFileSlot::Config ImageFileSlot::Eeprom() {
         .typeKey = QStringLiteral("EEPROM件类型"),
         .loadButton = QStringLiteral("载入EEPROM按钮"),
         .reloadButton = QStringLiteral("重载EEPROM按钮"),
-        .dialogTitle = QStringLiteral("请选择EEPROM文件"),
-        .dialogFilters = {QStringLiteral("eep文件(*.eep)"), QStringLiteral("hex文件(*.hex)"),
-                          QStringLiteral("bin文件(*.bin)")},
+        .dialogTitle = QCoreApplication::translate("ImageFileSlot", "请选择EEPROM文件"),
+        .dialogFilters = {QCoreApplication::translate("ImageFileSlot", "eep文件(*.eep)"),
+                          QCoreApplication::translate("ImageFileSlot", "hex文件(*.hex)"),
+                          QCoreApplication::translate("ImageFileSlot", "bin文件(*.bin)")},
         // One name on every platform: the operations program this same file.
         .workingCopy = QStringLiteral("EEPROM.hex"),
         .openLogNumber = kLogOpeningEeprom,
         .reloadLogNumber = kLogReloadingEeprom,
-        .missingFileText = QStringLiteral("EEPROM文件不存在!"),
-        .copyFailedText = QStringLiteral("打开EEPROM文件时，文件不能成功复制到!"),
-        .checkFailedText = QStringLiteral("EEPROM文件出错!"),
+        .missingFileText = QCoreApplication::translate("ImageFileSlot", "EEPROM文件不存在!"),
+        .copyFailedText =
+            QCoreApplication::translate("ImageFileSlot", "打开EEPROM文件时，文件不能成功复制到!"),
+        .checkFailedText = QCoreApplication::translate("ImageFileSlot", "EEPROM文件出错!"),
         .checksumBox = QStringLiteral("EEPROM校验和"),
         .usedBox = QStringLiteral("EEPROM已用空间"),
         .totalBox = QStringLiteral("EEPROM共计空间"),
@@ -286,7 +293,7 @@ void ImageFileSlot::PutPathOnTop(const QString& path) {
 bool ImageFileSlot::CopyAndCheck() {
     const QString path = pathBox_->currentText();
     if (!QFileInfo(path).isFile()) {
-        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, kFileErrorTitle);
+        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, FileErrorTitle());
         return false;
     }
     // Taken before the copy: a file that changes while it is copied differs from this later.
@@ -303,8 +310,9 @@ bool ImageFileSlot::CopyAndCheck() {
         if (!copy.outcome.ok()) {
             context_.services.messageBox(config_.copyFailedText + kCrLf +
                                              QDir::toNativeSeparators(WorkingCopyPath()) + kCrLf +
-                                             WriteFailureText(copy.outcome) + QStringLiteral("。"),
-                                         kStyleErrorOk, kLoadErrorTitle);
+                                             WriteFailureText(copy.outcome) +
+                                             QCoreApplication::translate("ImageFileSlot", "。"),
+                                         kStyleErrorOk, LoadErrorTitle());
             return false;
         }
         source.hash = copy.hash;
@@ -354,7 +362,7 @@ bool ImageFileSlot::CopyAndCheck() {
 
 bool ImageFileSlot::CheckBeforeVerify(const QString& path) {
     if (!QFileInfo(path).isFile()) {
-        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, kFileErrorTitle);
+        context_.services.messageBox(config_.missingFileText, kStyleErrorOk, FileErrorTitle());
         return false;
     }
     ImageStats stats;
@@ -368,7 +376,7 @@ bool ImageFileSlot::CheckBeforeVerify(const QString& path) {
 void ImageFileSlot::ShowCheckFailure(HexCheckResult result) {
     const QString line = HexCheckMessage(result, context_.session.image(config_.memory).stats);
     context_.services.messageBox(config_.checkFailedText + kCrLf + line, kStyleErrorOk,
-                                 kFileErrorTitle);
+                                 FileErrorTitle());
 }
 
 void ImageFileSlot::SaveHistory(const QString& path) {
@@ -378,7 +386,7 @@ void ImageFileSlot::SaveHistory(const QString& path) {
         if (!toldNotRemembered_.contains(path)) {
             toldNotRemembered_.insert(path);
             context_.services.messageBox(NotRememberedText(path, problem), kStyleErrorOk,
-                                         kNoticeTitle);
+                                         NoticeTitle());
         }
         return;
     }
@@ -415,10 +423,10 @@ bool ImageFileSlot::RestoreEmbeddedImage() {
 bool ImageFileSlot::WriteEmbeddedAndCheck(const QString& originPath, const QByteArray& hexText) {
     if (const WriteOutcome outcome = WriteFileAtomically(WorkingCopyPath(), hexText);
         !outcome.ok()) {
-        context_.services.messageBox(config_.copyFailedText + kCrLf +
-                                         QDir::toNativeSeparators(WorkingCopyPath()) + kCrLf +
-                                         WriteFailureText(outcome) + QStringLiteral("。"),
-                                     kStyleErrorOk, kLoadErrorTitle);
+        context_.services.messageBox(
+            config_.copyFailedText + kCrLf + QDir::toNativeSeparators(WorkingCopyPath()) + kCrLf +
+                WriteFailureText(outcome) + QCoreApplication::translate("ImageFileSlot", "。"),
+            kStyleErrorOk, LoadErrorTitle());
         return false;
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();

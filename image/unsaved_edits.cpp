@@ -1,5 +1,7 @@
 #include "image/unsaved_edits.h"
 
+#include <QCoreApplication>
+
 #include "session/slot_buffer.h"
 
 namespace avrpilot {
@@ -7,12 +9,14 @@ namespace avrpilot {
 bool MayReplaceUnsavedEdits(AppContext& context, Memory memory, BufferReplacement replacement) {
     if (!context.session.buffer(memory).isModified()) return true;
     const QString what = replacement == BufferReplacement::Load
-                             ? QStringLiteral("载入文件")
-                             : QStringLiteral("从芯片读出的内容");
+                             ? QCoreApplication::translate("UnsavedEdits", "载入文件")
+                             : QCoreApplication::translate("UnsavedEdits", "从芯片读出的内容");
     const QString text =
-        QStringLiteral("%1缓冲区中有未保存的修改，%2会替换它们，修改将丢失。\r\n继续吗？")
+        QCoreApplication::translate(
+            "UnsavedEdits", "%1缓冲区中有未保存的修改，%2会替换它们，修改将丢失。\r\n继续吗？")
             .arg(MemoryName(memory), what);
-    return context.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示")) ==
+    return context.services.messageBox(text, kStyleWarningOkCancel,
+                                       QCoreApplication::translate("UnsavedEdits", "提示")) ==
            kAnswerOk;
 }
 
@@ -22,9 +26,11 @@ bool MayEndWithUnsavedEdits(AppContext& context) {
         if (context.session.buffer(memory).isModified()) edited << MemoryName(memory);
     if (edited.isEmpty()) return true;
     const QString text =
-        QStringLiteral("%1缓冲区中有未保存的修改，退出后修改将丢失。\r\n仍要退出吗？")
-            .arg(edited.join(QStringLiteral("和")));
-    return context.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示")) ==
+        QCoreApplication::translate("UnsavedEdits",
+                                    "%1缓冲区中有未保存的修改，退出后修改将丢失。\r\n仍要退出吗？")
+            .arg(edited.join(QCoreApplication::translate("UnsavedEdits", "和")));
+    return context.services.messageBox(text, kStyleWarningOkCancel,
+                                       QCoreApplication::translate("UnsavedEdits", "提示")) ==
            kAnswerOk;
 }
 

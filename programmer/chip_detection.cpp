@@ -1,5 +1,7 @@
 #include "programmer/chip_detection.h"
 
+#include <QCoreApplication>
+
 #include "catalog/catalog_db.h"
 #include "catalog/catalog_report.h"
 #include "catalog/device_selector.h"
@@ -13,11 +15,15 @@ namespace avrpilot {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
+QString Title() { return QCoreApplication::translate("ChipDetection", "提示"); }
 const QString kSignatureFile = QStringLiteral("signature");
 // No chip answered: the programming-mode message says what to check, and a slower clock often makes it answer.
-const QString kSlowerSpeedHint = QStringLiteral("也可以选择较慢的速度后再试。");
-const QString kNoSignatureText = QStringLiteral("avrdude 没有给出芯片ID，无法识别芯片。");
+QString SlowerSpeedHint() {
+    return QCoreApplication::translate("ChipDetection", "也可以选择较慢的速度后再试。");
+}
+QString NoSignatureText() {
+    return QCoreApplication::translate("ChipDetection", "avrdude 没有给出芯片ID，无法识别芯片。");
+}
 
 }  // namespace
 
@@ -28,14 +34,15 @@ ChipDetection::ChipDetection(AppContext& context, RunScheduler& runner, CatalogD
 void ChipDetection::OnDetectClicked() {
     auto folder = std::make_shared<ReadFolder>();
     if (const QString problem = folder->Problem(); !problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        context_.services.messageBox(problem, kStyleErrorOk,
+                                     QCoreApplication::translate("ChipDetection", "文件出错"));
         return;
     }
     auto read = std::make_shared<std::optional<ChipSignature>>();
     RunSequence sequence(SignatureReadPart(folder->File(kSignatureFile)));
     sequence.Then([folder, read] {
         const auto bytes = ReadHexBytesFile(folder->File(kSignatureFile), 3);
-        if (!bytes) return kNoSignatureText;
+        if (!bytes) return NoSignatureText();
         *read = ChipSignature{(*bytes)[0], (*bytes)[1], (*bytes)[2]};
         return QString();
     });
@@ -50,7 +57,7 @@ void ChipDetection::OnSignatureRead(const RunOutcome& outcome,
     // included, and changes nothing.
     if (RunLogNumber(outcome) == kLogProgrammingModeFailed) return;
     if (outcome.end == RunEnd::StepFailed) {
-        Tell(kNoSignatureText, kStyleErrorOk);
+        Tell(NoSignatureText(), kStyleErrorOk);
         return;
     }
     if (!outcome.succeeded() || !read) return;
@@ -75,7 +82,8 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
         runner_.ShowNote(note);
     const std::vector<CatalogChip> found = ChipsWithSignature(readable->chips, signature);
     if (found.empty()) {
-        Tell(QStringLiteral("读出的芯片ID为 %1，器件库中没有这个芯片。\r\n器件选择保持不变。")
+        Tell(QCoreApplication::translate(
+                 "ChipDetection", "读出的芯片ID为 %1，器件库中没有这个芯片。\r\n器件选择保持不变。")
                  .arg(id),
              kStyleErrorOk);
         return;
@@ -83,9 +91,12 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
     if (found.size() > 1) {
         for (const CatalogChip& chip : found) {
             if (!selector_.IsSelected(chip)) continue;
-            Tell(QStringLiteral(
+            Tell(QCoreApplication::translate(
+                     "ChipDetection",
                      "读出的芯片ID为 %1，属于 %2。\r\n当前选择的 %3 是其中之一，保持不变。")
-                     .arg(id, ModelsOf(found).join(QStringLiteral("、")), chip.model),
+                     .arg(id,
+                          ModelsOf(found).join(QCoreApplication::translate("ChipDetection", "、")),
+                          chip.model),
                  kStyleInformationOk);
             return;
         }
@@ -93,30 +104,34 @@ void ChipDetection::ActOnSignature(const ChipSignature& signature) {
     int chosen = 0;
     if (found.size() > 1) {
         chosen = context_.services.chooseItem(
-            QStringLiteral("选择芯片"),
-            QStringLiteral("读出的芯片ID为 %1，器件库中有多个型号使用它：").arg(id),
+            QCoreApplication::translate("ChipDetection", "选择芯片"),
+            QCoreApplication::translate("ChipDetection",
+                                        "读出的芯片ID为 %1，器件库中有多个型号使用它：")
+                .arg(id),
             ModelsOf(found), 0);
         if (chosen < 0 || chosen >= static_cast<int>(found.size())) return;
     }
     const CatalogChip& chip = found[static_cast<size_t>(chosen)];
     if (!selector_.PickChip(chip)) {
         if (context_.services.programEnded()) return;
-        Tell(QStringLiteral("读出的芯片ID为 %1，属于 %2，但器件列表中选不到它。")
+        Tell(QCoreApplication::translate("ChipDetection",
+                                         "读出的芯片ID为 %1，属于 %2，但器件列表中选不到它。")
                  .arg(id, chip.model),
              kStyleErrorOk);
         return;
     }
     if (found.size() == 1)
-        Tell(QStringLiteral("检测到芯片：%1\r\n芯片ID：%2").arg(chip.model, id),
+        Tell(QCoreApplication::translate("ChipDetection", "检测到芯片：%1\r\n芯片ID：%2")
+                 .arg(chip.model, id),
              kStyleInformationOk);
 }
 
 void ChipDetection::TellNoChipAnswered() {
-    Tell(MessageText(kLogProgrammingModeFailed) + kSlowerSpeedHint, kStyleErrorOk);
+    Tell(MessageText(kLogProgrammingModeFailed) + SlowerSpeedHint(), kStyleErrorOk);
 }
 
 void ChipDetection::Tell(const QString& text, int style) {
-    context_.services.messageBox(text, style, kTitle);
+    context_.services.messageBox(text, style, Title());
 }
 
 }  // namespace avrpilot

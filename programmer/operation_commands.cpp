@@ -1,6 +1,7 @@
 #include "programmer/operation_commands.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -41,16 +42,19 @@ struct OperationCommands::Memory {
 
 namespace {
 
-const QString kHintTitle = QStringLiteral("提示");
+QString HintTitle() { return QCoreApplication::translate("OperationCommands", "提示"); }
 
 // Keeps the EEPROM read before a write that may have erased it beside the working copies, and
 // says where, or why not.
 QString SaveEepromBackup(const QString& dataFolder, const QByteArray& bytes) {
     const QString path = EepromBackupPath(dataFolder, QDateTime::currentDateTime());
     if (const WriteOutcome written = WriteFileAtomically(path, bytes); !written.ok())
-        return QStringLiteral("芯片的 EEPROM 可能已被擦除，写入前读出的内容未能保存到 %1：%2。")
+        return QCoreApplication::translate(
+                   "OperationCommands",
+                   "芯片的 EEPROM 可能已被擦除，写入前读出的内容未能保存到 %1：%2。")
             .arg(path, WriteFailureText(written));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "OperationCommands",
                "芯片的 EEPROM 可能已被擦除：写入前读出的 EEPROM 内容已保存到 %1，"
                "可载入该文件后用“写EEPROM”写回。")
         .arg(path);
@@ -97,7 +101,8 @@ OperationCommands::Memory OperationCommands::FlashMemory() {
             .writePart = &WriteFlashPart,
             .readPart = &ReadFlashPart,
             .verifyPart = &VerifyFlashPart,
-            .notLoadedText = QStringLiteral("请确认你已载入了FALSH文件\r\n操作终止！")};
+            .notLoadedText = QCoreApplication::translate(
+                "OperationCommands", "请确认你已载入了FALSH文件\r\n操作终止！")};
 }
 
 OperationCommands::Memory OperationCommands::EepromMemory() {
@@ -116,7 +121,8 @@ OperationCommands::Memory OperationCommands::EepromMemory() {
             .writePart = &WriteEepromPart,
             .readPart = &ReadEepromPart,
             .verifyPart = &VerifyEepromPart,
-            .notLoadedText = QStringLiteral("请确认你已载入了EEPROM文件\r\n操作终止！")};
+            .notLoadedText = QCoreApplication::translate(
+                "OperationCommands", "请确认你已载入了EEPROM文件\r\n操作终止！")};
 }
 
 ImageFormat OperationCommands::FormatOf(const Memory& memory, const QString& image) const {
@@ -141,7 +147,8 @@ void OperationCommands::RequestKeepingEeprom(
     RunCompletion done) {
     auto keeping = std::make_shared<EepromKeeping>(context_.session.chip().eepromSize);
     if (const QString problem = keeping->Problem(); !problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        context_.services.messageBox(problem, kStyleErrorOk,
+                                     QCoreApplication::translate("OperationCommands", "文件出错"));
         return;
     }
     // "写FALSH......保留EEPROM......完成！": the operation, then what it does first.
@@ -253,16 +260,18 @@ void OperationCommands::OnReadEepromClicked() { Read(EepromMemory()); }
 void OperationCommands::OnVerifyEepromClicked() { Verify(EepromMemory()); }
 
 void OperationCommands::OnEraseClicked() {
-    const QString text = EesaveKnownProgrammed()
-                             ? QStringLiteral(
-                                   "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
-                                   "从芯片读出的 EESAVE 为已编程，EEPROM 保留。\r\n"
-                                   "熔丝位不变。确定要擦除吗？")
-                             : QStringLiteral(
-                                   "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
-                                   "熔丝位不变。确定要擦除吗？");
-    if (context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) !=
-        kAnswerOk)
+    const QString text =
+        EesaveKnownProgrammed()
+            ? QCoreApplication::translate("OperationCommands",
+                                          "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
+                                          "从芯片读出的 EESAVE 为已编程，EEPROM 保留。\r\n"
+                                          "熔丝位不变。确定要擦除吗？")
+            : QCoreApplication::translate("OperationCommands",
+                                          "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
+                                          "熔丝位不变。确定要擦除吗？");
+    if (context_.services.messageBox(
+            text, kStyleWarningOkCancel,
+            QCoreApplication::translate("OperationCommands", "提示信息！")) != kAnswerOk)
         return;
     runner_.RequestLockedRun(ErasePart(), kLogErasing);
 }
@@ -275,7 +284,7 @@ std::optional<QString> OperationCommands::AutoProgramImage(
     if (!edited && !memory.slot.ReadyForWrite()) return std::nullopt;
     // A used size of 0 means no image of this memory is loaded.
     if (memory.stats.used == 0) {
-        context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, kHintTitle);
+        context_.services.messageBox(memory.notLoadedText, kStyleErrorOk, HintTitle());
         return std::nullopt;
     }
     if (!edited) return memory.slot.WorkingCopyPath();
@@ -300,21 +309,24 @@ AutoProgramSteps OperationCommands::TickedSteps() const {
 std::shared_ptr<ReadFolder> OperationCommands::WriteBlankImage() {
     const qint32 size = context_.session.chip().flashSize;
     if (const QString problem = BlankImageProblem(size); !problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, kHintTitle);
+        context_.services.messageBox(problem, kStyleErrorOk, HintTitle());
         return nullptr;
     }
     auto folder = std::make_shared<ReadFolder>();
     if (const QString problem = folder->Problem(); !problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        context_.services.messageBox(problem, kStyleErrorOk,
+                                     QCoreApplication::translate("OperationCommands", "文件出错"));
         return nullptr;
     }
     const QString path = folder->File(BlankCheckImageName());
     if (const WriteOutcome written = WriteFileAtomically(path, BlankImageHex(quint32(size)));
         !written.ok()) {
-        context_.services.messageBox(QStringLiteral("检查片空用的空白映像不能写入，操作终止！\r\n") +
-                                         path + QStringLiteral("\r\n") +
-                                         WriteFailureText(written) + QStringLiteral("。"),
-                                     kStyleErrorOk, QStringLiteral("文件出错"));
+        context_.services.messageBox(
+            QCoreApplication::translate("OperationCommands",
+                                        "检查片空用的空白映像不能写入，操作终止！\r\n") +
+                path + QStringLiteral("\r\n") + WriteFailureText(written) +
+                QCoreApplication::translate("OperationCommands", "。"),
+            kStyleErrorOk, QCoreApplication::translate("OperationCommands", "文件出错"));
         return nullptr;
     }
     return folder;
@@ -334,9 +346,10 @@ bool OperationCommands::TakeFuseBytes(const AutoProgramSteps& steps, AutoProgram
     inputs.lockHex = LockByteToWrite(bytes->lockHex);
     if (inputs.lockHex.isEmpty()) {
         context_.services.messageBox(
-            QStringLiteral("保密位的值“%1”不是一个字节，无法加密，\r\n操作终止！")
+            QCoreApplication::translate("OperationCommands",
+                                        "保密位的值“%1”不是一个字节，无法加密，\r\n操作终止！")
                 .arg(bytes->lockHex),
-            kStyleErrorOk, kHintTitle);
+            kStyleErrorOk, HintTitle());
         return false;
     }
     return true;
@@ -360,8 +373,9 @@ void OperationCommands::OnAutoProgramClicked() {
         inputs.eepromFormat = FormatOf(EepromMemory(), *image);
     }
     if (!AnyStepChosen(steps)) {
-        context_.services.messageBox(QStringLiteral("你还未选择编程选项，\r\n操作终止！"),
-                                     kStyleErrorOk, kHintTitle);
+        context_.services.messageBox(
+            QCoreApplication::translate("OperationCommands", "你还未选择编程选项，\r\n操作终止！"),
+            kStyleErrorOk, HintTitle());
         return;
     }
     std::shared_ptr<ReadFolder> blankFolder;
@@ -415,7 +429,7 @@ void OperationCommands::OnVerifyAllClicked() {
         logNumbers.push_back(memory.verifyLogNumber);
     }
     if (operationPart.isEmpty()) {
-        context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, kHintTitle);
+        context_.services.messageBox(FlashMemory().notLoadedText, kStyleErrorOk, HintTitle());
         return;
     }
     // "校验FALSH文件......校验EEPROM文件......完成！" when both are compared.

@@ -291,8 +291,9 @@ public:
 };
 
 QString MemoryName(const char* member) {
-    return QLatin1String(member) == QLatin1String("flash") ? QStringLiteral("FALSH")
-                                                           : QStringLiteral("EEPROM");
+    return QLatin1String(member) == QLatin1String("flash")
+               ? QCoreApplication::translate("DeviceFile", "FALSH")
+               : QStringLiteral("EEPROM");
 }
 
 std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& root,

@@ -17,7 +17,9 @@ void SetBufferProblem(Session& session, Memory memory, const QString& problem) {
 }  // namespace
 
 QString MemoryName(Memory memory) {
-    return memory == Memory::Flash ? QStringLiteral("FALSH") : QStringLiteral("EEPROM");
+    // The main window's own spelling; shown, so translated like any caption.
+    return memory == Memory::Flash ? QCoreApplication::translate("SlotBuffer", "FALSH")
+                                   : QStringLiteral("EEPROM");
 }
 
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {

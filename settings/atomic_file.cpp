@@ -1,5 +1,6 @@
 #include "settings/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -114,17 +115,22 @@ QString WriteFailureText(const WriteOutcome& outcome) {
         case WriteFailure::None:
             return {};
         case WriteFailure::DiskFull:
-            return QStringLiteral("磁盘已满，没有剩余空间");
+            return QCoreApplication::translate("AtomicFile", "磁盘已满，没有剩余空间");
         case WriteFailure::NoPermission:
-            return QStringLiteral("没有写入权限（文件或文件夹是只读的）");
+            return QCoreApplication::translate("AtomicFile",
+                                               "没有写入权限（文件或文件夹是只读的）");
         case WriteFailure::NotARegularFile:
-            return QStringLiteral("该路径上不是普通文件");
+            return QCoreApplication::translate("AtomicFile", "该路径上不是普通文件");
         case WriteFailure::ReadFailed:
-            return outcome.detail.isEmpty() ? QStringLiteral("源文件读取出错")
-                                            : QStringLiteral("源文件读取出错（%1）").arg(outcome.detail);
+            return outcome.detail.isEmpty()
+                       ? QCoreApplication::translate("AtomicFile", "源文件读取出错")
+                       : QCoreApplication::translate("AtomicFile", "源文件读取出错（%1）")
+                             .arg(outcome.detail);
         case WriteFailure::Other:
-            return outcome.detail.isEmpty() ? QStringLiteral("写入出错")
-                                            : QStringLiteral("写入出错（%1）").arg(outcome.detail);
+            return outcome.detail.isEmpty()
+                       ? QCoreApplication::translate("AtomicFile", "写入出错")
+                       : QCoreApplication::translate("AtomicFile", "写入出错（%1）")
+                             .arg(outcome.detail);
     }
     return {};
 }

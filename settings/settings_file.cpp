@@ -160,8 +160,9 @@ SettingsFile::Attempt SettingsFile::WritePending(int lockWaitMs) {
     const QString path = SettingsPath();
     const auto failed = [&](const WriteOutcome& outcome) {
         return Attempt{Problem::Failed, int(outcome.failure),
-                       QStringLiteral("设置不能写入 program.ini：%1。\r\n%2\r\n"
-                                      "文件保持原样，以后写入设置时会再试。")
+                       QCoreApplication::translate("SettingsFile",
+                                                   "设置不能写入 program.ini：%1。\r\n%2\r\n"
+                                                   "文件保持原样，以后写入设置时会再试。")
                            .arg(WriteFailureText(outcome), QDir::toNativeSeparators(path))};
     };
     Attempt attempt;
@@ -169,10 +170,12 @@ SettingsFile::Attempt SettingsFile::WritePending(int lockWaitMs) {
         QLockFile lock(LockPath());
         if (!TakeLock(lock, LockPath(), lockWaitMs)) {
             if (lock.error() == QLockFile::LockFailedError) {
-                attempt = {Problem::LockHeld, kLockHeldKind,
-                           QStringLiteral("program.ini 正被另一个程序锁定，设置暂未保存，"
-                                          "锁定解除后会自动写入。\r\n%1")
-                               .arg(QDir::toNativeSeparators(LockPath()))};
+                attempt = {
+                    Problem::LockHeld, kLockHeldKind,
+                    QCoreApplication::translate("SettingsFile",
+                                                "program.ini 正被另一个程序锁定，设置暂未保存，"
+                                                "锁定解除后会自动写入。\r\n%1")
+                        .arg(QDir::toNativeSeparators(LockPath()))};
             } else if (lock.error() == QLockFile::PermissionError) {
                 attempt = failed({WriteFailure::NoPermission, {}});
             } else if (!QFileInfo(runFolder_).isDir()) {

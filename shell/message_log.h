@@ -4,11 +4,14 @@
 #include <QString>
 
 #include "shell/log_number.h"
+#include "shell/text_use.h"
 
 namespace avrpilot {
 
-// The text that message number n appends to the log; empty for numbers without a text.
-QString MessageText(int n);
+// The text that message number n appends to the log; empty for numbers without a text. The
+// log shows it in the user's language; a record that keeps it (the production record's
+// outcome) takes it in its source words.
+QString MessageText(int n, TextUse use = TextUse::Shown);
 
 // The numbered status log the main window shows in its 消息编辑框. The exact text, CR LF line
 // ends included, is kept here; shown() hands the view the same text with plain line breaks.

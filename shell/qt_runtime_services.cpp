@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -183,16 +184,19 @@ std::optional<QStringList> QtRuntimeServices::askFields(const FieldsRequest& req
 
 FindAnswer QtRuntimeServices::findDialog(const FindRequest& request) {
     QDialog dialog;
-    dialog.setWindowTitle(request.replace ? QStringLiteral("替换") : QStringLiteral("查找"));
+    dialog.setWindowTitle(request.replace ? QCoreApplication::translate("RuntimeServices", "替换")
+                                          : QCoreApplication::translate("RuntimeServices", "查找"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* form = new QFormLayout;
     layout->addLayout(form);
     auto* pattern = new QLineEdit(request.pattern);
-    form->addRow(QStringLiteral("查找内容："), pattern);
+    form->addRow(QCoreApplication::translate("RuntimeServices", "查找内容："), pattern);
     auto* replacement = new QLineEdit(request.replacement);
-    if (request.replace) form->addRow(QStringLiteral("替换为："), replacement);
-    auto* hex = new QRadioButton(QStringLiteral("十六进制字节（如 DE AD BE EF）"));
-    auto* text = new QRadioButton(QStringLiteral("文本"));
+    if (request.replace)
+        form->addRow(QCoreApplication::translate("RuntimeServices", "替换为："), replacement);
+    auto* hex = new QRadioButton(
+        QCoreApplication::translate("RuntimeServices", "十六进制字节（如 DE AD BE EF）"));
+    auto* text = new QRadioButton(QCoreApplication::translate("RuntimeServices", "文本"));
     (request.hex ? hex : text)->setChecked(true);
     form->addRow(hex);
     form->addRow(text);
@@ -206,10 +210,13 @@ FindAnswer QtRuntimeServices::findDialog(const FindRequest& request) {
         });
         return button;
     };
-    add(QStringLiteral("查找下一个"), FindAnswer::Action::FindNext)->setDefault(true);
+    add(QCoreApplication::translate("RuntimeServices", "查找下一个"), FindAnswer::Action::FindNext)
+        ->setDefault(true);
     if (request.replace) {
-        add(QStringLiteral("替换"), FindAnswer::Action::ReplaceNext);
-        add(QStringLiteral("全部替换"), FindAnswer::Action::ReplaceAll);
+        add(QCoreApplication::translate("RuntimeServices", "替换"),
+            FindAnswer::Action::ReplaceNext);
+        add(QCoreApplication::translate("RuntimeServices", "全部替换"),
+            FindAnswer::Action::ReplaceAll);
     }
     QObject::connect(buttons->addButton(QDialogButtonBox::Cancel), &QPushButton::clicked, &dialog,
                      &QDialog::reject);
