@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include "about/avrdude_version_query.h"
 #include "run/avrdude_programmers.h"
 #include "run/run_record.h"
+#include "shell/ui_language.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/system_tools.h"
 
@@ -206,6 +208,26 @@ TEST(AboutReport, SaysWhatIsNotKnown) {
     facts.catalogue.generated = QStringLiteral("2026-12-20");
     EXPECT_TRUE(AboutReport(facts, {}).contains(
         QStringLiteral("器件目录：2026-12-20 生成，来自 未知 的 avrdude.conf")));
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+TEST(AboutReport, IsInEnglishWithTheEnglishTranslation) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    AboutFacts facts;
+    facts.programVersion = QStringLiteral("1.0.0");
+    facts.avrdude.state = AvrdudeVersion::State::Unknown;
+    const QString report = AboutReport(facts, {});
+    for (const char* part :
+         {"Program version: 1.0.0", "avrdude version: unknown (avrdude gave no version)",
+          "Catalogue: unknown", "(no record)"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part << "\n"
+                                                              << report.toStdString();
 }
 
 }  // namespace

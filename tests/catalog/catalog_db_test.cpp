@@ -1,10 +1,10 @@
 #include "catalog/catalog_db.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "catalog/catalog_report.h"
+#include "shell/ui_language.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
 #include "tests/support/run_folder.h"
@@ -476,6 +477,30 @@ TEST(QuoteIdentifier, WrapsInDoubleQuotesAndDoublesInnerOnes) {
     EXPECT_EQ(QuoteIdentifier(QStringLiteral("芯片种类")), QStringLiteral("\"芯片种类\""));
     EXPECT_EQ(QuoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
     EXPECT_EQ(QuoteIdentifier(QString()), QStringLiteral("\"\""));
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+TEST(CatalogDbInEnglish, ADamagedCatalogueIsReportedInEnglish) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    test::RunFolder run;
+    run.write(kCatalogFile, "no SQLite file");
+    test::FakeRuntimeServices fake;
+    const QString damaged = QStringLiteral("The catalogue is damaged! The program cannot go on");
+    fake.tolerateBox(QStringLiteral("Note"), damaged);
+    CatalogDb db(run.path(), fake);
+    ASSERT_FALSE(db.OpenCatalog());
+    const std::optional<CatalogProblem> problem = db.TakeProblem();
+    ASSERT_TRUE(problem);
+    ReportCatalogProblem(fake, *problem);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, damaged);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Note"));
 }
 
 }  // namespace

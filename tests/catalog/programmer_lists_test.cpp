@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "run/command_line.h"
 #include "run/run_scheduler.h"
 #include "settings/settings_file.h"
+#include "shell/ui_language.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/fixture_catalog.h"
@@ -271,6 +274,44 @@ TEST_F(ProgrammerListsInTheWindow, FurtherOptionsReachTheArgumentsAndThePrograms
     ASSERT_TRUE(QTest::qWaitFor([this] { return services.messages.size() == 3; }));
     EXPECT_EQ(services.messages[2].text, services.messages[0].text);
     EXPECT_EQ(folder.fakeAvrdudeRuns(), 1);  // the reset's alone
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+// program.ini is shared by every copy of the program, whatever language each shows: the same
+// choices write the same bytes, while the selector's own texts follow the language.
+TEST_F(ProgrammerListsInTheWindow, InEnglishTheNotesAreEnglishAndProgramIniIsTheSame) {
+    const QString stk500v1 =
+        QStringLiteral("INSERT INTO \"编程器型号\" VALUES ('stk500v1', 'serial', '-b');");
+    const auto choose = [&] {
+        QFile::remove(folder.file(QStringLiteral("program.ini")));
+        start(stk500v1);
+        pick("编程器型号组合框", QStringLiteral("stk500v2"));
+        pick("编程器端口组合框", QStringLiteral("/dev/ttyACM0"));
+        pick("编程器波特率组合框", QStringLiteral("57600"));
+        type(options(), QStringLiteral("-V"));
+        pick("编程器型号组合框", QStringLiteral("stk500v1"));
+        window.reset();
+        return folder.read(QStringLiteral("program.ini"));
+    };
+    const QByteArray chinese = choose();
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    EXPECT_EQ(choose(), chinese);
+    EXPECT_TRUE(chinese.contains(QByteArrayLiteral("-V")));
+
+    start(stk500v1);
+    auto* note = control<QLabel>(*window, "速度说明标签");
+    EXPECT_EQ(note->text(), QStringLiteral("No clock"));
+    EXPECT_TRUE(
+        note->toolTip().startsWith(QStringLiteral("avrdude 7.1 does not pass -B to stk500v1")))
+        << note->toolTip().toStdString();
+    pick("编程器型号组合框", QStringLiteral("stk500v2"));
+    EXPECT_EQ(box("编程器速度组合框").toolTip(), QStringLiteral("ISP clock (-B)"));
 }
 
 }  // namespace

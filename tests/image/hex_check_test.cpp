@@ -1,11 +1,14 @@
+#include "image/hex_check.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "image/hex_check.h"
 #include "image/radix_text.h"
+#include "shell/ui_language.h"
 #include "tests/image/hex_records.h"
 
 namespace avrpilot {
@@ -353,6 +356,24 @@ TEST(HexCheckMessage, NamesEachFailure) {
     stats.fault = RecordFault::NoColon;
     EXPECT_EQ(HexCheckMessage(HexCheckResult::BadRecord, stats),
               QStringLiteral("第12行记录不是以冒号开头"));
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+TEST(HexCheckMessage, IsShownInEnglish) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    ImageStats stats;
+    stats.faultLine = 3;
+    stats.fault = RecordFault::NoColon;
+    EXPECT_EQ(HexCheckMessage(HexCheckResult::BadRecord, stats),
+              QStringLiteral("The record on line 3 does not begin with a colon"));
+    EXPECT_EQ(HexCheckMessage(HexCheckResult::NoEndRecord),
+              QStringLiteral("no end-of-file record"));
 }
 
 }  // namespace

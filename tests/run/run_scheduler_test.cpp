@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shell/ui_language.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -232,6 +235,42 @@ TEST_F(RunSchedulerTest, MarksThatKeepComingAreNoStallAndOutsideAPhaseTheLongerL
     EXPECT_TRUE(view.output.endsWith(QStringLiteral("| 100% 1.20s\n")));
     scheduler->Cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->idle(); }, 5000));
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+// avrdude.log is read later, on any machine: the program's lines in it (the outcome, the hint)
+// are its source words whatever the language the screen shows.
+TEST_F(RunSchedulerTest, TheRunRecordIsTheSameInEveryLanguageWhileTheScreenFollowsTheLanguage) {
+    folder.write(QStringLiteral("tools/fake-output"),
+                 "avrdude: stk500_recv(): programmer is not responding\n");
+    folder.write(QStringLiteral("tools/fake-exit"), "1");
+    folder.write(QStringLiteral("Falsh.hex"), ":00000001FF\n");
+    const QString log = QStringLiteral("avrdude.log");
+    // The time a record starts with is the one part that differs between two runs.
+    const auto recordOfARun = [&] {
+        QFile::remove(folder.file(log));
+        EXPECT_TRUE(runLocked(WriteFlashPart(folder.file(QStringLiteral("Falsh.hex"))), 7));
+        return QString::fromUtf8(folder.read(log))
+            .replace(QRegularExpression(QStringLiteral("^==== [0-9 :-]+ ====$"),
+                                        QRegularExpression::MultilineOption),
+                     QStringLiteral("==== time ===="));
+    };
+    const QString chinese = recordOfARun();
+    EXPECT_TRUE(view.events.contains(QStringLiteral("avrdude 失败（退出码 1）")));
+    QString english;
+    {
+        const UiTranslation translation(*QCoreApplication::instance(), UiLanguage::English);
+        english = recordOfARun();
+    }
+    EXPECT_TRUE(view.events.contains(QStringLiteral("avrdude failed (exit code 1)")));
+    EXPECT_TRUE(chinese.contains(QStringLiteral("avrdude 失败（退出码 1）\n编程器无应答")))
+        << chinese.toStdString();
+    EXPECT_EQ(english, chinese);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "session/hex_reader.h"
+#include "shell/ui_language.h"
 #include "tests/support/small_file_system.h"
 
 namespace avrpilot {
@@ -336,6 +339,37 @@ TEST(DeviceFile, EmbeddedHexTextEndsEveryLineWithCrLfAndRefusesWhatIsNoText) {
         {"raw binary", QByteArray("\x0C\x94\x34\x00", 4), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(EmbeddableHexText(c.text), c.embedded) << c.label;
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+// The device file is read on other machines: its text never follows the language, while what
+// the program says about a file does.
+TEST(DeviceFile, ProblemsAreShownInEnglishAndTheTextIsTheSameInEitherLanguage) {
+    const QByteArray chinese = DeviceFileText(FullJob());
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    EXPECT_EQ(DeviceFileText(FullJob()), chinese);
+    const struct {
+        const char* label;
+        QString problem;
+        const char* english;
+    } cases[] = {
+        {"member missing",
+         ParseDeviceFile(Text(Edited(JobObject(), {"chip", "model"}, nullptr))).error,
+         "chip.model is missing."},
+        {"newer version",
+         ParseDeviceFile(Text(Edited(JobObject(), {"version"}, [](QJsonValueRef v) { v = 99; })))
+             .error,
+         "The device file's format version is 99; this program knows version 1 and earlier "
+         "only: open it with a newer avrpilot."},
+        {"HEX record", ReadIntelHex(":00000001FE\n", 1024).message(), "Line 1: wrong checksum"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.problem, QString::fromUtf8(c.english)) << c.label;
 }
 
 }  // namespace

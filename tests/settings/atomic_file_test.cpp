@@ -1,6 +1,9 @@
+#include "settings/atomic_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "settings/atomic_file.h"
+#include "shell/ui_language.h"
 #include "tests/support/small_file_system.h"
 
 namespace avrpilot {
@@ -188,6 +191,20 @@ TEST(TemporaryNames, AreTheProgramsOwnAndOnlyOldEnoughOnesAreRemoved) {
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QString::fromLatin1(n.name))), !n.temporary)
             << n.name;
     }
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+TEST(WriteFailureText, IsShownInEnglish) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    EXPECT_EQ(WriteFailureText({WriteFailure::DiskFull, {}}), QStringLiteral("the disk is full"));
+    EXPECT_EQ(WriteFailureText({WriteFailure::Other, QStringLiteral("EIO")}),
+              QStringLiteral("writing failed (EIO)"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "shell/message_log.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
-#include "shell/message_log.h"
+#include "shell/ui_language.h"
 
 namespace avrpilot {
 namespace {
@@ -63,6 +66,35 @@ TEST(MessageLog, AppendsWithoutBreakingTheOpenLineAndShowsPlainLineBreaks) {
     log.Clear();
     EXPECT_EQ(log.text(), QString());
     EXPECT_EQ(shown.last(), QString());
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+// The log shows its messages in the user's language; a record that keeps a message's words (the
+// production record's outcome) gets the source words in any language.
+TEST(MessageText, IsShownInEnglishAndKeptInItsSourceWords) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    const struct {
+        int n;
+        const char* shown;
+        const char* kept;
+    } cases[] = {
+        {kLogDone, "Done!\r\n", "完成！\r\n"},
+        {kLogWritingFlash, "Writing FLASH...", "写FALSH......"},
+        {kLogProgrammingModeFailed,
+         "Could not enter programming mode!\r\nCheck the fuses, the power,\r\nthe clock and the "
+         "ISP cable\r\n",
+         "进入编程模式失败！\r\n请检查熔丝设置、电源、\r\n时钟和ISP电缆连接\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MessageText(c.n), QString::fromUtf8(c.shown)) << c.n;
+        EXPECT_EQ(MessageText(c.n, TextUse::Kept), QString::fromUtf8(c.kept)) << c.n;
+    }
 }
 
 }  // namespace
