@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "shell/ui_language.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
@@ -687,6 +689,24 @@ TEST_F(OperationCommandsTest, EraseSaysWhatItErasesAndRunsOnlyAfterOk) {
         EXPECT_EQ(folder.fakeAvrdudeArguments(), prefix + QStringList{"-e"}) << c.label;
         EXPECT_EQ(logTail(logBefore), QStringLiteral("擦除芯片......完成！\r\n")) << c.label;
     }
+}
+
+}  // namespace
+}  // namespace avrpilot
+
+namespace avrpilot {
+namespace {
+
+TEST_F(OperationCommandsTest, InEnglishARefusedOperationSaysWhyInEnglish) {
+    const UiTranslation english(*QCoreApplication::instance(), UiLanguage::English);
+    ASSERT_TRUE(english.complete());
+    start();
+    services.answerNextBox(kAnswerOk);
+    button("校验按钮")->click();
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{QStringLiteral("Load a FLASH file first\r\nOperation stopped!")});
+    EXPECT_EQ(services.messages.back().title, QStringLiteral("Note"));
+    EXPECT_FALSE(window->runner().runRequested());
 }
 
 }  // namespace
