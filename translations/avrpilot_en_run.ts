@@ -119,7 +119,7 @@ Check this entry of the catalogue.</translation>
     </message>
     <message>
         <source>不加锁，编程器可以读写 FLASH、EEPROM 和熔丝位</source>
-        <translation>not locked: a programmer can read and write the FLASH, the EEPROM and the fuses</translation>
+        <translation>not locked; a programmer can read and write the FLASH, the EEPROM and the fuses</translation>
     </message>
     <message>
         <source>FLASH 和 EEPROM 将不能再写入（仍可读出），熔丝位也不能再更改</source>
@@ -272,7 +272,7 @@ Check this entry of the catalogue.</translation>
     </message>
     <message>
         <source>；</source>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>，操作已照常进行</source>
