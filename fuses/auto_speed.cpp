@@ -1,5 +1,6 @@
 #include "fuses/auto_speed.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -33,10 +34,11 @@ std::optional<AutoSpeed> ChooseAutoSpeed(const ProgrammerSpeeds& speeds,
     const double clock = clockHz.value_or(kFactoryClockHz);
     for (const ClockEntry& entry : ClockEntriesFastestFirst(speeds)) {
         if (entry.hz >= clock * kIspClockShare) continue;
-        const QString because = clockHz
-                                    ? QStringLiteral("%1 时钟").arg(ClockText(clock))
-                                    : QStringLiteral("时钟未知，按 %1 计").arg(ClockText(clock));
-        return AutoSpeed{entry.text, QStringLiteral("自动：%1 → %2").arg(because, entry.text)};
+        const QString reason =
+            clockHz ? QCoreApplication::translate("AutoSpeed", "自动：%1 时钟 → %2").arg(ClockText(clock), entry.text)
+                    : QCoreApplication::translate("AutoSpeed", "自动：时钟未知，按 %1 计 → %2")
+                          .arg(ClockText(clock), entry.text);
+        return AutoSpeed{entry.text, reason};
     }
     return std::nullopt;
 }

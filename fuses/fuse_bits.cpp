@@ -1,5 +1,7 @@
 #include "fuses/fuse_bits.h"
 
+#include <QCoreApplication>
+
 #include "image/radix_text.h"
 
 namespace avrpilot {
@@ -15,6 +17,20 @@ const FuseByteFacts& Facts(FuseByte byte) {
         {QStringLiteral("LOCK"), QStringLiteral("保密位"), QStringLiteral("保密"), QString()},
     }};
     return facts[static_cast<size_t>(byte)];
+}
+
+QString FuseByteTitle(FuseByte byte) {
+    switch (byte) {
+        case FuseByte::Low:
+            return QCoreApplication::translate("FuseBits", "低熔丝位");
+        case FuseByte::High:
+            return QCoreApplication::translate("FuseBits", "高熔丝位");
+        case FuseByte::Ext:
+            return QCoreApplication::translate("FuseBits", "扩展熔丝位");
+        case FuseByte::Lock:
+            return QCoreApplication::translate("FuseBits", "保密位");
+    }
+    return {};
 }
 
 std::optional<FuseByte> FuseByteNamed(const QString& name) {

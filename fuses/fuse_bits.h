@@ -33,6 +33,9 @@ struct FuseByteFacts {
 
 const FuseByteFacts& Facts(FuseByte byte);
 
+// The byte's name as the interface shows it: "低熔丝位" in Chinese, "Low fuse" in English.
+QString FuseByteTitle(FuseByte byte);
+
 // The byte whose name is exactly that text (with case); nothing for any other text.
 std::optional<FuseByte> FuseByteNamed(const QString& name);
 

@@ -1,11 +1,13 @@
 #include "fuses/fuse_byte_model.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "catalog/catalog_report.h"
+#include "fuses/catalog_text.h"
 
 namespace avrpilot {
 
@@ -156,10 +158,10 @@ void FuseByteModel::OnFuseBoxClicked(FuseByte byte, int bit) {
     const FuseSetting setting =
         LookupSetting(BitMask(bit), valueBox(byte).text(), Facts(byte).name);
     if (services_.programEnded()) return;
-    messageBox_->setPlainText(setting.description);
+    messageBox_->setPlainText(ShownCatalogText(setting.description));
     if (setting.warning.isEmpty()) return;
     const int answer = services_.messageBox(FinishedWarning(setting.warning), kStyleWarningOkCancel,
-                                            QStringLiteral("提示信息！"));
+                                            QCoreApplication::translate("FuseByteModel", "提示信息！"));
     if (answer != kAnswerCancel) return;
     QCheckBox& clicked = box(byte, bit);
     clicked.setChecked(!clicked.isChecked());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "catalog/catalog_db.h"
+#include "fuses/catalog_text.h"
 #include "fuses/fuse_bits.h"
 #include "fuses/fuse_window_layout.h"
 #include "shell/runtime_services.h"
@@ -65,7 +66,7 @@ public:
         finisher_ = std::move(finisher);
     }
     QString FinishedWarning(const QString& warning) const {
-        return finisher_ ? finisher_(warning) : warning;
+        return finisher_ ? finisher_(warning) : ShownCatalogText(warning);
     }
 
     QCheckBox& box(FuseByte byte, int bit) const;

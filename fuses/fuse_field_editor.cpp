@@ -5,8 +5,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "fuses/catalog_text.h"
 #include "fuses/fuse_write_plan.h"
 
 namespace avrpilot {
@@ -19,8 +25,9 @@ QComboBox* FieldBox(QWidget* parent, const FuseField& field) {
     auto* box = new QComboBox(parent);
     box->setObjectName(FuseFieldEditor::FieldBoxName(field));
     for (const FuseFieldValue& value : field.values) {
-        box->addItem(value.text);
-        box->setItemData(box->count() - 1, value.text, Qt::ToolTipRole);
+        const QString text = ShownCatalogText(value.text);
+        box->addItem(text);
+        box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
     }
     // The table's texts are long: the box shows their start, its list the whole of each.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -40,12 +47,21 @@ QString FuseFieldEditor::FieldBoxName(const FuseField& field) {
 FuseFieldEditor::FuseFieldEditor(const FuseFieldTable& table, Choice choose, QWidget* parent)
     : QWidget(parent, Qt::Window), choose_(std::move(choose)) {
     setObjectName(QStringLiteral("设置导航窗口"));
-    setWindowTitle(QStringLiteral("设置导航"));
-    auto* layout = new QVBoxLayout(this);
+    setWindowTitle(tr("设置导航"));
+    // The fields of a large chip are more than a small screen holds: they scroll.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("FieldScrollArea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    outer->addWidget(scroll_);
+    auto* content = new QWidget(scroll_);
+    auto* layout = new QVBoxLayout(content);
     for (FuseByte byte : kApplyOrder) {
         const std::vector<const FuseField*> fields = table.FieldsOf(byte);
         if (!table.Names(byte) || fields.empty()) continue;
-        auto* group = new QGroupBox(Facts(byte).stem, this);
+        auto* group = new QGroupBox(FuseByteTitle(byte), content);
         group->setObjectName(Facts(byte).stem + QStringLiteral("字段组"));
         auto* form = new QFormLayout(group);
         for (const FuseField* field : fields) {
@@ -60,12 +76,42 @@ FuseFieldEditor::FuseFieldEditor(const FuseFieldTable& table, Choice choose, QWi
         layout->addWidget(group);
     }
     if (rows_.empty()) {
-        layout->addWidget(new QLabel(
-            QStringLiteral(
-                "此芯片的熔丝位表没有可按含义选择的设置，请用熔丝位窗口的选择框逐位设置。"),
-            this));
+        auto* none = new QLabel(
+            tr("此芯片的熔丝位表没有可按含义选择的设置，请用熔丝位窗口的选择框逐位设置。"), content);
+        none->setWordWrap(true);
+        layout->addWidget(none);
     }
     layout->addStretch();
+    scroll_->setWidget(content);
+}
+
+void FuseFieldEditor::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitToScreen();
+}
+
+// As large as the fields ask for, but never larger than the screen's room, frame included:
+// what does not fit scrolls. The window is moved as far as it must to lie wholly on the screen.
+void FuseFieldEditor::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize innerRoom = room.size() - frame;
+    const QSize content = scroll_->widget()->sizeHint();
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    QSize inner = content;
+    // A scroll bar along one side takes room from the other.
+    if (inner.height() > innerRoom.height()) inner.rwidth() += bar;
+    if (inner.width() > innerRoom.width()) inner.rheight() += bar;
+    inner = inner.boundedTo(innerRoom);
+    setMinimumSize(0, 0);
+    resize(inner);
+    const QSize whole = inner + frame;
+    QPoint at = pos();
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - whole.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - whole.height())));
+    if (at != pos()) move(at);
 }
 
 void FuseFieldEditor::ShowBytes(const FuseByteValues& bytes) {
@@ -74,7 +120,8 @@ void FuseFieldEditor::ShowBytes(const FuseByteValues& bytes) {
         const std::optional<size_t> index = byte ? row.field->IndexIn(*byte) : std::nullopt;
         row.box->setCurrentIndex(index ? int(*index) : -1);
         row.box->setPlaceholderText(byte ? SettingWords(*row.field, *byte) : QString());
-        row.box->setToolTip(index ? row.field->values[*index].text : row.box->placeholderText());
+        row.box->setToolTip(index ? ShownCatalogText(row.field->values[*index].text)
+                                  : row.box->placeholderText());
     }
 }
 

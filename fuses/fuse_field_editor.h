@@ -9,6 +9,7 @@
 #include "fuses/fuse_fields.h"
 
 class QComboBox;
+class QScrollArea;
 
 namespace avrpilot {
 
@@ -32,12 +33,18 @@ public:
     static QString FieldBoxName(const FuseField& field);
     QComboBox* fieldBox(const FuseField& field) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitToScreen();
+
     struct Row {
         const FuseField* field;
         QComboBox* box;
     };
     std::vector<Row> rows_;
+    QScrollArea* scroll_ = nullptr;
     Choice choose_;
 };
 

@@ -1,5 +1,6 @@
 #include "fuses/fuse_fields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -19,29 +20,35 @@ size_t Index(FuseByte byte) { return static_cast<size_t>(byte); }
 
 // Words for the flags of the AVR fuse bytes; a name not listed here is shown as it is.
 QString FlagWords(const QString& name) {
-    static const std::map<QString, QString> words{
-        {QStringLiteral("CKDIV8"), QStringLiteral("时钟 8 分频")},
-        {QStringLiteral("CKOUT"), QStringLiteral("时钟输出")},
-        {QStringLiteral("CKOPT"), QStringLiteral("振荡器输出")},
-        {QStringLiteral("RSTDISBL"), QStringLiteral("复位引脚")},
-        {QStringLiteral("RSTDSBL"), QStringLiteral("复位引脚")},
-        {QStringLiteral("DWEN"), QStringLiteral("debugWIRE")},
-        {QStringLiteral("SPIEN"), QStringLiteral("ISP 串行下载")},
-        {QStringLiteral("WDTON"), QStringLiteral("看门狗")},
-        {QStringLiteral("EESAVE"), QStringLiteral("擦除时保留 EEPROM")},
-        {QStringLiteral("BOOTRST"), QStringLiteral("复位向量")},
-        {QStringLiteral("BODEN"), QStringLiteral("掉电检测")},
-        {QStringLiteral("BODLEVEL"), QStringLiteral("掉电检测电平")},
-        {QStringLiteral("SELFPRGEN"), QStringLiteral("自编程")},
-        {QStringLiteral("SPMEN"), QStringLiteral("自编程")},
-        {QStringLiteral("JTAGEN"), QStringLiteral("JTAG 接口")},
-        {QStringLiteral("OCDEN"), QStringLiteral("片上调试")},
-        {QStringLiteral("CFD"), QStringLiteral("时钟失效检测")},
-        {QStringLiteral("M103C"), QStringLiteral("ATmega103 兼容模式")},
-        {QStringLiteral("HWBE"), QStringLiteral("硬件引导引脚")},
+    struct Flag {
+        const char* name;
+        const char* words;
     };
-    const auto found = words.find(name);
-    return found == words.end() ? QString() : found->second;
+    static constexpr Flag kFlags[] = {
+        {"CKDIV8", QT_TRANSLATE_NOOP("FuseFields", "时钟 8 分频")},
+        {"CKOUT", QT_TRANSLATE_NOOP("FuseFields", "时钟输出")},
+        {"CKOPT", QT_TRANSLATE_NOOP("FuseFields", "振荡器输出")},
+        {"RSTDISBL", QT_TRANSLATE_NOOP("FuseFields", "复位引脚")},
+        {"RSTDSBL", QT_TRANSLATE_NOOP("FuseFields", "复位引脚")},
+        {"DWEN", "debugWIRE"},
+        {"SPIEN", QT_TRANSLATE_NOOP("FuseFields", "ISP 串行下载")},
+        {"WDTON", QT_TRANSLATE_NOOP("FuseFields", "看门狗")},
+        {"EESAVE", QT_TRANSLATE_NOOP("FuseFields", "擦除时保留 EEPROM")},
+        {"BOOTRST", QT_TRANSLATE_NOOP("FuseFields", "复位向量")},
+        {"BODEN", QT_TRANSLATE_NOOP("FuseFields", "掉电检测")},
+        {"BODLEVEL", QT_TRANSLATE_NOOP("FuseFields", "掉电检测电平")},
+        {"SELFPRGEN", QT_TRANSLATE_NOOP("FuseFields", "自编程")},
+        {"SPMEN", QT_TRANSLATE_NOOP("FuseFields", "自编程")},
+        {"JTAGEN", QT_TRANSLATE_NOOP("FuseFields", "JTAG 接口")},
+        {"OCDEN", QT_TRANSLATE_NOOP("FuseFields", "片上调试")},
+        {"CFD", QT_TRANSLATE_NOOP("FuseFields", "时钟失效检测")},
+        {"M103C", QT_TRANSLATE_NOOP("FuseFields", "ATmega103 兼容模式")},
+        {"HWBE", QT_TRANSLATE_NOOP("FuseFields", "硬件引导引脚")},
+    };
+    for (const Flag& flag : kFlags)
+        if (name == QLatin1String(flag.name))
+            return QCoreApplication::translate("FuseFields", flag.words);
+    return {};
 }
 
 bool AnyStartsWith(const QStringList& names, const QString& prefix) {
@@ -174,33 +181,46 @@ QStringList WarningsOfChange(const FuseFieldTable& table, FuseByte byte, quint8 
     return warnings;
 }
 
+bool IsClockSourceField(const FuseField& field) {
+    return AnyStartsWith(field.bitNames, QStringLiteral("CKSEL")) ||
+           AnyStartsWith(field.bitNames, QStringLiteral("SUT_CKSEL"));
+}
+
 QString FieldName(const FuseField& field) {
     const QStringList& names = field.bitNames;
-    if (AnyStartsWith(names, QStringLiteral("CKSEL")) ||
-        AnyStartsWith(names, QStringLiteral("SUT_CKSEL")))
-        return QStringLiteral("时钟源");
-    if (AnyStartsWith(names, QStringLiteral("BOOTSZ"))) return QStringLiteral("引导区大小");
+    if (IsClockSourceField(field))
+        return QCoreApplication::translate("FuseFields", "时钟源");
+    if (AnyStartsWith(names, QStringLiteral("BOOTSZ")))
+        return QCoreApplication::translate("FuseFields", "引导区大小");
     if (names.size() > 1 && AnyStartsWith(names, QStringLiteral("BODLEVEL")))
-        return QStringLiteral("掉电检测电平");
+        return QCoreApplication::translate("FuseFields", "掉电检测电平");
     if (field.byte == FuseByte::Lock) {
         if (names.contains(QStringLiteral("LB1")) || names.contains(QStringLiteral("LB2")))
-            return QStringLiteral("存储器加密");
-        if (AnyStartsWith(names, QStringLiteral("BLB0"))) return QStringLiteral("应用区保护");
-        if (AnyStartsWith(names, QStringLiteral("BLB1"))) return QStringLiteral("引导区保护");
+            return QCoreApplication::translate("FuseFields", "存储器加密");
+        if (AnyStartsWith(names, QStringLiteral("BLB0")))
+            return QCoreApplication::translate("FuseFields", "应用区保护");
+        if (AnyStartsWith(names, QStringLiteral("BLB1")))
+            return QCoreApplication::translate("FuseFields", "引导区保护");
     }
     if (names.size() == 1) {
         const QString words = FlagWords(names.front());
         return words.isEmpty() ? names.front()
-                               : QStringLiteral("%1（%2）").arg(words, names.front());
+                               : QCoreApplication::translate("FuseFields", "%1（%2）")
+                                     .arg(words, names.front());
     }
-    if (!names.isEmpty()) return names.join(u'、');
-    return QStringLiteral("位 0x%1").arg(
+    if (!names.isEmpty())
+        return names.join(QCoreApplication::translate("FuseFields", "、", "between bit names"));
+    return QCoreApplication::translate("FuseFields", "位 0x%1").arg(
         QString::number(field.mask, 16).toUpper().rightJustified(2, u'0'));
 }
 
 QString MeaningOf(const QString& text) {
     static const QRegularExpression label(QStringLiteral("^[A-Z][A-Za-z0-9_.]*=[01]+[^：]*："));
-    const QRegularExpressionMatch match = label.match(text);
+    // The English of a catalogue text ends its label in ": ".
+    static const QRegularExpression englishLabel(
+        QStringLiteral("^[A-Z][A-Za-z0-9_.]*=[01]+[^：:]*: "));
+    QRegularExpressionMatch match = label.match(text);
+    if (!match.hasMatch()) match = englishLabel.match(text);
     if (!match.hasMatch()) return text;
     return text.mid(match.capturedLength());
 }

@@ -77,12 +77,16 @@ std::vector<const FuseField*> ChangedFields(const FuseFieldTable& table, FuseByt
 QStringList WarningsOfChange(const FuseFieldTable& table, FuseByte byte, quint8 before,
                              quint8 after);
 
+// Whether the field is the clock source (CKSEL, with its start-up time and divider where the
+// table puts them together).
+bool IsClockSourceField(const FuseField& field);
+
 // The field's name in words for lists: "时钟源", "引导区大小", "复位引脚（RSTDISBL）"; the
 // bit names for a flag this program has no words for.
 QString FieldName(const FuseField& field);
 
 // A row text without its leading bit label ("CKSEL=0010 SUT=10 CKDIV8=0：", "RSTDISBL=0（已
-// 编程）："): what the setting means in words.
+// 编程）：", or the English "CKSEL=0010 SUT=10 CKDIV8=0: "): what the setting means in words.
 QString MeaningOf(const QString& text);
 
 }  // namespace avrpilot

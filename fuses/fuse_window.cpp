@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "catalog/catalog_report.h"
+#include "fuses/catalog_text.h"
 #include "fuses/auto_program_fuses.h"
 #include "fuses/bit_label_clicks.h"
 #include "fuses/chip_fuse_bytes.h"
@@ -53,7 +54,7 @@ FuseWindow::FuseWindow(AppContext& context, RunScheduler& runner,
       controls_(BuildFuseWindowLayout(*this)),
       model_(controls_, catalog_, context.services, fuseTableName_) {
     setObjectName(QStringLiteral("FuseWindow"));
-    setWindowTitle(QStringLiteral("熔丝位设置"));
+    setWindowTitle(tr("熔丝位设置"));
     setAttribute(Qt::WA_DeleteOnClose);
     move(50, 50);
     resize(kOuterSize);
@@ -82,10 +83,10 @@ bool FuseWindow::IsForSelectedChip() const {
 bool FuseWindow::RefuseForAnotherChip() {
     if (IsForSelectedChip()) return false;
     context_.services.messageBox(
-        QStringLiteral("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。\r\n"
-                       "请关闭本窗口，再勾选“配置熔丝”为 %2 重新打开。")
+        tr("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。\r\n"
+           "请关闭本窗口，再勾选“配置熔丝”为 %2 重新打开。")
             .arg(openedModel_, context_.session.chip().model),
-        kStyleErrorOk, QStringLiteral("提示"));
+        kStyleErrorOk, tr("提示"));
     return true;
 }
 
@@ -205,7 +206,7 @@ void FuseWindow::ShowChipNotes() {
     QPlainTextEdit* box = controls_.message;
     QStringList lines;
     if (!box->toPlainText().isEmpty()) lines << box->toPlainText();
-    for (const FuseDefinitionRow& row : *rows) lines << row.information;
+    for (const FuseDefinitionRow& row : *rows) lines << ShownCatalogText(row.information);
     ShowMessage(lines.join(u'\n'));
 }
 
@@ -258,7 +259,7 @@ void FuseWindow::RestoreSavedFuses() {
 void FuseWindow::ApplyFactoryDefaults() {
     for (FuseByte byte : kApplyOrder) model_.ApplyDefaultByte(byte);
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
-    ShowMessage(QStringLiteral("复位工厂设定值！！！"));
+    ShowMessage(tr("复位工厂设定值！！！"));
     state_.Loaded(FuseOrigin::Factory, ShownBytes());
     BytesChanged();
 }
@@ -342,7 +343,7 @@ void FuseWindow::ReadFuses() {
     if (RefuseForAnotherChip()) return;
     auto folder = std::make_shared<ReadFolder>();
     if (const QString problem = folder->Problem(); !problem.isEmpty()) {
-        context_.services.messageBox(problem, kStyleErrorOk, QStringLiteral("文件出错"));
+        context_.services.messageBox(problem, kStyleErrorOk, tr("文件出错"));
         return;
     }
     // The bytes the fuse table names; the lock byte always, every part has one.
@@ -375,15 +376,15 @@ void FuseWindow::OnFusesRead(const RunOutcome& outcome, const FuseReadResult& re
     for (FuseByte byte : kComposeOrder) model_.ComposeFuseByte(byte);
     state_.Read(read, ShownBytes(), QDateTime::currentDateTime());
     BytesChanged();
-    QString text = QStringLiteral("已从芯片读取熔丝位");
-    if (!result.missing.empty()) {
-        // avrdude skips a memory its part description lacks; that byte keeps what it showed.
-        QStringList names;
-        for (FuseByte byte : result.missing) names << Facts(byte).stem;
-        text +=
-            QStringLiteral("\r\navrdude 未读出%1，保留原值").arg(names.join(QStringLiteral("、")));
+    if (result.missing.empty()) {
+        ShowMessage(tr("已从芯片读取熔丝位"));
+        return;
     }
-    ShowMessage(text);
+    // avrdude skips a memory its part description lacks; that byte keeps what it showed.
+    QStringList names;
+    for (FuseByte byte : result.missing) names << FuseByteTitle(byte);
+    ShowMessage(tr("已从芯片读取熔丝位\r\navrdude 未读出%1，保留原值")
+                    .arg(names.join(tr("、", "between byte names"))));
 }
 
 bool FuseWindow::EesaveProgrammed() const {
@@ -400,15 +401,12 @@ bool FuseWindow::EesaveProgrammed() const {
 void FuseWindow::EraseChip() {
     if (RefuseForAnotherChip()) return;
     const QString text = EesaveProgrammed()
-                             ? QStringLiteral(
-                                   "擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
-                                   "本窗口的 EESAVE 为已编程，EEPROM 保留；若芯片中的 EESAVE "
-                                   "未编程，EEPROM 也会被清除。\r\n熔丝位不变。确定要擦除吗？")
-                             : QStringLiteral(
-                                   "擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
-                                   "熔丝位不变。确定要擦除吗？");
-    if (context_.services.messageBox(text, kStyleWarningOkCancel, QStringLiteral("提示信息！")) !=
-        kAnswerOk)
+                             ? tr("擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
+                                  "本窗口的 EESAVE 为已编程，EEPROM 保留；若芯片中的 EESAVE "
+                                  "未编程，EEPROM 也会被清除。\r\n熔丝位不变。确定要擦除吗？")
+                             : tr("擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
+                                  "熔丝位不变。确定要擦除吗？");
+    if (context_.services.messageBox(text, kStyleWarningOkCancel, tr("提示信息！")) != kAnswerOk)
         return;
     QPointer<FuseWindow> window(this);
     runner_.RequestRun(ErasePart(), [window](const RunOutcome& outcome) {
@@ -464,7 +462,7 @@ bool FuseWindow::CommitTypedValue(FuseByte byte) {
     model_.ComposeFuseByte(byte);
     if (!typed.value) {
         committing_ = true;
-        context_.services.messageBox(typed.problem, kStyleErrorOk, QStringLiteral("提示"));
+        context_.services.messageBox(typed.problem, kStyleErrorOk, tr("提示"));
         committing_ = false;
         return false;
     }
@@ -477,8 +475,9 @@ bool FuseWindow::CommitTypedValue(FuseByte byte) {
     const quint8 taken = model_.ComposedValue(byte);
     if (taken != *typed.value) {
         // Bits the table does not name have no box: they stay unprogrammed.
-        ShowMessage(QStringLiteral("%1：键入的 %2 中有表中未命名的位，这些位保持为 1，取值为 %3")
-                        .arg(Facts(byte).stem, ByteValueText(*typed.value), ByteValueText(taken)));
+        ShowMessage(tr("%1：键入的 %2 中有表中未命名的位，这些位保持为 1，取值为 %3")
+                        .arg(FuseByteTitle(byte), ByteValueText(*typed.value),
+                             ByteValueText(taken)));
     }
     return true;
 }
@@ -501,7 +500,7 @@ void FuseWindow::OnFieldChosen(const FuseField& field, quint8 value) {
 bool FuseWindow::ConfirmWarningsOfChange(FuseByte byte, quint8 before, quint8 after) {
     for (const QString& warning : WarningsOfChange(fields_, byte, before, after)) {
         if (context_.services.messageBox(model_.FinishedWarning(warning), kStyleWarningOkCancel,
-                                         QStringLiteral("提示信息！")) != kAnswerOk)
+                                         tr("提示信息！")) != kAnswerOk)
             return false;
     }
     return true;
@@ -512,7 +511,8 @@ void FuseWindow::ApplyEditedByte(FuseByte byte, quint8 before, quint8 after) {
     model_.ComposeFuseByte(byte);
     QStringList described;
     for (const FuseField* field : ChangedFields(fields_, byte, before, after))
-        if (const FuseFieldValue* value = field->ValueIn(after)) described << value->text;
+        if (const FuseFieldValue* value = field->ValueIn(after))
+            described << ShownCatalogText(value->text);
     ShowMessage(described.join(u'\n'));
     BytesChanged();
 }

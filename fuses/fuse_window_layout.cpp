@@ -1,6 +1,8 @@
 #include "fuses/fuse_window_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,25 +43,25 @@ struct ByteEdges {
 const std::array<ByteEdges, 4> kByteEdges{{
     {FuseByte::Low,
      {8, 95, 460, 80},
-     "时钟及启动时间设置 —      ",
+     QT_TRANSLATE_NOOP("FuseWindowLayout", "时钟及启动时间设置 —      "),
      {190, 93, 16, 18},
      {206, 93, 20, 18},
      {415, 94, 40, 18}},
     {FuseByte::High,
      {8, 186, 460, 80},
-     "BOOT区设置 —      ",
+     QT_TRANSLATE_NOOP("FuseWindowLayout", "BOOT区设置 —      "),
      {126, 184, 20, 18},
      {146, 184, 20, 18},
      {415, 186, 40, 18}},
     {FuseByte::Ext,
      {8, 273, 460, 80},
-     "其它设置 —      ",
+     QT_TRANSLATE_NOOP("FuseWindowLayout", "其它设置 —      "),
      {112, 272, 20, 18},
      {132, 272, 20, 18},
      {415, 272, 40, 18}},
     {FuseByte::Lock,
      {8, 361, 460, 80},
-     "保密位设置 —      ",
+     QT_TRANSLATE_NOOP("FuseWindowLayout", "保密位设置 —      "),
      {124, 360, 20, 18},
      {144, 360, 20, 18},
      {415, 361, 40, 18}},
@@ -95,7 +97,7 @@ QLineEdit* EdgeBox(QWidget& window, const QString& name, Geometry g, const QStri
 QGroupBox* BuildByte(QWidget& window, const ByteEdges& edges, FuseByteControls& controls) {
     const FuseByteFacts& facts = Facts(edges.byte);
     auto* group = Add<QGroupBox>(&window, facts.group, edges.group);
-    group->setTitle(QString::fromUtf8(edges.caption));
+    group->setTitle(QCoreApplication::translate("FuseWindowLayout", edges.caption));
     for (int bit = kBitsPerByte - 1; bit >= 0; --bit) {
         auto* box = Add<QCheckBox>(group, facts.checkBox(bit), CheckBoxGeometry(edges.byte, bit));
         box->setText(QStringLiteral("NA"));
@@ -116,12 +118,25 @@ QGroupBox* BuildByte(QWidget& window, const ByteEdges& edges, FuseByteControls& 
     return group;
 }
 
+// How far a translated caption moves the boxes behind it: its width less the Chinese one's, so
+// that "0x" and the value follow it as closely as they follow the Chinese caption.
+int CaptionShift(const QWidget& window, const ByteEdges& edges) {
+    const QString chinese = QString::fromUtf8(edges.caption).trimmed();
+    const QString shown = QCoreApplication::translate("FuseWindowLayout", edges.caption).trimmed();
+    if (shown == chinese) return 0;
+    const QFontMetrics metrics(window.font());
+    return metrics.horizontalAdvance(shown) - metrics.horizontalAdvance(chinese);
+}
+
+Geometry Shifted(Geometry g, int by) { return {g.left + by, g.top, g.width, g.height}; }
+
 void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges, FuseByteControls& controls) {
     const FuseByteFacts& facts = Facts(edges.byte);
-    controls.prefix =
-        EdgeBox(window, facts.prefixBox(), edges.prefix, QStringLiteral("0x"), Qt::AlignRight);
-    auto* value =
-        EdgeBox(window, facts.valueBox(), edges.value, QStringLiteral("FF"), Qt::AlignCenter);
+    const int shift = CaptionShift(window, edges);
+    controls.prefix = EdgeBox(window, facts.prefixBox(), Shifted(edges.prefix, shift),
+                              QStringLiteral("0x"), Qt::AlignRight);
+    auto* value = EdgeBox(window, facts.valueBox(), Shifted(edges.value, shift),
+                          QStringLiteral("FF"), Qt::AlignCenter);
     // At most two hexadecimal digits: a typed value goes into the avrdude command as it stands.
     value->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,2}")), value));
@@ -132,14 +147,14 @@ void BuildEdgeBoxes(QWidget& window, const ByteEdges& edges, FuseByteControls& c
 
 QLabel* HiddenLabel(QWidget* parent, const char* name, Geometry g) {
     auto* label = Add<QLabel>(parent, QString::fromUtf8(name), g);
-    label->setText(QStringLiteral("出厂值"));
+    label->setText(QCoreApplication::translate("FuseWindowLayout", "出厂值"));
     label->setVisible(false);
     return label;
 }
 
-QPushButton* Button(QWidget& window, const char* name, Geometry g, const char* caption) {
+QPushButton* Button(QWidget& window, const char* name, Geometry g, const QString& caption) {
     auto* button = Add<QPushButton>(&window, QString::fromUtf8(name), g);
-    button->setText(QString::fromUtf8(caption));
+    button->setText(caption);
     return button;
 }
 
@@ -151,7 +166,7 @@ FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
         return controls.bytes[static_cast<size_t>(byte)];
     };
     auto* notes = Add<QGroupBox>(&window, QStringLiteral("注意分组框"), {8, 6, 456, 80});
-    notes->setTitle(QStringLiteral("注意事项"));
+    notes->setTitle(QCoreApplication::translate("FuseWindowLayout", "注意事项"));
     // The frame is otherwise empty; 消息编辑框 is replaced by every click's description.
     controls.origin = Add<QLabel>(notes, QStringLiteral("来源标签"), {10, 20, 436, 54});
     controls.origin->setWordWrap(true);
@@ -172,13 +187,13 @@ FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
     controls.message =
         Add<QPlainTextEdit>(&window, QStringLiteral("消息编辑框"), {8, 449, 460, 80});
 
-    controls.read = Button(window, "读取按钮", {55, 537, 85, 30}, "读取");
-    controls.write = Button(window, "写入按钮", {186, 537, 85, 30}, "写入");
-    controls.erase = Button(window, "擦除按钮", {331, 537, 85, 30}, "擦除");
-    controls.factory = Button(window, "工厂按钮", {21, 582, 85, 30}, "工厂设置");
-    controls.navigate = Button(window, "导航按钮", {135, 582, 85, 30}, "设置导航");
-    controls.ok = Button(window, "确定按钮", {253, 581, 85, 30}, "确定");
-    controls.cancel = Button(window, "取消按钮", {367, 581, 85, 30}, "取消");
+    controls.read = Button(window, "读取按钮", {55, 537, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "读取"));
+    controls.write = Button(window, "写入按钮", {186, 537, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "写入"));
+    controls.erase = Button(window, "擦除按钮", {331, 537, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "擦除"));
+    controls.factory = Button(window, "工厂按钮", {21, 582, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "工厂设置"));
+    controls.navigate = Button(window, "导航按钮", {135, 582, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "设置导航"));
+    controls.ok = Button(window, "确定按钮", {253, 581, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "确定"));
+    controls.cancel = Button(window, "取消按钮", {367, 581, 85, 30}, QCoreApplication::translate("FuseWindowLayout", "取消"));
 
     controls.commandLine =
         Add<QLineEdit>(&window, QStringLiteral("命令行编辑框"), {7, 618, 464, 26});

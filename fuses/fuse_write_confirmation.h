@@ -19,8 +19,4 @@ UndoMeans UndoMeansOf(const ChipChoice& chip, const ProgrammerChoice& programmer
 // go ahead. A plan with nothing to write says why and returns false.
 bool ConfirmFuseWrite(RuntimeServices& services, const FuseWritePlan& plan);
 
-inline const QString kFuseWriteTitle = QStringLiteral("提示信息！");
-inline const QString kLockOutTitle = QStringLiteral("再次确认");
-inline const QString kLockOutTick = QStringLiteral("已备好改回所需的条件，仍要写入");
-
 }  // namespace avrpilot

@@ -1,5 +1,8 @@
 #include "fuses/fuse_write_plan.h"
 
+#include <QCoreApplication>
+
+#include "fuses/catalog_text.h"
 #include "fuses/fuse_read.h"
 #include "run/command_line.h"
 #include "run/lock_modes.h"
@@ -9,6 +12,8 @@ namespace avrpilot {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+// The lines of a byte's fields, and their needs under them, are indented in steps of two spaces.
+const QString kIndent = QStringLiteral("  ");
 
 constexpr std::array<FuseByte, 4> kPlanOrder{FuseByte::Ext, FuseByte::High, FuseByte::Low,
                                              FuseByte::Lock};
@@ -22,8 +27,6 @@ bool IsLockField(const FuseField& field) {
            (field.mask == kMemoryLockBits || field.mask == kApplicationLockBits ||
             field.mask == kBootLockBits);
 }
-
-bool IsClockField(const FuseField& field) { return FieldName(field) == QStringLiteral("时钟源"); }
 
 QString FlagName(const FuseField& field) {
     return field.bitNames.size() == 1 ? field.bitNames.front() : QString();
@@ -85,8 +88,9 @@ FieldRisk ClockRisk(const FuseFieldValue& value, const UndoMeans& means) {
 // Drops the parts ("；") two texts of the same shape share, so that a change of the start-up
 // time alone reads as that.
 std::pair<QString, QString> Differing(const QString& before, const QString& after) {
-    const QStringList a = before.split(u'；');
-    const QStringList b = after.split(u'；');
+    const QString separator = ShownPartSeparator(before);
+    const QStringList a = before.split(separator);
+    const QStringList b = after.split(separator);
     if (a.size() != b.size() || a.size() < 2) return {before, after};
     QStringList keptA, keptB;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -95,25 +99,27 @@ std::pair<QString, QString> Differing(const QString& before, const QString& afte
         keptB << b[i];
     }
     if (keptA.isEmpty()) return {before, after};
-    return {keptA.join(u'；'), keptB.join(u'；')};
+    return {keptA.join(separator), keptB.join(separator)};
 }
 
-QString BytesWord(bool fuses, bool lock) {
-    if (fuses && lock) return QStringLiteral("熔丝位和保密位");
-    return lock ? QStringLiteral("保密位") : QStringLiteral("熔丝位");
+// The first line of the confirmation: what is written, and where the old values come from.
+QString HeaderLine(bool fuses, bool lock, const QString& reference) {
+    if (fuses && lock) return QCoreApplication::translate("FuseWritePlan", "将写入以下熔丝位和保密位，%1：").arg(reference);
+    if (lock) return QCoreApplication::translate("FuseWritePlan", "将写入以下保密位，%1：").arg(reference);
+    return QCoreApplication::translate("FuseWritePlan", "将写入以下熔丝位，%1：").arg(reference);
 }
 
 QString ReferenceWords(ReferenceKind kind, const QDateTime& readAt) {
     switch (kind) {
         case ReferenceKind::ChipRead:
-            return QStringLiteral("原值为 %1 从芯片读出的值")
+            return QCoreApplication::translate("FuseWritePlan", "原值为 %1 从芯片读出的值")
                 .arg(readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         case ReferenceKind::Saved:
-            return QStringLiteral("未读取芯片，芯片中的值未知，原值为保存的设置");
+            return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知，原值为保存的设置");
         case ReferenceKind::Factory:
-            return QStringLiteral("未读取芯片，芯片中的值未知，原值为此型号的出厂值");
+            return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知，原值为此型号的出厂值");
         case ReferenceKind::None:
-            return QStringLiteral("未读取芯片，芯片中的值未知");
+            return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知");
     }
     return {};
 }
@@ -122,13 +128,13 @@ QString ReferenceWords(ReferenceKind kind, const QDateTime& readAt) {
 QString ReferenceShort(ReferenceKind kind) {
     switch (kind) {
         case ReferenceKind::ChipRead:
-            return QStringLiteral("原值读自芯片");
+            return QCoreApplication::translate("FuseWritePlan", "原值读自芯片");
         case ReferenceKind::Saved:
-            return QStringLiteral("原值为保存的设置");
+            return QCoreApplication::translate("FuseWritePlan", "原值为保存的设置");
         case ReferenceKind::Factory:
-            return QStringLiteral("原值为出厂值");
+            return QCoreApplication::translate("FuseWritePlan", "原值为出厂值");
         case ReferenceKind::None:
-            return QStringLiteral("芯片中的值未知");
+            return QCoreApplication::translate("FuseWritePlan", "芯片中的值未知");
     }
     return {};
 }
@@ -162,7 +168,7 @@ std::vector<PlannedChange> ChangesOf(const FuseWriteRequest& request, const Plan
     const quint8 outside = request.table->BitsOutsideFields(write.byte);
     if (write.before && ((*write.before ^ write.value) & outside)) {
         changes.push_back({write.byte,
-                           QStringLiteral("表中未说明的位"),
+                           QCoreApplication::translate("FuseWritePlan", "表中未说明的位"),
                            HexText(*write.before & outside),
                            HexText(write.value & outside),
                            false,
@@ -173,10 +179,11 @@ std::vector<PlannedChange> ChangesOf(const FuseWriteRequest& request, const Plan
 
 QString ChangeLine(const PlannedChange& change) {
     if (!change.before.isEmpty())
-        return QStringLiteral("  %1：%2 → %3").arg(change.field, change.before, change.after);
+        return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2 → %3")
+                             .arg(change.field, change.before, change.after);
     if (change.unchanged)
-        return QStringLiteral("  %1：%2（与原值相同）").arg(change.field, change.after);
-    return QStringLiteral("  %1：%2").arg(change.field, change.after);
+        return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2（与原值相同）").arg(change.field, change.after);
+    return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2").arg(change.field, change.after);
 }
 
 QString NeedsText(const FieldRisk& risk) {
@@ -187,26 +194,28 @@ QString NeedsText(const FieldRisk& risk) {
         onlyWarnings &= need.kind == UndoKind::TableWarning;
     }
     // A warning this program cannot sort says in its own words what to mind.
-    if (onlyWarnings) return QStringLiteral("注意：") + needs.join(u'；');
-    return QStringLiteral("要改回，需要：") + needs.join(u'；');
+    const QString joined = needs.join(QCoreApplication::translate("FuseWritePlan", "；", "between the needs"));
+    if (onlyWarnings) return QCoreApplication::translate("FuseWritePlan", "注意：%1").arg(joined);
+    return QCoreApplication::translate("FuseWritePlan", "要改回，需要：%1").arg(joined);
 }
 
 QString UndoLine(const FieldRisk& risk) {
     if (risk.risk == ChangeRisk::LockOut)
-        return QStringLiteral("    ISP 将连不上芯片。") + NeedsText(risk);
-    return QStringLiteral("    ") + NeedsText(risk);
+        return kIndent + kIndent + QCoreApplication::translate("FuseWritePlan", "ISP 将连不上芯片。%1").arg(NeedsText(risk));
+    return kIndent + kIndent + NeedsText(risk);
 }
 
 QString ByteLine(const PlannedWrite& write, ReferenceKind headerKind) {
-    QString line = Facts(write.byte).stem + u' ';
+    const QString byte = FuseByteTitle(write.byte);
+    QString line;
     if (!write.before)
-        line += HexText(write.value);
+        line = QCoreApplication::translate("FuseWritePlan", "%1 %2").arg(byte, HexText(write.value));
     else if (*write.before == write.value)
-        line += HexText(write.value) + QStringLiteral("（与原值相同）");
+        line = QCoreApplication::translate("FuseWritePlan", "%1 %2（与原值相同）").arg(byte, HexText(write.value));
     else
-        line += HexText(*write.before) + QStringLiteral(" → ") + HexText(write.value);
+        line = QCoreApplication::translate("FuseWritePlan", "%1 %2 → %3").arg(byte, HexText(*write.before), HexText(write.value));
     if (write.beforeFrom != headerKind)
-        line += QStringLiteral("（%1）").arg(ReferenceShort(write.beforeFrom));
+        line = QCoreApplication::translate("FuseWritePlan", "%1（%2）").arg(line, ReferenceShort(write.beforeFrom));
     return line;
 }
 
@@ -215,25 +224,25 @@ QString ByteLine(const PlannedWrite& write, ReferenceKind headerKind) {
 QString UndoNeedText(const UndoNeed& need) {
     switch (need.kind) {
         case UndoKind::CrystalOrClock:
-            return QStringLiteral("在 XTAL1、XTAL2 上接好晶振（或在 XTAL1 上输入时钟信号）");
+            return QCoreApplication::translate("FuseWritePlan", "在 XTAL1、XTAL2 上接好晶振（或在 XTAL1 上输入时钟信号）");
         case UndoKind::ClockOnXtal1:
-            return QStringLiteral("在 XTAL1 上输入时钟信号");
+            return QCoreApplication::translate("FuseWritePlan", "在 XTAL1 上输入时钟信号");
         case UndoKind::SlowerSpeed:
-            if (need.detail.isEmpty()) return QStringLiteral("更慢的 ISP 时钟");
-            return QStringLiteral("更慢的 ISP 时钟——") + need.detail;
+            if (need.detail.isEmpty()) return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟");
+            return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟——%1").arg(need.detail);
         case UndoKind::SlowerProgrammer:
-            return QStringLiteral("ISP 时钟更慢的编程器——") + need.detail;
+            return QCoreApplication::translate("FuseWritePlan", "ISP 时钟更慢的编程器——%1").arg(need.detail);
         case UndoKind::HighVoltage:
             return need.detail;
         case UndoKind::DebugWire:
-            return QStringLiteral(
-                       "支持 debugWIRE 的调试器（如 Atmel-ICE、AVR Dragon）先关闭 "
-                       "debugWIRE，或%1")
+            return QCoreApplication::translate("FuseWritePlan", 
+                                               "支持 debugWIRE 的调试器（如 Atmel-ICE、AVR "
+                                               "Dragon）先关闭 debugWIRE，或%1")
                 .arg(need.detail);
         case UndoKind::ChipErase:
-            return QStringLiteral("整片擦除芯片（FLASH 会被清空）");
+            return QCoreApplication::translate("FuseWritePlan", "整片擦除芯片（FLASH 会被清空）");
         case UndoKind::TableWarning:
-            return need.detail;
+            return ShownCatalogText(need.detail);
     }
     return {};
 }
@@ -254,12 +263,13 @@ FieldRisk RiskOf(const FuseField& field, quint8 byteValue, const UndoMeans& mean
         // ISP cannot change SPIEN: through ISP the write fails its verify and the chip keeps
         // SPIEN programmed; only a high-voltage write makes it stick.
         return WithNeeds({{UndoKind::HighVoltage, highVoltageText}},
-                         QStringLiteral("用 ISP 写入时芯片不接受 SPIEN=1，avrdude 会报告校验错误；"
-                                        "用高压编程器写入才会生效"));
+                         QCoreApplication::translate("FuseWritePlan", 
+                                                    "用 ISP 写入时芯片不接受 SPIEN=1，avrdude "
+                                                    "会报告校验错误；用高压编程器写入才会生效"));
     }
     const FuseFieldValue* value = field.ValueIn(byteValue);
     if (!value || value->warning.isEmpty()) return {};
-    if (IsClockField(field)) return ClockRisk(*value, means);
+    if (IsClockSourceField(field)) return ClockRisk(*value, means);
     return WithNeeds({{UndoKind::TableWarning, value->warning}});
 }
 
@@ -272,8 +282,8 @@ QString SettingWords(const FuseField& field, quint8 byteValue) {
     }
     const FuseFieldValue* value = field.ValueIn(byteValue);
     if (!value)
-        return QStringLiteral("表中未列出的设置（%1）").arg(HexText(byteValue & field.mask));
-    return MeaningOf(value->text);
+        return QCoreApplication::translate("FuseWritePlan", "表中未列出的设置（%1）").arg(HexText(byteValue & field.mask));
+    return MeaningOf(ShownCatalogText(value->text));
 }
 
 bool MustWriteLock(quint8 shown, std::optional<quint8> chipRead, std::optional<quint8> saved) {
@@ -308,7 +318,7 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
         } else if (byte == FuseByte::Lock && !request.chipRead[byte] &&
                    ProgramsAnyLockBit(*shown)) {
             // A lock is sent only as a fresh decision, never because it was saved once.
-            notes << QStringLiteral("保密位 %1 与保存的设置相同，未读取芯片，本次不写入。")
+            notes << QCoreApplication::translate("FuseWritePlan", "保密位 %1 与保存的设置相同，未读取芯片，本次不写入。")
                          .arg(HexText(*shown));
         }
     }
@@ -317,10 +327,10 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
         bool anyRead = false;
         for (FuseByte byte : kPlanOrder) anyRead |= request.shown[byte] && request.chipRead[byte];
         if (anyRead) {
-            notes.prepend(QStringLiteral("要写入的值与 %1 从芯片读出的相同。")
+            notes.prepend(QCoreApplication::translate("FuseWritePlan", "要写入的值与 %1 从芯片读出的相同。")
                               .arg(request.readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         }
-        notes << QStringLiteral("无需写入。");
+        notes << QCoreApplication::translate("FuseWritePlan", "无需写入。");
         plan.text = notes.join(kLineEnd);
         return plan;
     }
@@ -329,34 +339,33 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
     for (const PlannedWrite& write : plan.writes)
         (write.byte == FuseByte::Lock ? lock : fuses) = true;
     const ReferenceKind headerKind = plan.writes.front().beforeFrom;
-    QStringList lines{QStringLiteral("将写入以下%1，%2：")
-                          .arg(BytesWord(fuses, lock), ReferenceWords(headerKind, request.readAt))};
+    QStringList lines{HeaderLine(fuses, lock, ReferenceWords(headerKind, request.readAt))};
     QStringList lockOuts;
     for (const PlannedWrite& write : plan.writes) {
         lines << ByteLine(write, headerKind);
         for (PlannedChange& change : ChangesOf(request, write)) {
             lines << ChangeLine(change);
             if (change.risk.risk != ChangeRisk::Harmless) lines << UndoLine(change.risk);
-            if (!change.risk.note.isEmpty()) lines << QStringLiteral("    ") + change.risk.note;
+            if (!change.risk.note.isEmpty()) lines << kIndent + kIndent + change.risk.note;
             if (change.risk.risk == ChangeRisk::LockOut) {
-                lockOuts << QStringLiteral("· %1：%2").arg(change.field, change.after)
-                         << QStringLiteral("  ") + NeedsText(change.risk);
+                lockOuts << QCoreApplication::translate("FuseWritePlan", "· %1：%2").arg(change.field, change.after)
+                         << kIndent + NeedsText(change.risk);
             }
             plan.changes.push_back(std::move(change));
         }
         if (write.byte == FuseByte::Lock &&
             ProgramsAnyLockBit(write.value, kApplicationLockBits | kBootLockBits)) {
-            lines << QStringLiteral(
-                "  （应用区和引导区的锁定只限制芯片自己的 SPM 和 LPM，"
-                "不限制编程器的读写）");
+            lines << kIndent + QCoreApplication::translate("FuseWritePlan", 
+                                                     "（应用区和引导区的锁定只限制芯片自己的 "
+                                                     "SPM 和 LPM，不限制编程器的读写）");
         }
     }
-    lines << notes << QStringLiteral("确定要写入吗？");
+    lines << notes << QCoreApplication::translate("FuseWritePlan", "确定要写入吗？");
     plan.text = lines.join(kLineEnd);
     if (!lockOuts.isEmpty()) {
         plan.lockOutText =
-            (QStringList{QStringLiteral("以下设置写入后，ISP 编程器将连不上芯片：")} + lockOuts +
-             QStringList{QStringLiteral("请确认已备好改回所需的条件。")})
+            (QStringList{QCoreApplication::translate("FuseWritePlan", "以下设置写入后，ISP 编程器将连不上芯片：")} + lockOuts +
+             QStringList{QCoreApplication::translate("FuseWritePlan", "请确认已备好改回所需的条件。")})
                 .join(kLineEnd);
     }
     return plan;

@@ -1,6 +1,7 @@
 #include "fuses/high_voltage_mode.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -72,13 +73,14 @@ HighVoltageMode HighVoltageModeOfPart(const QString& partId) {
 QString HighVoltageProgrammerText(HighVoltageMode mode) {
     switch (mode) {
         case HighVoltageMode::Parallel:
-            return QStringLiteral("高压并行编程器（HVPP）");
+            return QCoreApplication::translate("HighVoltageMode", "高压并行编程器（HVPP）");
         case HighVoltageMode::Serial:
-            return QStringLiteral("高压串行编程器（HVSP）");
+            return QCoreApplication::translate("HighVoltageMode", "高压串行编程器（HVSP）");
         case HighVoltageMode::None:
             break;
     }
-    return QStringLiteral("高压编程器（avrdude 没有为此型号定义高压编程方式，可能无法改回）");
+    return QCoreApplication::translate("HighVoltageMode", 
+                                       "高压编程器（avrdude 没有为此型号定义高压编程方式，可能无法改回）");
 }
 
 }  // namespace avrpilot

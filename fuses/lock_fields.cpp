@@ -1,12 +1,17 @@
 #include "fuses/lock_fields.h"
 
+#include <QCoreApplication>
+
 #include "run/lock_modes.h"
 
 namespace avrpilot {
 
 namespace {
 
-const QString kEraseOnly = QStringLiteral("写入后，只有整片擦除芯片（FLASH 会被清空）才能解除。");
+// The warning of every lock: read when the fields are built, in the interface's language.
+QString EraseOnly() {
+    return QCoreApplication::translate("LockFields", "写入后，只有整片擦除芯片（FLASH 会被清空）才能解除。");
+}
 
 QString Code(int code) { return QString::number(code, 2).rightJustified(2, u'0'); }
 
@@ -16,9 +21,9 @@ FuseField MemoryLockField() {
     for (int code : {0b11, 0b10, 0b00}) {
         const quint8 value = quint8(code);
         field.values.push_back({value,
-                                QStringLiteral("LB2..1=%1：%2")
+                                QCoreApplication::translate("LockFields", "LB2..1=%1：%2")
                                     .arg(Code(code), MemoryLockText(MemoryLockOf(value | 0xFC))),
-                                code == 0b11 ? QString() : kEraseOnly});
+                                code == 0b11 ? QString() : EraseOnly()});
     }
     return field;
 }
@@ -30,8 +35,9 @@ FuseField SectionLockField(quint8 mask, int lowBit, const QStringList& names, co
         const quint8 value = quint8(code << lowBit);
         field.values.push_back(
             {value,
-             QStringLiteral("%1=%2：%3").arg(label, Code(code), textOf(modeOf(value | ~mask))),
-             code == 0b11 ? QString() : kEraseOnly});
+             QCoreApplication::translate("LockFields", "%1=%2：%3", "a lock setting: bits=code: what it locks")
+                 .arg(label, Code(code), textOf(modeOf(value | ~mask))),
+             code == 0b11 ? QString() : EraseOnly()});
     }
     return field;
 }

@@ -1,8 +1,11 @@
 #include "fuses/speed_advice.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
+
+#include "fuses/catalog_text.h"
 
 namespace avrpilot {
 
@@ -51,11 +54,6 @@ std::vector<Entry> ClockEntries(const ProgrammerSpeeds& speeds) {
     return entries;
 }
 
-// "所选编程器 usbtiny " (a Latin name set off by spaces), or "所选编程器" when none is selected.
-QString Subject(const ProgrammerSpeeds& speeds) {
-    return speeds.programmer.isEmpty() ? QStringLiteral("所选编程器")
-                                       : QStringLiteral("所选编程器 %1 ").arg(speeds.programmer);
-}
 
 }  // namespace
 
@@ -92,37 +90,62 @@ std::optional<double> IspClockLimitHz(const QString& warning) {
 
 QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
     const QString limit = FrequencyText(limitHz);
+    // Each advice names the programmer (a Latin name set off by spaces) when one is selected.
+    const QString& programmer = speeds.programmer;
     if (speeds.option == QStringLiteral("-b")) {
-        return QStringLiteral(
-                   "%1的“速度”设的是串口波特率（-b），不是 ISP 时钟，不能用它放慢到 %2 以下："
-                   "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
-            .arg(Subject(speeds), limit);
+        if (programmer.isEmpty()) {
+            return QCoreApplication::translate("SpeedAdvice", 
+                                               "所选编程器的“速度”设的是串口波特率（-b），不是 "
+                                               "ISP 时钟，不能用它放慢到 %1 以下：请换用能设 "
+                                               "ISP 时钟（-B）的编程器，如 usbasp。")
+                .arg(limit);
+        }
+        return QCoreApplication::translate("SpeedAdvice", 
+                                           "所选编程器 %1 的“速度”设的是串口波特率（-b），不是 "
+                                           "ISP 时钟，不能用它放慢到 %2 以下：请换用能设 ISP "
+                                           "时钟（-B）的编程器，如 usbasp。")
+            .arg(programmer, limit);
     }
     const std::vector<Entry> entries = ClockEntries(speeds);
     if (speeds.option != QStringLiteral("-B") || entries.empty()) {
-        return QStringLiteral(
-                   "%1没有可设的 ISP 时钟（它的“速度”列表不改变 ISP 时钟），不能保证低于 %2："
-                   "请换用能设 ISP 时钟（-B）的编程器，如 usbasp。")
-            .arg(Subject(speeds), limit);
+        if (programmer.isEmpty()) {
+            return QCoreApplication::translate("SpeedAdvice", 
+                                               "所选编程器没有可设的 ISP 时钟（它的“速度”列表不改变 "
+                                               "ISP 时钟），不能保证低于 %1：请换用能设 ISP 时钟"
+                                               "（-B）的编程器，如 usbasp。")
+                .arg(limit);
+        }
+        return QCoreApplication::translate("SpeedAdvice", 
+                                           "所选编程器 %1 没有可设的 ISP 时钟（它的“速度”列表不改变 "
+                                           "ISP 时钟），不能保证低于 %2：请换用能设 ISP 时钟"
+                                           "（-B）的编程器，如 usbasp。")
+            .arg(programmer, limit);
     }
     const auto fitting = std::find_if(entries.begin(), entries.end(),
                                       [limitHz](const Entry& e) { return e.hz < limitHz; });
     if (fitting != entries.end()) {
-        return QStringLiteral("%1的“速度”请选「%2」或更慢，否则芯片不应答。")
-            .arg(Subject(speeds), fitting->text);
+        if (programmer.isEmpty()) {
+            return QCoreApplication::translate("SpeedAdvice", "所选编程器的“速度”请选「%1」或更慢，否则芯片不应答。")
+                .arg(fitting->text);
+        }
+        return QCoreApplication::translate("SpeedAdvice", "所选编程器 %1 的“速度”请选「%2」或更慢，否则芯片不应答。")
+            .arg(programmer, fitting->text);
     }
     const Entry& slowest = entries.back();
-    return QStringLiteral(
-               "%1：%2 的“速度”最慢的「%3」实际只到 %4，而芯片需要低于 %5。"
-               "请换用能把 ISP 时钟设得更低的编程器，或用高压编程器改回时钟设置。")
-        .arg(kCannotGoSlowEnough, speeds.programmer, slowest.text, FrequencyText(slowest.hz),
-             limit);
+    // Starts with kCannotGoSlowEnough.
+    return QCoreApplication::translate("SpeedAdvice", 
+                                       "所选编程器的 ISP 时钟放不到这么慢：%1 的“速度”最慢的「%2」"
+                                       "实际只到 %3，而芯片需要低于 %4。请换用能把 ISP 时钟设得"
+                                       "更低的编程器，或用高压编程器改回时钟设置。")
+        .arg(programmer, slowest.text, FrequencyText(slowest.hz), limit);
 }
 
 QString WithSpeedAdvice(const QString& warning, const ProgrammerSpeeds& speeds) {
+    // The limit is read from the catalogue's own text; the warning is shown translated.
     const std::optional<double> limit = IspClockLimitHz(warning);
-    if (!limit) return warning;
-    return warning + SpeedAdvice(*limit, speeds);
+    const QString shown = ShownCatalogText(warning);
+    if (!limit) return shown;
+    return QCoreApplication::translate("SpeedAdvice", "%1%2", "a warning and its speed advice").arg(shown, SpeedAdvice(*limit, speeds));
 }
 
 }  // namespace avrpilot

@@ -34,10 +34,11 @@ std::optional<double> IspClockLimitHz(const QString& warning);
 QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds);
 
 // The warning followed by the advice for the selected programmer where it states an ISP clock
-// limit; the warning unchanged otherwise.
+// limit; the warning alone otherwise. The warning is shown in the interface's language.
 QString WithSpeedAdvice(const QString& warning, const ProgrammerSpeeds& speeds);
 
-// How the advice says that the programmer cannot go slow enough.
+// How the advice says, in Chinese, that the programmer cannot go slow enough: the start of its
+// text then.
 inline const QString kCannotGoSlowEnough = QStringLiteral("所选编程器的 ISP 时钟放不到这么慢");
 
 }  // namespace avrpilot
