@@ -1,7 +1,9 @@
 #include "fuses/fuse_field_editor.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +13,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "fuses/catalog_text.h"
 #include "fuses/fuse_write_plan.h"
+#include "shell/program_appearance.h"
+#include "shell/window_geometry.h"
 
 namespace avrpilot {
 
@@ -66,7 +71,10 @@ FuseFieldEditor::FuseFieldEditor(const FuseFieldTable& table, Choice choose, QWi
         auto* form = new QFormLayout(group);
         for (const FuseField* field : fields) {
             QComboBox* box = FieldBox(group, *field);
-            form->addRow(FieldName(*field), box);
+            auto* name = new QLabel(FieldName(*field), group);
+            // A margin of one pixel: the ink of a caption's last letter may reach past its width.
+            name->setMargin(1);
+            form->addRow(name, box);
             connect(box, &QComboBox::activated, this, [this, field](int index) {
                 if (index >= 0 && size_t(index) < field->values.size())
                     choose_(*field, field->values[size_t(index)].value);
@@ -90,28 +98,58 @@ void FuseFieldEditor::showEvent(QShowEvent* event) {
     FitToScreen();
 }
 
-// As large as the fields ask for, but never larger than the screen's room, frame included:
-// what does not fit scrolls. The window is moved as far as it must to lie wholly on the screen.
+// At the desktop's font size when the fields fit the screen's room, frame included; at a smaller
+// one, down to the smallest that reads easily, when they do not; what still does not fit
+// scrolls. The window is moved as far as it must to lie wholly on the screen.
 void FuseFieldEditor::FitToScreen() {
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
+    const ScreenRoom room = RoomOf(*this);
+    if (!room.available.isValid()) return;
     const QSize frame = frameGeometry().size() - size();
-    const QSize innerRoom = room.size() - frame;
-    const QSize content = scroll_->widget()->sizeHint();
+    const QSize innerRoom = room.available.size() - frame;
+    const int smallest =
+        int(std::ceil(kSmallestFontDevicePixels / std::max(room.devicePixelRatio, 1.0)));
+    QSize content;
+    for (int pixels = std::max(room.wantedFontPixels, smallest);; --pixels) {
+        ApplyFontPixels(pixels);
+        content = ContentSize();
+        if ((content.width() <= innerRoom.width() && content.height() <= innerRoom.height()) ||
+            pixels <= smallest)
+            break;
+    }
     const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     QSize inner = content;
     // A scroll bar along one side takes room from the other.
     if (inner.height() > innerRoom.height()) inner.rwidth() += bar;
     if (inner.width() > innerRoom.width()) inner.rheight() += bar;
     inner = inner.boundedTo(innerRoom);
-    setMinimumSize(0, 0);
     resize(inner);
     const QSize whole = inner + frame;
+    const QRect& r = room.available;
     QPoint at = pos();
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - whole.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - whole.height())));
+    at.setX(std::max(r.left(), std::min(at.x(), r.right() + 1 - whole.width())));
+    at.setY(std::max(r.top(), std::min(at.y(), r.bottom() + 1 - whole.height())));
     if (at != pos()) move(at);
+}
+
+// The window at the application's font when that is the size asked for, else at a font of its
+// own.
+void FuseFieldEditor::ApplyFontPixels(int pixels) {
+    if (pixels == fontPixels_) return;
+    if (fontPixels_ == 0 && QFontInfo(QApplication::font()).pixelSize() == pixels) {
+        fontPixels_ = pixels;
+        return;
+    }
+    // The style sheet first: setting one gives the window its parent's font again.
+    setStyleSheet(ProgramStyleSheet(pixels));
+    setFont(ProgramFontAt(pixels));
+    fontPixels_ = pixels;
+}
+
+QSize FuseFieldEditor::ContentSize() const {
+    QWidget* content = scroll_->widget();
+    content->layout()->invalidate();
+    content->layout()->activate();
+    return content->sizeHint();
 }
 
 void FuseFieldEditor::ShowBytes(const FuseByteValues& bytes) {

@@ -38,6 +38,8 @@ protected:
 
 private:
     void FitToScreen();
+    void ApplyFontPixels(int pixels);
+    QSize ContentSize() const;
 
     struct Row {
         const FuseField* field;
@@ -45,6 +47,7 @@ private:
     };
     std::vector<Row> rows_;
     QScrollArea* scroll_ = nullptr;
+    int fontPixels_ = 0;  // the font the window was last fitted at; 0 before the first fit
     Choice choose_;
 };
 

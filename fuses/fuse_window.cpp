@@ -33,6 +33,7 @@ namespace {
 const QString kSection = QStringLiteral("熔丝位");
 const QString kModelKey = QStringLiteral("MCU");
 const QString kTableField = QStringLiteral("熔丝位表");
+const QString kLineEnd = QStringLiteral("\r\n");
 constexpr QSize kOuterSize(484, 680);
 
 QStringList DefaultFields() {
@@ -83,9 +84,10 @@ bool FuseWindow::IsForSelectedChip() const {
 bool FuseWindow::RefuseForAnotherChip() {
     if (IsForSelectedChip()) return false;
     context_.services.messageBox(
-        tr("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。\r\n"
-           "请关闭本窗口，再勾选“配置熔丝”为 %2 重新打开。")
-            .arg(openedModel_, context_.session.chip().model),
+        tr("熔丝位窗口显示的是 %1 的设置，而主窗口现在选中的是 %2。")
+                .arg(openedModel_, context_.session.chip().model) +
+            kLineEnd +
+            tr("请关闭本窗口，再勾选“配置熔丝”为 %1 重新打开。").arg(context_.session.chip().model),
         kStyleErrorOk, tr("提示"));
     return true;
 }
@@ -383,8 +385,8 @@ void FuseWindow::OnFusesRead(const RunOutcome& outcome, const FuseReadResult& re
     // avrdude skips a memory its part description lacks; that byte keeps what it showed.
     QStringList names;
     for (FuseByte byte : result.missing) names << FuseByteTitle(byte);
-    ShowMessage(tr("已从芯片读取熔丝位\r\navrdude 未读出%1，保留原值")
-                    .arg(names.join(tr("、", "between byte names"))));
+    ShowMessage(tr("已从芯片读取熔丝位") + kLineEnd +
+                tr("avrdude 未读出%1，保留原值").arg(names.join(tr("、", "between byte names"))));
 }
 
 bool FuseWindow::EesaveProgrammed() const {
@@ -400,12 +402,16 @@ bool FuseWindow::EesaveProgrammed() const {
 
 void FuseWindow::EraseChip() {
     if (RefuseForAnotherChip()) return;
-    const QString text = EesaveProgrammed()
-                             ? tr("擦除芯片将清除 FLASH 和保密位（解除加密）。\r\n"
-                                  "本窗口的 EESAVE 为已编程，EEPROM 保留；若芯片中的 EESAVE "
-                                  "未编程，EEPROM 也会被清除。\r\n熔丝位不变。确定要擦除吗？")
-                             : tr("擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。\r\n"
-                                  "熔丝位不变。确定要擦除吗？");
+    // One sentence a line.
+    const QStringList lines =
+        EesaveProgrammed()
+            ? QStringList{tr("擦除芯片将清除 FLASH 和保密位（解除加密）。"),
+                          tr("本窗口的 EESAVE 为已编程，EEPROM 保留；若芯片中的 EESAVE "
+                             "未编程，EEPROM 也会被清除。"),
+                          tr("熔丝位不变。确定要擦除吗？")}
+            : QStringList{tr("擦除芯片将清除 FLASH、EEPROM 和保密位（解除加密）。"),
+                          tr("熔丝位不变。确定要擦除吗？")};
+    const QString text = lines.join(kLineEnd);
     if (context_.services.messageBox(text, kStyleWarningOkCancel, tr("提示信息！")) != kAnswerOk)
         return;
     QPointer<FuseWindow> window(this);

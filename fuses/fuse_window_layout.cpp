@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,7 +125,10 @@ int CaptionShift(const QWidget& window, const ByteEdges& edges) {
     const QString chinese = QString::fromUtf8(edges.caption).trimmed();
     const QString shown = QCoreApplication::translate("FuseWindowLayout", edges.caption).trimmed();
     if (shown == chinese) return 0;
-    const QFontMetrics metrics(window.font());
+    // The layout's positions are drawn for a 12-pixel font, and scaled with it.
+    QFont font = window.font();
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(shown) - metrics.horizontalAdvance(chinese);
 }
 
