@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>注意：%1</source>
-        <translation>Mind: %1</translation>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>要改回，需要：%1</source>
