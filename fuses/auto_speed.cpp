@@ -35,7 +35,8 @@ std::optional<AutoSpeed> ChooseAutoSpeed(const ProgrammerSpeeds& speeds,
     for (const ClockEntry& entry : ClockEntriesFastestFirst(speeds)) {
         if (entry.hz >= clock * kIspClockShare) continue;
         const QString reason =
-            clockHz ? QCoreApplication::translate("AutoSpeed", "自动：%1 时钟 → %2").arg(ClockText(clock), entry.text)
+            clockHz ? QCoreApplication::translate("AutoSpeed", "自动：%1 时钟 → %2")
+                          .arg(ClockText(clock), entry.text)
                     : QCoreApplication::translate("AutoSpeed", "自动：时钟未知，按 %1 计 → %2")
                           .arg(ClockText(clock), entry.text);
         return AutoSpeed{entry.text, reason};

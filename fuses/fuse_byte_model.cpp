@@ -160,8 +160,9 @@ void FuseByteModel::OnFuseBoxClicked(FuseByte byte, int bit) {
     if (services_.programEnded()) return;
     messageBox_->setPlainText(ShownCatalogText(setting.description));
     if (setting.warning.isEmpty()) return;
-    const int answer = services_.messageBox(FinishedWarning(setting.warning), kStyleWarningOkCancel,
-                                            QCoreApplication::translate("FuseByteModel", "提示信息！"));
+    const int answer =
+        services_.messageBox(FinishedWarning(setting.warning), kStyleWarningOkCancel,
+                             QCoreApplication::translate("FuseByteModel", "提示信息！"));
     if (answer != kAnswerCancel) return;
     QCheckBox& clicked = box(byte, bit);
     clicked.setChecked(!clicked.isChecked());

@@ -85,7 +85,8 @@ FuseFieldEditor::FuseFieldEditor(const FuseFieldTable& table, Choice choose, QWi
     }
     if (rows_.empty()) {
         auto* none = new QLabel(
-            tr("此芯片的熔丝位表没有可按含义选择的设置，请用熔丝位窗口的选择框逐位设置。"), content);
+            tr("此芯片的熔丝位表没有可按含义选择的设置，请用熔丝位窗口的选择框逐位设置。"),
+            content);
         none->setWordWrap(true);
         layout->addWidget(none);
     }

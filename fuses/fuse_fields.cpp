@@ -188,8 +188,7 @@ bool IsClockSourceField(const FuseField& field) {
 
 QString FieldName(const FuseField& field) {
     const QStringList& names = field.bitNames;
-    if (IsClockSourceField(field))
-        return QCoreApplication::translate("FuseFields", "时钟源");
+    if (IsClockSourceField(field)) return QCoreApplication::translate("FuseFields", "时钟源");
     if (AnyStartsWith(names, QStringLiteral("BOOTSZ")))
         return QCoreApplication::translate("FuseFields", "引导区大小");
     if (names.size() > 1 && AnyStartsWith(names, QStringLiteral("BODLEVEL")))
@@ -210,8 +209,8 @@ QString FieldName(const FuseField& field) {
     }
     if (!names.isEmpty())
         return names.join(QCoreApplication::translate("FuseFields", "、", "between bit names"));
-    return QCoreApplication::translate("FuseFields", "位 0x%1").arg(
-        QString::number(field.mask, 16).toUpper().rightJustified(2, u'0'));
+    return QCoreApplication::translate("FuseFields", "位 0x%1")
+        .arg(QString::number(field.mask, 16).toUpper().rightJustified(2, u'0'));
 }
 
 QString MeaningOf(const QString& text) {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "catalog/catalog_report.h"
-#include "fuses/catalog_text.h"
 #include "fuses/auto_program_fuses.h"
 #include "fuses/bit_label_clicks.h"
+#include "fuses/catalog_text.h"
 #include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_field_editor.h"
 #include "fuses/fuse_origin.h"
@@ -481,9 +481,9 @@ bool FuseWindow::CommitTypedValue(FuseByte byte) {
     const quint8 taken = model_.ComposedValue(byte);
     if (taken != *typed.value) {
         // Bits the table does not name have no box: they stay unprogrammed.
-        ShowMessage(tr("%1：键入的 %2 中有表中未命名的位，这些位保持为 1，取值为 %3")
-                        .arg(FuseByteTitle(byte), ByteValueText(*typed.value),
-                             ByteValueText(taken)));
+        ShowMessage(
+            tr("%1：键入的 %2 中有表中未命名的位，这些位保持为 1，取值为 %3")
+                .arg(FuseByteTitle(byte), ByteValueText(*typed.value), ByteValueText(taken)));
     }
     return true;
 }

@@ -12,15 +12,19 @@ UndoMeans UndoMeansOf(const ChipChoice& chip, const ProgrammerChoice& programmer
 
 bool ConfirmFuseWrite(RuntimeServices& services, const FuseWritePlan& plan) {
     if (plan.NothingToWrite()) {
-        services.messageBox(plan.text, kStyleInformationOk, QCoreApplication::translate("FuseWriteConfirmation", "提示"));
+        services.messageBox(plan.text, kStyleInformationOk,
+                            QCoreApplication::translate("FuseWriteConfirmation", "提示"));
         return false;
     }
-    if (services.messageBox(plan.text, kStyleWarningOkCancel, QCoreApplication::translate("FuseWriteConfirmation", "提示信息！")) !=
+    if (services.messageBox(plan.text, kStyleWarningOkCancel,
+                            QCoreApplication::translate("FuseWriteConfirmation", "提示信息！")) !=
         kAnswerOk)
         return false;
     if (!plan.NeedsSecondConfirmation()) return true;
-    return services.confirmByTicking(plan.lockOutText, QCoreApplication::translate("FuseWriteConfirmation", "已备好改回所需的条件，仍要写入"),
-                                     QCoreApplication::translate("FuseWriteConfirmation", "再次确认"));
+    return services.confirmByTicking(
+        plan.lockOutText,
+        QCoreApplication::translate("FuseWriteConfirmation", "已备好改回所需的条件，仍要写入"),
+        QCoreApplication::translate("FuseWriteConfirmation", "再次确认"));
 }
 
 }  // namespace avrpilot

@@ -104,8 +104,12 @@ std::pair<QString, QString> Differing(const QString& before, const QString& afte
 
 // The first line of the confirmation: what is written, and where the old values come from.
 QString HeaderLine(bool fuses, bool lock, const QString& reference) {
-    if (fuses && lock) return QCoreApplication::translate("FuseWritePlan", "将写入以下熔丝位和保密位，%1：").arg(reference);
-    if (lock) return QCoreApplication::translate("FuseWritePlan", "将写入以下保密位，%1：").arg(reference);
+    if (fuses && lock)
+        return QCoreApplication::translate("FuseWritePlan", "将写入以下熔丝位和保密位，%1：")
+            .arg(reference);
+    if (lock)
+        return QCoreApplication::translate("FuseWritePlan", "将写入以下保密位，%1：")
+            .arg(reference);
     return QCoreApplication::translate("FuseWritePlan", "将写入以下熔丝位，%1：").arg(reference);
 }
 
@@ -115,9 +119,11 @@ QString ReferenceWords(ReferenceKind kind, const QDateTime& readAt) {
             return QCoreApplication::translate("FuseWritePlan", "原值为 %1 从芯片读出的值")
                 .arg(readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         case ReferenceKind::Saved:
-            return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知，原值为保存的设置");
+            return QCoreApplication::translate("FuseWritePlan",
+                                               "未读取芯片，芯片中的值未知，原值为保存的设置");
         case ReferenceKind::Factory:
-            return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知，原值为此型号的出厂值");
+            return QCoreApplication::translate("FuseWritePlan",
+                                               "未读取芯片，芯片中的值未知，原值为此型号的出厂值");
         case ReferenceKind::None:
             return QCoreApplication::translate("FuseWritePlan", "未读取芯片，芯片中的值未知");
     }
@@ -182,8 +188,10 @@ QString ChangeLine(const PlannedChange& change) {
         return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2 → %3")
                              .arg(change.field, change.before, change.after);
     if (change.unchanged)
-        return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2（与原值相同）").arg(change.field, change.after);
-    return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2").arg(change.field, change.after);
+        return kIndent + QCoreApplication::translate("FuseWritePlan", "%1：%2（与原值相同）")
+                             .arg(change.field, change.after);
+    return kIndent +
+           QCoreApplication::translate("FuseWritePlan", "%1：%2").arg(change.field, change.after);
 }
 
 QString NeedsText(const FieldRisk& risk) {
@@ -194,14 +202,17 @@ QString NeedsText(const FieldRisk& risk) {
         onlyWarnings &= need.kind == UndoKind::TableWarning;
     }
     // A warning this program cannot sort says in its own words what to mind.
-    const QString joined = needs.join(QCoreApplication::translate("FuseWritePlan", "；", "between the needs"));
+    const QString joined =
+        needs.join(QCoreApplication::translate("FuseWritePlan", "；", "between the needs"));
     if (onlyWarnings) return QCoreApplication::translate("FuseWritePlan", "注意：%1").arg(joined);
     return QCoreApplication::translate("FuseWritePlan", "要改回，需要：%1").arg(joined);
 }
 
 QString UndoLine(const FieldRisk& risk) {
     if (risk.risk == ChangeRisk::LockOut)
-        return kIndent + kIndent + QCoreApplication::translate("FuseWritePlan", "ISP 将连不上芯片。%1").arg(NeedsText(risk));
+        return kIndent + kIndent +
+               QCoreApplication::translate("FuseWritePlan", "ISP 将连不上芯片。%1")
+                   .arg(NeedsText(risk));
     return kIndent + kIndent + NeedsText(risk);
 }
 
@@ -209,13 +220,17 @@ QString ByteLine(const PlannedWrite& write, ReferenceKind headerKind) {
     const QString byte = FuseByteTitle(write.byte);
     QString line;
     if (!write.before)
-        line = QCoreApplication::translate("FuseWritePlan", "%1 %2").arg(byte, HexText(write.value));
+        line =
+            QCoreApplication::translate("FuseWritePlan", "%1 %2").arg(byte, HexText(write.value));
     else if (*write.before == write.value)
-        line = QCoreApplication::translate("FuseWritePlan", "%1 %2（与原值相同）").arg(byte, HexText(write.value));
+        line = QCoreApplication::translate("FuseWritePlan", "%1 %2（与原值相同）")
+                   .arg(byte, HexText(write.value));
     else
-        line = QCoreApplication::translate("FuseWritePlan", "%1 %2 → %3").arg(byte, HexText(*write.before), HexText(write.value));
+        line = QCoreApplication::translate("FuseWritePlan", "%1 %2 → %3")
+                   .arg(byte, HexText(*write.before), HexText(write.value));
     if (write.beforeFrom != headerKind)
-        line = QCoreApplication::translate("FuseWritePlan", "%1（%2）").arg(line, ReferenceShort(write.beforeFrom));
+        line = QCoreApplication::translate("FuseWritePlan", "%1（%2）")
+                   .arg(line, ReferenceShort(write.beforeFrom));
     return line;
 }
 
@@ -224,18 +239,22 @@ QString ByteLine(const PlannedWrite& write, ReferenceKind headerKind) {
 QString UndoNeedText(const UndoNeed& need) {
     switch (need.kind) {
         case UndoKind::CrystalOrClock:
-            return QCoreApplication::translate("FuseWritePlan", "在 XTAL1、XTAL2 上接好晶振（或在 XTAL1 上输入时钟信号）");
+            return QCoreApplication::translate(
+                "FuseWritePlan", "在 XTAL1、XTAL2 上接好晶振（或在 XTAL1 上输入时钟信号）");
         case UndoKind::ClockOnXtal1:
             return QCoreApplication::translate("FuseWritePlan", "在 XTAL1 上输入时钟信号");
         case UndoKind::SlowerSpeed:
-            if (need.detail.isEmpty()) return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟");
-            return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟——%1").arg(need.detail);
+            if (need.detail.isEmpty())
+                return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟");
+            return QCoreApplication::translate("FuseWritePlan", "更慢的 ISP 时钟——%1")
+                .arg(need.detail);
         case UndoKind::SlowerProgrammer:
-            return QCoreApplication::translate("FuseWritePlan", "ISP 时钟更慢的编程器——%1").arg(need.detail);
+            return QCoreApplication::translate("FuseWritePlan", "ISP 时钟更慢的编程器——%1")
+                .arg(need.detail);
         case UndoKind::HighVoltage:
             return need.detail;
         case UndoKind::DebugWire:
-            return QCoreApplication::translate("FuseWritePlan", 
+            return QCoreApplication::translate("FuseWritePlan",
                                                "支持 debugWIRE 的调试器（如 Atmel-ICE、AVR "
                                                "Dragon）先关闭 debugWIRE，或%1")
                 .arg(need.detail);
@@ -263,9 +282,9 @@ FieldRisk RiskOf(const FuseField& field, quint8 byteValue, const UndoMeans& mean
         // ISP cannot change SPIEN: through ISP the write fails its verify and the chip keeps
         // SPIEN programmed; only a high-voltage write makes it stick.
         return WithNeeds({{UndoKind::HighVoltage, highVoltageText}},
-                         QCoreApplication::translate("FuseWritePlan", 
-                                                    "用 ISP 写入时芯片不接受 SPIEN=1，avrdude "
-                                                    "会报告校验错误；用高压编程器写入才会生效"));
+                         QCoreApplication::translate("FuseWritePlan",
+                                                     "用 ISP 写入时芯片不接受 SPIEN=1，avrdude "
+                                                     "会报告校验错误；用高压编程器写入才会生效"));
     }
     const FuseFieldValue* value = field.ValueIn(byteValue);
     if (!value || value->warning.isEmpty()) return {};
@@ -282,7 +301,8 @@ QString SettingWords(const FuseField& field, quint8 byteValue) {
     }
     const FuseFieldValue* value = field.ValueIn(byteValue);
     if (!value)
-        return QCoreApplication::translate("FuseWritePlan", "表中未列出的设置（%1）").arg(HexText(byteValue & field.mask));
+        return QCoreApplication::translate("FuseWritePlan", "表中未列出的设置（%1）")
+            .arg(HexText(byteValue & field.mask));
     return MeaningOf(ShownCatalogText(value->text));
 }
 
@@ -318,7 +338,8 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
         } else if (byte == FuseByte::Lock && !request.chipRead[byte] &&
                    ProgramsAnyLockBit(*shown)) {
             // A lock is sent only as a fresh decision, never because it was saved once.
-            notes << QCoreApplication::translate("FuseWritePlan", "保密位 %1 与保存的设置相同，未读取芯片，本次不写入。")
+            notes << QCoreApplication::translate(
+                         "FuseWritePlan", "保密位 %1 与保存的设置相同，未读取芯片，本次不写入。")
                          .arg(HexText(*shown));
         }
     }
@@ -327,8 +348,9 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
         bool anyRead = false;
         for (FuseByte byte : kPlanOrder) anyRead |= request.shown[byte] && request.chipRead[byte];
         if (anyRead) {
-            notes.prepend(QCoreApplication::translate("FuseWritePlan", "要写入的值与 %1 从芯片读出的相同。")
-                              .arg(request.readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+            notes.prepend(
+                QCoreApplication::translate("FuseWritePlan", "要写入的值与 %1 从芯片读出的相同。")
+                    .arg(request.readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         }
         notes << QCoreApplication::translate("FuseWritePlan", "无需写入。");
         plan.text = notes.join(kLineEnd);
@@ -348,25 +370,28 @@ FuseWritePlan PlanFuseWrite(const FuseWriteRequest& request) {
             if (change.risk.risk != ChangeRisk::Harmless) lines << UndoLine(change.risk);
             if (!change.risk.note.isEmpty()) lines << kIndent + kIndent + change.risk.note;
             if (change.risk.risk == ChangeRisk::LockOut) {
-                lockOuts << QCoreApplication::translate("FuseWritePlan", "· %1：%2").arg(change.field, change.after)
+                lockOuts << QCoreApplication::translate("FuseWritePlan", "· %1：%2")
+                                .arg(change.field, change.after)
                          << kIndent + NeedsText(change.risk);
             }
             plan.changes.push_back(std::move(change));
         }
         if (write.byte == FuseByte::Lock &&
             ProgramsAnyLockBit(write.value, kApplicationLockBits | kBootLockBits)) {
-            lines << kIndent + QCoreApplication::translate("FuseWritePlan", 
-                                                     "（应用区和引导区的锁定只限制芯片自己的 "
-                                                     "SPM 和 LPM，不限制编程器的读写）");
+            lines << kIndent + QCoreApplication::translate("FuseWritePlan",
+                                                           "（应用区和引导区的锁定只限制芯片自己的 "
+                                                           "SPM 和 LPM，不限制编程器的读写）");
         }
     }
     lines << notes << QCoreApplication::translate("FuseWritePlan", "确定要写入吗？");
     plan.text = lines.join(kLineEnd);
     if (!lockOuts.isEmpty()) {
-        plan.lockOutText =
-            (QStringList{QCoreApplication::translate("FuseWritePlan", "以下设置写入后，ISP 编程器将连不上芯片：")} + lockOuts +
-             QStringList{QCoreApplication::translate("FuseWritePlan", "请确认已备好改回所需的条件。")})
-                .join(kLineEnd);
+        plan.lockOutText = (QStringList{QCoreApplication::translate(
+                                "FuseWritePlan", "以下设置写入后，ISP 编程器将连不上芯片：")} +
+                            lockOuts +
+                            QStringList{QCoreApplication::translate(
+                                "FuseWritePlan", "请确认已备好改回所需的条件。")})
+                               .join(kLineEnd);
     }
     return plan;
 }

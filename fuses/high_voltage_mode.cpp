@@ -79,8 +79,8 @@ QString HighVoltageProgrammerText(HighVoltageMode mode) {
         case HighVoltageMode::None:
             break;
     }
-    return QCoreApplication::translate("HighVoltageMode", 
-                                       "高压编程器（avrdude 没有为此型号定义高压编程方式，可能无法改回）");
+    return QCoreApplication::translate(
+        "HighVoltageMode", "高压编程器（avrdude 没有为此型号定义高压编程方式，可能无法改回）");
 }
 
 }  // namespace avrpilot

@@ -10,7 +10,8 @@ namespace {
 
 // The warning of every lock: read when the fields are built, in the interface's language.
 QString EraseOnly() {
-    return QCoreApplication::translate("LockFields", "写入后，只有整片擦除芯片（FLASH 会被清空）才能解除。");
+    return QCoreApplication::translate("LockFields",
+                                       "写入后，只有整片擦除芯片（FLASH 会被清空）才能解除。");
 }
 
 QString Code(int code) { return QString::number(code, 2).rightJustified(2, u'0'); }
@@ -35,7 +36,8 @@ FuseField SectionLockField(quint8 mask, int lowBit, const QStringList& names, co
         const quint8 value = quint8(code << lowBit);
         field.values.push_back(
             {value,
-             QCoreApplication::translate("LockFields", "%1=%2：%3", "a lock setting: bits=code: what it locks")
+             QCoreApplication::translate("LockFields", "%1=%2：%3",
+                                         "a lock setting: bits=code: what it locks")
                  .arg(label, Code(code), textOf(modeOf(value | ~mask))),
              code == 0b11 ? QString() : EraseOnly()});
     }

@@ -54,7 +54,6 @@ std::vector<Entry> ClockEntries(const ProgrammerSpeeds& speeds) {
     return entries;
 }
 
-
 }  // namespace
 
 std::optional<double> SpeedEntryHz(const QString& entry) {
@@ -94,13 +93,13 @@ QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
     const QString& programmer = speeds.programmer;
     if (speeds.option == QStringLiteral("-b")) {
         if (programmer.isEmpty()) {
-            return QCoreApplication::translate("SpeedAdvice", 
+            return QCoreApplication::translate("SpeedAdvice",
                                                "所选编程器的“速度”设的是串口波特率（-b），不是 "
                                                "ISP 时钟，不能用它放慢到 %1 以下：请换用能设 "
                                                "ISP 时钟（-B）的编程器，如 usbasp。")
                 .arg(limit);
         }
-        return QCoreApplication::translate("SpeedAdvice", 
+        return QCoreApplication::translate("SpeedAdvice",
                                            "所选编程器 %1 的“速度”设的是串口波特率（-b），不是 "
                                            "ISP 时钟，不能用它放慢到 %2 以下：请换用能设 ISP "
                                            "时钟（-B）的编程器，如 usbasp。")
@@ -109,31 +108,35 @@ QString SpeedAdvice(double limitHz, const ProgrammerSpeeds& speeds) {
     const std::vector<Entry> entries = ClockEntries(speeds);
     if (speeds.option != QStringLiteral("-B") || entries.empty()) {
         if (programmer.isEmpty()) {
-            return QCoreApplication::translate("SpeedAdvice", 
-                                               "所选编程器没有可设的 ISP 时钟（它的“速度”列表不改变 "
-                                               "ISP 时钟），不能保证低于 %1：请换用能设 ISP 时钟"
-                                               "（-B）的编程器，如 usbasp。")
+            return QCoreApplication::translate(
+                       "SpeedAdvice",
+                       "所选编程器没有可设的 ISP 时钟（它的“速度”列表不改变 "
+                       "ISP 时钟），不能保证低于 %1：请换用能设 ISP 时钟"
+                       "（-B）的编程器，如 usbasp。")
                 .arg(limit);
         }
-        return QCoreApplication::translate("SpeedAdvice", 
-                                           "所选编程器 %1 没有可设的 ISP 时钟（它的“速度”列表不改变 "
-                                           "ISP 时钟），不能保证低于 %2：请换用能设 ISP 时钟"
-                                           "（-B）的编程器，如 usbasp。")
+        return QCoreApplication::translate(
+                   "SpeedAdvice",
+                   "所选编程器 %1 没有可设的 ISP 时钟（它的“速度”列表不改变 "
+                   "ISP 时钟），不能保证低于 %2：请换用能设 ISP 时钟"
+                   "（-B）的编程器，如 usbasp。")
             .arg(programmer, limit);
     }
     const auto fitting = std::find_if(entries.begin(), entries.end(),
                                       [limitHz](const Entry& e) { return e.hz < limitHz; });
     if (fitting != entries.end()) {
         if (programmer.isEmpty()) {
-            return QCoreApplication::translate("SpeedAdvice", "所选编程器的“速度”请选「%1」或更慢，否则芯片不应答。")
+            return QCoreApplication::translate(
+                       "SpeedAdvice", "所选编程器的“速度”请选「%1」或更慢，否则芯片不应答。")
                 .arg(fitting->text);
         }
-        return QCoreApplication::translate("SpeedAdvice", "所选编程器 %1 的“速度”请选「%2」或更慢，否则芯片不应答。")
+        return QCoreApplication::translate(
+                   "SpeedAdvice", "所选编程器 %1 的“速度”请选「%2」或更慢，否则芯片不应答。")
             .arg(programmer, fitting->text);
     }
     const Entry& slowest = entries.back();
     // Starts with kCannotGoSlowEnough.
-    return QCoreApplication::translate("SpeedAdvice", 
+    return QCoreApplication::translate("SpeedAdvice",
                                        "所选编程器的 ISP 时钟放不到这么慢：%1 的“速度”最慢的「%2」"
                                        "实际只到 %3，而芯片需要低于 %4。请换用能把 ISP 时钟设得"
                                        "更低的编程器，或用高压编程器改回时钟设置。")
@@ -145,7 +148,8 @@ QString WithSpeedAdvice(const QString& warning, const ProgrammerSpeeds& speeds) 
     const std::optional<double> limit = IspClockLimitHz(warning);
     const QString shown = ShownCatalogText(warning);
     if (!limit) return shown;
-    return QCoreApplication::translate("SpeedAdvice", "%1%2", "a warning and its speed advice").arg(shown, SpeedAdvice(*limit, speeds));
+    return QCoreApplication::translate("SpeedAdvice", "%1%2", "a warning and its speed advice")
+        .arg(shown, SpeedAdvice(*limit, speeds));
 }
 
 }  // namespace avrpilot

@@ -95,15 +95,16 @@ TEST_F(EnglishFuseTexts, TheWritePlansOfEveryFieldValueAreEnglishAroundTheCatalo
                         const FuseWritePlan plan = PlanFuseWrite(request);
                         ++plans;
                         const std::string at =
-                                            (Facts(field.byte).name + u' ' +
-                                             ByteValueText(field.mask) + u'=' +
-                                             ByteValueText(value.value) + u' ' + speeds.programmer)
-                                                .toStdString() +
-                                            " known " + std::to_string(known);
+                            (Facts(field.byte).name + u' ' + ByteValueText(field.mask) + u'=' +
+                             ByteValueText(value.value) + u' ' + speeds.programmer)
+                                .toStdString() +
+                            " known " + std::to_string(known);
                         EXPECT_EQ(ChineseIn(plan.text, catalogue).toStdString(), "")
-                            << at << "\n" << plan.text.toStdString();
+                            << at << "\n"
+                            << plan.text.toStdString();
                         EXPECT_EQ(ChineseIn(plan.lockOutText, catalogue).toStdString(), "")
-                            << at << "\n" << plan.lockOutText.toStdString();
+                            << at << "\n"
+                            << plan.lockOutText.toStdString();
                     }
                 }
             }
@@ -117,10 +118,9 @@ TEST_F(EnglishFuseTexts, TheWritePlansOfEveryFieldValueAreEnglishAroundTheCatalo
 TEST_F(EnglishFuseTexts, TheAdviceOriginsAndProblemsAreEnglish) {
     const QDateTime at(QDate(2026, 12, 20), QTime(9, 30, 5));
     QStringList texts;
-    for (const ProgrammerSpeeds& speeds : {kUsbasp, kUsbtiny, kSerial, kNoClock,
-                                           ProgrammerSpeeds{"", "-b", {"19200"}},
-                                           ProgrammerSpeeds{"", "-B", {"8kHz"}},
-                                           ProgrammerSpeeds{"", "-B", {"1MHz"}}}) {
+    for (const ProgrammerSpeeds& speeds :
+         {kUsbasp, kUsbtiny, kSerial, kNoClock, ProgrammerSpeeds{"", "-b", {"19200"}},
+          ProgrammerSpeeds{"", "-B", {"8kHz"}}, ProgrammerSpeeds{"", "-B", {"1MHz"}}}) {
         texts << SpeedAdvice(4000, speeds) << SpeedAdvice(100, speeds);
         if (auto speed = ChooseAutoSpeed(speeds, 8e6)) texts << speed->reason;
         if (auto speed = ChooseAutoSpeed(speeds, std::nullopt)) texts << speed->reason;
@@ -128,7 +128,8 @@ TEST_F(EnglishFuseTexts, TheAdviceOriginsAndProblemsAreEnglish) {
     for (FuseOrigin origin : {FuseOrigin::ReadFromChip, FuseOrigin::Factory, FuseOrigin::Saved,
                               FuseOrigin::WrittenToChip, FuseOrigin::Edited})
         texts << FuseOriginText(origin, at);
-    for (const char* typed : {"", "XYZ", "1FF"}) texts << ParseTypedByte(QString::fromUtf8(typed)).problem;
+    for (const char* typed : {"", "XYZ", "1FF"})
+        texts << ParseTypedByte(QString::fromUtf8(typed)).problem;
     for (HighVoltageMode mode :
          {HighVoltageMode::Parallel, HighVoltageMode::Serial, HighVoltageMode::None})
         texts << HighVoltageProgrammerText(mode);

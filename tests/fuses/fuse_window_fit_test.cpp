@@ -104,8 +104,8 @@ TEST_P(FuseWindowFit, EveryCaptionIsWholeAndEveryControlOnTheScreen) {
 
         FuseFieldEditor& editor = openEditor(window);
         const QRect frame = editor.frameGeometry();
-        EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height() << " at "
-                                            << frame.x() << "," << frame.y();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.width() << "x" << frame.height() << " at " << frame.x() << "," << frame.y();
         EXPECT_EQ(test::ControlsOffScreen(editor).join(u' ').toStdString(), "");
         for (QLabel* label : editor.findChildren<QLabel*>())
             if (!label->wordWrap()) test::MeasureText(*label, label->text(), misfits);
@@ -154,8 +154,7 @@ TEST_P(FuseWindowFit, EachBytesValueFollowsItsGroupsCaption) {
         // The window's scale, from a group 460 wide in the layout.
         const double factor = group->width() / 460.0;
         const int chineseGap = int((prefixLeft + prefixWidth) * factor) -
-                               prefix->fontMetrics().horizontalAdvance(prefix->text()) -
-                               chineseEnd;
+                               prefix->fontMetrics().horizontalAdvance(prefix->text()) - chineseEnd;
         EXPECT_GT(prefixStart, captionEnd);
         // The boxes move by the captions' difference at the layout's own font; at another size
         // text widths do not scale exactly, and the gap may differ by less than a line's height.
