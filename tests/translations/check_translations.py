@@ -43,6 +43,12 @@ def unescape(body):
     return "".join(out)
 
 
+def is_digit_separator(text, i):
+    """True for the ' inside a number such as 1'000; u'x' and L'x' are character literals."""
+    token = re.search(r"[A-Za-z0-9_']*$", text[max(0, i - 64):i]).group(0)
+    return token[:1].isdigit() and i + 1 < len(text) and text[i + 1].isalnum()
+
+
 def string_literals(text):
     """(line, text) of every string literal, adjacent literals joined as the compiler joins them."""
     i, n, line = 0, len(text), 1
@@ -73,7 +79,7 @@ def string_literals(text):
                 j += 2 if text[j] == "\\" else 1
             pieces.append((line, unescape(text[i + 1:j]), i, j + 1))
             i = j + 1
-        elif c == "'" and not (i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum()):
+        elif c == "'" and not is_digit_separator(text, i):
             j = i + 1
             while j < n and text[j] != "'":
                 j += 2 if text[j] == "\\" else 1
