@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>编程软件启动</source>
-        <translation>Program started</translation>
+        <translation>Starting the program......</translation>
     </message>
     <message>
         <source>复位外部MUC</source>
