@@ -191,6 +191,10 @@ void ProgrammerLists::ShowSpeedPlan(const SpeedPlan& plan) {
     // A catalogue table that could not be read leaves the list as it was, as ever.
     if (plan.entries) FillBox(speedBox_, *plan.entries, plan.select);
     SetSessionValue(&ProgrammerChoice::speed, speedBox_.currentText());
+    QStringList offered;
+    for (int i = 0; i < speedBox_.count(); ++i) offered << speedBox_.itemText(i);
+    context_.session.EditProgrammer(
+        [&](ProgrammerChoice& choice) { choice.speedEntries = offered; });
     speedBox_.setToolTip(
         plan.option == u"-B" ? QCoreApplication::translate("ProgrammerLists", "ISP 时钟（-B）")
         : plan.option == u"-b" ? QCoreApplication::translate("ProgrammerLists", "串口波特率（-b）")

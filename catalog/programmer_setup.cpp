@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "session/session.h"
+
 namespace avrpilot {
 
 namespace {
@@ -129,6 +131,12 @@ SpeedPlan PlanSpeeds(const ProgrammerKnown& programmer,
             plan.entries = catalogueSpeeds;
         } else {
             plan.entries = DefaultClockEntries();
+        }
+        // 自动 comes last, so that the positions program.ini keeps of the others still hold,
+        // and is what a programmer starts with.
+        if (plan.entries && !plan.entries->isEmpty() && AreClockEntries(*plan.entries)) {
+            plan.entries->append(kAutoSpeedEntry);
+            plan.select = int(plan.entries->size()) - 1;
         }
         plan.baudField = SerialLink(programmer);
         if (plan.baudField) {

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -14,6 +15,10 @@
 namespace avrpilot {
 
 enum class Memory { Flash, Eeprom };
+
+// The speed list's entry that lets each run take the fastest ISP clock the chip's clock allows.
+// Stored and compared as it stands, like the list's other entries.
+inline const QString kAutoSpeedEntry = QStringLiteral("自动");
 
 // The chip the user picked, by its catalogue names and values.
 struct ChipChoice {
@@ -33,7 +38,8 @@ struct ProgrammerChoice {
     QString portType;        // the prefix of its port and speed tables in the catalogue
     QString port;            // avrdude's -P argument
     QString speedOption;     // the option the speed list feeds ("-B", "-b"); empty: none
-    QString speed;           // the option's value
+    QString speed;           // the option's value, or kAutoSpeedEntry
+    QStringList speedEntries{};  // the speed list as offered, kAutoSpeedEntry included
     QString baud{};          // -b on a serial link whose speed list sets the ISP clock; empty: none
     QString extraOptions{};  // further avrdude options as the user typed them
     // The port last used with each programmer, by programmer name, so that switching

@@ -108,12 +108,14 @@ TEST_F(ProgrammerListsInTheWindow, AProgrammerTheCatalogueLacksIsPickedRunAndCom
     EXPECT_EQ(programmer().name, QStringLiteral("dragon_isp"));
     EXPECT_EQ(programmer().portType, QStringLiteral("usb"));
     EXPECT_EQ(entries("编程器端口组合框"), QStringList{"usb"});
-    // The catalogue's clocks for its port type.
-    EXPECT_EQ(entries("编程器速度组合框"), kCatalogueClocks);
+    // The catalogue's clocks for its port type, and 自动 after them, picked.
+    EXPECT_EQ(entries("编程器速度组合框"), kCatalogueClocks + QStringList{kAutoSpeedEntry});
     EXPECT_EQ(programmer().speedOption, QStringLiteral("-B"));
-    EXPECT_EQ(programmer().speed, QStringLiteral("187.5kHz"));
+    EXPECT_EQ(programmer().speed, kAutoSpeedEntry);
+    EXPECT_EQ(programmer().speedEntries, entries("编程器速度组合框"));
     EXPECT_EQ(stored(kInterface, "端口类型"), QStringLiteral("usb"));
     EXPECT_EQ(stored(kInterface, "编程器名"), QStringLiteral("dragon_isp"));
+    pick("编程器速度组合框", QStringLiteral("187.5kHz"));
     EXPECT_TRUE(commandText().contains(QStringLiteral(" -P usb -c dragon_isp -B 187.5kHz -v ")));
 
     // A catalogue that has gained a programmer since moves every position; the name holds.
@@ -194,7 +196,7 @@ TEST_F(ProgrammerListsInTheWindow, StkV2SetsTheIspClockFromItsListAndTheBaudRate
     const auto baudShown = [this] { return box("编程器波特率组合框").isVisibleTo(window.get()); };
     EXPECT_FALSE(baudShown());
     pick("编程器型号组合框", QStringLiteral("stk500v2"));
-    EXPECT_EQ(entries("编程器速度组合框"), DefaultClockEntries());
+    EXPECT_EQ(entries("编程器速度组合框"), DefaultClockEntries() + QStringList{kAutoSpeedEntry});
     EXPECT_TRUE(baudShown());
     EXPECT_FALSE(control<QLabel>(*window, "速度说明标签")->isVisibleTo(window.get()));
     EXPECT_EQ(entries("编程器波特率组合框"),
@@ -217,7 +219,8 @@ TEST_F(ProgrammerListsInTheWindow, StkV2SetsTheIspClockFromItsListAndTheBaudRate
     pick("编程器型号组合框", QStringLiteral("usbasp"));
     EXPECT_FALSE(baudShown());
     EXPECT_EQ(programmer().baud, QString());
-    EXPECT_TRUE(commandText().contains(QStringLiteral(" -c usbasp -B 187.5kHz -v ")));
+    // Its own list, at 自动, which each run settles on its own.
+    EXPECT_EQ(programmer().speed, kAutoSpeedEntry);
     pick("编程器型号组合框", QStringLiteral("stk500v2"));
     EXPECT_EQ(programmer().baud, QStringLiteral("115200"));
     EXPECT_TRUE(services.messages.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "tests/support/fake_machine.h"
 
 namespace avrpilot {
@@ -46,6 +47,11 @@ ProgrammerKnown FromAvrdude(const char* id) {
 
 const QStringList kUsbClocks{"1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz"};
 const QStringList kSerialBauds{"9600", "19200", "57600", "115200", "230400"};
+// A clock list as offered: 自动 after the clocks, and picked.
+const QStringList kUsbClocksOffered = kUsbClocks + QStringList{kAutoSpeedEntry};
+const QStringList kDefaultClocksOffered = DefaultClockEntries() + QStringList{kAutoSpeedEntry};
+const int kUsbAuto = int(kUsbClocks.size());
+const int kDefaultAuto = int(DefaultClockEntries().size());
 
 TEST(ProgrammerSetup, EachProgrammerGetsItsClockListItsBaudRatesOrBothAndTheNoteWhereNoClock) {
     const struct {
@@ -60,10 +66,10 @@ TEST(ProgrammerSetup, EachProgrammerGetsItsClockListItsBaudRatesOrBothAndTheNote
         bool note;
     } cases[] = {
         {"usbasp: the catalogue's clocks as ever", FromCatalogue("usbasp", "usb", "-B"), kUsbClocks,
-         "-B", kUsbClocks, 3, false, "", false},
+         "-B", kUsbClocksOffered, kUsbAuto, false, "", false},
         {"stk500v2: the ISP clock, with its baud rate apart",
-         FromCatalogue("stk500v2", "serial", "-b"), kSerialBauds, "-B", DefaultClockEntries(), 3,
-         true, "115200", false},
+         FromCatalogue("stk500v2", "serial", "-b"), kSerialBauds, "-B", kDefaultClocksOffered,
+         kDefaultAuto, true, "115200", false},
         {"stk500v1: avrdude 7.1 ignores -B, the baud rate of ArduinoISP first",
          FromCatalogue("stk500v1", "serial", "-b"), kSerialBauds, "-b", kSerialBauds, 1, false, "",
          true},
@@ -80,12 +86,12 @@ TEST(ProgrammerSetup, EachProgrammerGetsItsClockListItsBaudRatesOrBothAndTheNote
          FromCatalogue("usbasp", "usb", "-B"), std::nullopt, "-B", std::nullopt, 3, false, "",
          false},
         {"dragon_isp: a USB clock list from the catalogue's table of its port type",
-         FromAvrdude("dragon_isp"), kUsbClocks, "-B", kUsbClocks, 3, false, "", false},
+         FromAvrdude("dragon_isp"), kUsbClocks, "-B", kUsbClocksOffered, kUsbAuto, false, "", false},
         {"atmelice_isp without a catalogue table: the program's clocks",
-         FromAvrdude("atmelice_isp"), std::nullopt, "-B", DefaultClockEntries(), 3, false, "",
-         false},
+         FromAvrdude("atmelice_isp"), std::nullopt, "-B", kDefaultClocksOffered, kDefaultAuto, false,
+         "", false},
         {"jtag1: a serial JTAG clock and avrdude.conf's baud rate", FromAvrdude("jtag1"),
-         kSerialBauds, "-B", DefaultClockEntries(), 3, true, "115200", false},
+         kSerialBauds, "-B", kDefaultClocksOffered, kDefaultAuto, true, "115200", false},
         {"urclock: a bootloader on a serial line", FromAvrdude("urclock"), kSerialBauds, "-b",
          kSerialBauds, 3, false, "", true},
         {"avr109 with no catalogue table: the program's baud rates", FromAvrdude("avr109"),

@@ -55,10 +55,10 @@ TEST_F(BundledCatalogue, FirstStartShowsTheATmega8AndTheUsbasp) {
     EXPECT_EQ(chipShown(), (QStringList{"0x1E9307", "8192", "512", "m8"}));
     EXPECT_EQ(entries("编程器型号组合框", 3), (QStringList{"usbasp", "usbtiny", "avrisp2"}));
     EXPECT_EQ(box("编程器端口组合框").currentText(), QStringLiteral("usb"));
-    // 187.5 kHz, slow enough for a factory-new chip at 1 MHz, given to avrdude as -B.
-    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("187.5kHz"));
+    // 自动, which gives a factory-new chip at 1 MHz 187.5 kHz, given to avrdude as -B.
+    EXPECT_EQ(box("编程器速度组合框").currentText(), kAutoSpeedEntry);
     EXPECT_EQ(window->session().programmer().speedOption, QStringLiteral("-B"));
-    EXPECT_EQ(window->session().programmer().speed, QStringLiteral("187.5kHz"));
+    EXPECT_EQ(window->session().programmer().speed, kAutoSpeedEntry);
     EXPECT_TRUE(services.messages.empty());
 }
 
