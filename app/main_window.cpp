@@ -32,6 +32,7 @@
 #include "fuses/eesave.h"
 #include "fuses/fuse_window.h"
 #include "fuses/fuse_write_confirmation.h"
+#include "fuses/session_speed.h"
 #include "image/image_file_slot.h"
 #include "image/unsaved_edits.h"
 #include "programmer/chip_detection.h"
@@ -189,9 +190,20 @@ void MainWindow::MakeRunCore() {
 #else
     environment.hints.onLinux = false;
 #endif
+    environment.autoSpeed = [this]() -> std::optional<RunSpeed> {
+        CatalogDb catalog(session_->runFolder(), services_);
+        const std::optional<AutoSpeed> chosen = AutoSpeedOfSession(*session_, catalog);
+        if (!chosen) return std::nullopt;
+        return RunSpeed{chosen->entry, chosen->reason};
+    };
+    environment.slowerSpeeds = [this](const QString& entry) {
+        return SlowerEntries(SpeedsOfProgrammer(session_->programmer()), entry);
+    };
     runner_ = std::make_unique<RunScheduler>(*runPresenter_, std::move(environment));
     connect(&runPresenter_->outputWindow(), &OutputWindow::closed, runner_.get(),
             [this] { runner_->Cancel(); });
+    connect(&runPresenter_->outputWindow(), &OutputWindow::slowerRetryClicked, runner_.get(),
+            [this] { runner_->RetrySlower(); });
 }
 
 void MainWindow::OnMainWindowCreated(const QString& runFolder) {
@@ -249,6 +261,9 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     chipDetection_ =
         std::make_unique<ChipDetection>(*context_, *runner_, *catalog_, *deviceSelector_);
     commands_->SetEesaveLookup([this] { return EesaveProgrammedOnChip(*session_, *catalog_); });
+    commands_->SetFuseClockCheck([this](const CommandPart& fuseItems) {
+        return FuseWriteSlowsAutoSpeed(*session_, *catalog_, fuseItems);
+    });
     connect(FindControl<QPushButton>(*this, "读取按钮"), &QPushButton::clicked, this,
             [this] { chipDetection_->OnDetectClicked(); });
     deviceSelector_->RestoreSelection();

@@ -122,6 +122,10 @@ void OutputWindow::BuildLayout() {
     cancel_ = AddControl<QPushButton>(this, "按钮2", {600, 440, 88, 24});
     cancel_->setText(tr("取消"));
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    slowerRetry_ = AddControl<QPushButton>(this, "慢速重试按钮", {472, 440, 120, 24});
+    slowerRetry_->setText(tr("用更慢的速度重试"));
+    slowerRetry_->hide();
+    connect(slowerRetry_, &QPushButton::clicked, this, &OutputWindow::slowerRetryClicked);
 
     // Over the foot of the output, where the eye is while avrdude runs.
     stall_ = AddControl<QLabel>(this, "停止响应标签", {8, 280, 680, 56});
@@ -143,6 +147,11 @@ void OutputWindow::ShowStall(const QString& text) {
     raise();
     cancel_->setDefault(true);
     cancel_->setFocus();
+}
+
+void OutputWindow::OfferSlowerRetry(bool offered) {
+    slowerRetry_->setVisible(offered);
+    if (offered) slowerRetry_->setFocus();
 }
 
 void OutputWindow::Open() {

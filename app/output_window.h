@@ -65,6 +65,9 @@ public:
     // Says over the output that avrdude has stopped getting anywhere, and puts the focus on
     // 取消; an empty text takes the message away.
     void ShowStall(const QString& text);
+    // Shows or takes away the button that repeats a run the chip did not answer at slower
+    // ISP clocks.
+    void OfferSlowerRetry(bool offered);
 
     QPlainTextEdit& outputBox() { return *output_; }
     // Milliseconds until the window closes by itself; -1 when that time is not running.
@@ -73,6 +76,8 @@ public:
 signals:
     // The window was closed by the user (取消 or the window frame) or by its close time.
     void closed();
+    // The user asked for the failed run again at slower ISP clocks.
+    void slowerRetryClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +91,7 @@ private:
     std::unique_ptr<OutputFeed> feed_;
     QLabel* stall_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* slowerRetry_ = nullptr;
     QTimer closeTimer_;
     bool runActive_ = false;
     bool closeDue_ = false;

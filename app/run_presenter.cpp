@@ -73,4 +73,8 @@ void RunPresenter::ShowStall(const QString& text) { output_->ShowStall(text); }
 
 void RunPresenter::ShowNote(const QString& text) { output_->ShowOutcome(text, {}); }
 
+void RunPresenter::LogLine(const QString& line) { log_.LogLine(line); }
+
+void RunPresenter::OfferSlowerRetry(bool offered) { output_->OfferSlowerRetry(offered); }
+
 }  // namespace avrpilot

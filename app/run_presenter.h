@@ -47,6 +47,8 @@ public:
     void ShowRunEnd(const QString& line, const QString& hint, bool succeeded) override;
     void ShowStall(const QString& text) override;
     void ShowNote(const QString& text) override;
+    void LogLine(const QString& line) override;
+    void OfferSlowerRetry(bool offered) override;
 
 private:
     RunControls controls_;

@@ -11,6 +11,7 @@
 #include "image/image_file_slot.h"
 #include "image/unsaved_edits.h"
 #include "programmer/edited_image.h"
+#include "run/auto_speed_split.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "run/eeprom_keeping.h"
@@ -144,7 +145,7 @@ bool OperationCommands::KeepsEeprom() const {
 
 void OperationCommands::RequestKeepingEeprom(
     int startLogNumber, std::function<CommandPart(const CommandPart&)> makeWrite,
-    RunCompletion done) {
+    RunCompletion done, std::function<RunSequence(RunSequence)> shape) {
     auto keeping = std::make_shared<EepromKeeping>(context_.session.chip().eepromSize);
     if (const QString problem = keeping->Problem(); !problem.isEmpty()) {
         context_.services.messageBox(problem, kStyleErrorOk,
@@ -154,8 +155,10 @@ void OperationCommands::RequestKeepingEeprom(
     // "写FALSH......保留EEPROM......完成！": the operation, then what it does first.
     context_.log.LogMessage(startLogNumber);
     const QString dataFolder = context_.session.dataFolder();
+    RunSequence sequence = KeepingEepromSequence(keeping, std::move(makeWrite));
+    if (shape) sequence = shape(std::move(sequence));
     runner_.RequestLockedRun(
-        KeepingEepromSequence(keeping, std::move(makeWrite)), kLogKeepingEeprom,
+        std::move(sequence), kLogKeepingEeprom,
         [this, keeping, dataFolder, done = std::move(done)](const RunOutcome& outcome) {
             // The write that erases the chip did not end well: what was read is all there is.
             if (keeping->eraseStarted() && RunLogNumber(outcome) != kLogDone)
@@ -393,6 +396,12 @@ void OperationCommands::OnAutoProgramClicked() {
         noteVerify(outcome);
         if (outcome.succeeded() && fusesWritten) fusesWritten();
     };
+    // The ISP clock follows the chip clock the fuse bytes set.
+    const bool split = fuseClockSlows_ && fuseClockSlows_(inputs.fuseItems);
+    const auto followClock = [&session = context_.session, items = inputs.fuseItems,
+                              split](RunSequence sequence) {
+        return FollowingFuseClock(std::move(sequence), session, items, split);
+    };
     // A sequence that erases the chip and writes the FLASH but no EEPROM image takes the
     // EEPROM through it. It never opens with the blank check: that one turns the erase off.
     if (steps.writeFlash && !steps.writeEeprom && ErasesChip(steps) && KeepsEeprom()) {
@@ -403,17 +412,17 @@ void OperationCommands::OnAutoProgramClicked() {
                 withWriteBack.eepromWriteBack = writeBack;
                 return AutoProgramPart(steps, withWriteBack);
             },
-            std::move(done));
+            std::move(done), followClock);
         return;
     }
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
         context_.log.LogMessage(kLogAutoProgram);
-        runner_.RequestLockedRun(part, kLogBlankCheck, std::move(done));
+        runner_.RequestLockedRun(followClock(part), kLogBlankCheck, std::move(done));
         return;
     }
-    runner_.RequestLockedRun(part, kLogAutoProgram, std::move(done));
+    runner_.RequestLockedRun(followClock(part), kLogAutoProgram, std::move(done));
 }
 
 void OperationCommands::OnVerifyAllClicked() {

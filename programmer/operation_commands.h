@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run/auto_program.h"
+#include "run/run_sequence.h"
 #include "run/run_outcome.h"
 #include "shell/app_context.h"
 
@@ -52,6 +53,10 @@ public:
     // Without one nothing is known, and a FLASH write keeps the EEPROM itself.
     using EesaveLookup = std::function<std::optional<bool>()>;
     void SetEesaveLookup(EesaveLookup lookup) { eesave_ = std::move(lookup); }
+    // Whether 自动 gives a slower ISP clock once these fuse items are written: auto program
+    // then runs what follows them in a run of its own.
+    using FuseClockSlows = std::function<bool(const CommandPart& fuseItems)>;
+    void SetFuseClockCheck(FuseClockSlows slows) { fuseClockSlows_ = std::move(slows); }
 
 private:
     struct Memory;
@@ -86,7 +91,8 @@ private:
     // once, "保留EEPROM......" and the outcome around the runs. makeWrite gets the write-back.
     void RequestKeepingEeprom(int startLogNumber,
                               std::function<CommandPart(const CommandPart& writeBack)> makeWrite,
-                              RunCompletion done = {});
+                              RunCompletion done = {},
+                              std::function<RunSequence(RunSequence)> shape = {});
     // The format avrdude is to read image (the slot's working copy or an edited buffer's
     // file) in: raw for the working copy of a .bin file, detected for any other.
     ImageFormat FormatOf(const Memory& memory, const QString& image) const;
@@ -99,6 +105,7 @@ private:
     QComboBox* eepromPathBox_;
     FuseBytesSource fuseBytes_;
     EesaveLookup eesave_;
+    FuseClockSlows fuseClockSlows_;
 };
 
 }  // namespace avrpilot

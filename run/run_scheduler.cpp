@@ -29,6 +29,10 @@ RunOutcome RefusedOutcome(const QString& problem = {}) {
 // Whether the sequence goes on after this run: only a run the log would call "完成！".
 bool RunLetsSequenceGoOn(const RunOutcome& outcome) { return RunLogNumber(outcome) == kLogDone; }
 
+bool ChipDidNotAnswer(const RunOutcome& outcome) {
+    return RunLogNumber(outcome) == kLogProgrammingModeFailed;
+}
+
 }  // namespace
 
 // The operation taken from a request: its steps, the step it is at, and its running avrdude.
@@ -44,6 +48,16 @@ struct RunScheduler::Operation {
     QString stallNote;  // of the running avrdude, once it has been seen stalled
     int stallSeconds = 0;
     bool stallShown = false;
+    CommandPart lastPart;  // of the run that started last
+    size_t lastStep = 0;   // the index of its step
+    QString lastEntry;     // the speed list entry it was given; empty: none
+    bool autoSpeed = false;  // that entry came from 自动
+    QString lastReason;      // the last reason 自动 gave, logged once
+    // A slower entry that answered (or is being tried): kept for the rest of the operation.
+    std::optional<QString> speedOverride;
+    QStringList slowerLeft;  // the entries still to try for the run the chip did not answer
+    bool walking = false;    // that run is being tried at slower entries
+    bool walked = false;     // the slower entries have had their one try
 };
 
 namespace {
@@ -104,6 +118,17 @@ void RunScheduler::RequestLockedRun(RunSequence sequence, int logNumber, RunComp
     RequestRun(std::move(sequence), std::move(done));
 }
 
+void RunScheduler::RetrySlower() {
+    if (!retry_ || operation_ || request_) return;
+    Retry retry = std::move(*retry_);
+    retry_.reset();
+    view_.OfferSlowerRetry(false);
+    view_.SetControlsLocked(true);
+    interlockEngaged_ = true;
+    RequestRun(std::move(retry.rest), std::move(retry.done));
+    request_->slowerSpeeds = std::move(retry.slowerSpeeds);
+}
+
 void RunScheduler::Cancel() {
     if (running()) operation_->run->Cancel();
 }
@@ -152,6 +177,16 @@ void RunScheduler::TakeRequest() {
     operation_->done = std::move(request.done);
     operation_->last.end = RunEnd::Exited;
     operation_->last.exitCode = 0;
+    if (retry_) {
+        retry_.reset();
+        view_.OfferSlowerRetry(false);
+    }
+    if (!request.slowerSpeeds.isEmpty()) {
+        operation_->slowerLeft = std::move(request.slowerSpeeds);
+        operation_->speedOverride = operation_->slowerLeft.takeFirst();
+        operation_->walking = true;
+        operation_->walked = true;
+    }
     // The operation is one step: no tick may start a second one while it runs.
     runTimer_.stop();
     NextStep();
@@ -171,14 +206,38 @@ void RunScheduler::NextStep() {
             EndOperation(std::move(failed));
             return;
         }
-        StartRun(step.part ? *step.part : step.makePart());
+        operation_->lastPart = step.part ? *step.part : step.makePart();
+        operation_->lastStep = operation_->next - 1;
+        StartRun(operation_->lastPart);
         return;
     }
     EndOperation(operation_->last);
 }
 
+QString RunScheduler::SettleSpeed(CommandValues& values) {
+    Operation& operation = *operation_;
+    operation.autoSpeed = false;
+    QString reason;
+    if (values.speedOption.isEmpty()) {
+        values.speedText.clear();
+    } else if (operation.speedOverride) {
+        values.speedText = *operation.speedOverride;
+    } else if (values.speedText == kAutoSpeedEntry) {
+        operation.autoSpeed = true;
+        const std::optional<RunSpeed> chosen =
+            environment_.autoSpeed ? environment_.autoSpeed() : std::nullopt;
+        // Without an entry avrdude keeps its own ISP clock; 自动 never reaches it.
+        values.speedText = chosen ? chosen->entry : QString();
+        if (chosen && chosen->reason != operation.lastReason) reason = chosen->reason;
+        if (chosen) operation.lastReason = chosen->reason;
+    }
+    operation.lastEntry = values.speedText;
+    return reason;
+}
+
 void RunScheduler::StartRun(const CommandPart& part) {
-    const CommandValues values = environment_.values();
+    CommandValues values = environment_.values();
+    const QString speedReason = SettleSpeed(values);
     if (const QString problem = CommandValuesProblem(values); !problem.isEmpty()) {
         view_.ShowRefusal(problem);
         EndOperation(RefusedOutcome(problem));
@@ -190,6 +249,10 @@ void RunScheduler::StartRun(const CommandPart& part) {
         // From the first run to the operation's end, the steps between runs included.
         view_.SetRunActive(true);
         operation_->started = true;
+    }
+    if (!speedReason.isEmpty()) {
+        view_.LogLine(speedReason);
+        view_.ShowNote(speedReason);
     }
     view_.SetProgress(0);
     operation_->marks = ProgressMarks();
@@ -245,11 +308,61 @@ void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& comma
     emit runFinished();
     ReportRun(command, outcome);
     operation_->last = outcome;
+    if (!operation_->abandoned && ChipDidNotAnswer(outcome) && RetryAtSlowerSpeed()) return;
+    if (operation_->walking && RunLetsSequenceGoOn(outcome)) {
+        operation_->walking = false;
+        const QString worked = tr("以 %1 重试成功").arg(operation_->lastEntry);
+        view_.LogLine(worked);
+        view_.ShowNote(worked);
+    }
     if (!RunLetsSequenceGoOn(outcome) || operation_->abandoned) {
+        if (!operation_->abandoned && ChipDidNotAnswer(outcome)) KeepForRetry();
         EndOperation(outcome);
         return;
     }
     NextStep();
+}
+
+bool RunScheduler::RetryAtSlowerSpeed() {
+    Operation& operation = *operation_;
+    if (!operation.walking) {
+        // 自动 tries the slower entries once by itself; a retry the user asked for has its own.
+        if (!operation.autoSpeed || operation.walked || !environment_.slowerSpeeds ||
+            operation.lastEntry.isEmpty())
+            return false;
+        operation.slowerLeft = environment_.slowerSpeeds(operation.lastEntry);
+        operation.walking = true;
+        operation.walked = true;
+    }
+    if (operation.slowerLeft.isEmpty()) {
+        operation.walking = false;
+        view_.ShowNote(tr("更慢的速度芯片也无应答"));
+        return false;
+    }
+    operation.speedOverride = operation.slowerLeft.takeFirst();
+    view_.ShowNote(tr("芯片无应答，以 %1 重试......").arg(*operation.speedOverride));
+    StartRun(operation.lastPart);
+    return true;
+}
+
+void RunScheduler::KeepForRetry() {
+    const Operation& operation = *operation_;
+    if (operation.lastEntry.isEmpty() || !environment_.slowerSpeeds) return;
+    const QStringList slower = environment_.slowerSpeeds(operation.lastEntry);
+    if (slower.isEmpty()) return;
+    Retry retry{RunSequence(operation.lastPart), operation.done, slower};
+    const std::vector<RunSequence::Step>& steps = operation.sequence.steps();
+    for (size_t i = operation.lastStep + 1; i < steps.size(); ++i) {
+        const RunSequence::Step& step = steps[i];
+        if (step.work)
+            retry.rest.Then(step.work);
+        else if (step.part)
+            retry.rest.Run(*step.part);
+        else
+            retry.rest.RunMade(step.makePart);
+    }
+    retry_ = std::move(retry);
+    view_.OfferSlowerRetry(true);
 }
 
 void RunScheduler::EndOperation(RunOutcome outcome) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,16 @@ public:
     virtual void ShowStall(const QString& text) = 0;
     // A line of the program's own under the output of the operation that just ended.
     virtual void ShowNote(const QString& text) = 0;
+    // A line of the program's own in the main window's log.
+    virtual void LogLine(const QString& /*line*/) {}
+    // Whether the output window offers to repeat the failed run at slower ISP clocks.
+    virtual void OfferSlowerRetry(bool /*offered*/) {}
+};
+
+// The ISP clock a run is given when the speed list says 自动, and why, as the log says it.
+struct RunSpeed {
+    QString entry;   // the speed list's entry that goes into -B
+    QString reason;  // "自动：1 MHz 时钟 → 187.5kHz"
 };
 
 // Where the run core takes what it does not own.
@@ -52,6 +63,12 @@ struct RunEnvironment {
     std::function<CommandValues()> values;  // read when each run's command is made
     std::function<QString()> recordPath;    // avrdude.log
     HintContext hints;
+    // What 自动 gives the run about to start, from the chip's clock as known now; nothing when
+    // it gives no entry (avrdude then keeps its own ISP clock).
+    std::function<std::optional<RunSpeed>()> autoSpeed{};
+    // The speed list's entries slower than entry, fastest first: those tried in turn when the
+    // chip did not answer at entry.
+    std::function<QStringList(const QString& entry)> slowerSpeeds{};
 };
 
 // Runs avrdude for the operations: an operation is requested, the 10 ms run timer takes it on
@@ -83,6 +100,13 @@ public:
     void SetStallLimits(qint64 phaseMs, qint64 otherMs);
     void SetStallClock(StallWatch::Clock clock);
 
+    // Whether the operation that has just ended failed because the chip did not enter
+    // programming mode, and slower entries of the speed list are left to try.
+    bool canRetrySlower() const { return retry_.has_value(); }
+    // Repeats that operation from its failed run on, trying the slower entries in turn until
+    // the chip answers; the rest of the operation runs at the entry that answered.
+    void RetrySlower();
+
     // 取消 or the output window closed: ends the running avrdude; the operation is cancelled.
     void Cancel();
     // The program ends: the running avrdude is killed at once, its outcome still reported.
@@ -108,14 +132,29 @@ private:
     struct Request {
         RunSequence sequence;
         RunCompletion done;
+        QStringList slowerSpeeds{};  // a retry: the entries to try, in turn, for its first run
     };
     struct Operation;
+    // What a slower retry repeats: the operation from its failed run on.
+    struct Retry {
+        RunSequence rest;
+        RunCompletion done;
+        QStringList slowerSpeeds;
+    };
 
     void OnRunTimer();
     void HandOverOutcomes();
     void TakeRequest();
     void NextStep();
     void StartRun(const CommandPart& part);
+    // Settles the speed of the next run's values: a retry's entry, or what 自动 gives. The
+    // reason 自动 gives when it differs from the one last shown; empty otherwise.
+    QString SettleSpeed(CommandValues& values);
+    // After a run the chip did not answer: starts it again at the next slower entry. False
+    // when there is none to try.
+    bool RetryAtSlowerSpeed();
+    // The chip did not answer and the operation ends: what the retry button would repeat.
+    void KeepForRetry();
     void OnRunOutput(const QString& text);
     void OnRunFinished(RunOutcome outcome, const AvrdudeCommand& command);
     void EndOperation(RunOutcome outcome);
@@ -134,6 +173,7 @@ private:
     StallWatch stallWatch_;
     std::optional<Request> request_;
     std::unique_ptr<Operation> operation_;
+    std::optional<Retry> retry_;
     int pendingLogNumber_ = 0;
     bool interlockEngaged_ = false;
     // Completions of operations that ended and wait for the tick after them.

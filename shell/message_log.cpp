@@ -75,6 +75,15 @@ void MessageLog::LogMessage(int n) {
     emit shown(plain);
 }
 
+void MessageLog::LogLine(const QString& line) {
+    // A start message such as "写FALSH......" leaves its line open for the outcome.
+    if (!text_.isEmpty() && !text_.endsWith(kCrLf)) text_ += kCrLf;
+    text_ += line + kCrLf;
+    QString plain = text_;
+    plain.replace(kCrLf, QStringLiteral("\n"));
+    emit shown(plain);
+}
+
 void MessageLog::Clear() {
     text_.clear();
     emit shown({});

@@ -21,6 +21,8 @@ public:
     MessageLog() = default;
 
     void LogMessage(int n);
+    // A line of the program's own, on a line of its own.
+    void LogLine(const QString& line);
     void Clear();
     const QString& text() const { return text_; }
 
