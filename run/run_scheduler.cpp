@@ -58,6 +58,7 @@ struct RunScheduler::Operation {
     QStringList slowerLeft;  // the entries still to try for the run the chip did not answer
     bool walking = false;    // that run is being tried at slower entries
     bool walked = false;     // the slower entries have had their one try
+    QString retryNote;       // shown once the output window has opened for the retry
 };
 
 namespace {
@@ -186,6 +187,7 @@ void RunScheduler::TakeRequest() {
         operation_->speedOverride = operation_->slowerLeft.takeFirst();
         operation_->walking = true;
         operation_->walked = true;
+        operation_->retryNote = RetryNote(*operation_->speedOverride);
     }
     // The operation is one step: no tick may start a second one while it runs.
     runTimer_.stop();
@@ -250,6 +252,7 @@ void RunScheduler::StartRun(const CommandPart& part) {
         view_.SetRunActive(true);
         operation_->started = true;
     }
+    if (!operation_->retryNote.isEmpty()) view_.ShowNote(std::exchange(operation_->retryNote, {}));
     if (!speedReason.isEmpty()) {
         view_.LogLine(speedReason);
         view_.ShowNote(speedReason);
@@ -340,9 +343,13 @@ bool RunScheduler::RetryAtSlowerSpeed() {
         return false;
     }
     operation.speedOverride = operation.slowerLeft.takeFirst();
-    view_.ShowNote(tr("芯片无应答，以 %1 重试......").arg(*operation.speedOverride));
+    view_.ShowNote(RetryNote(*operation.speedOverride));
     StartRun(operation.lastPart);
     return true;
+}
+
+QString RunScheduler::RetryNote(const QString& entry) {
+    return tr("芯片无应答，以 %1 重试......").arg(entry);
 }
 
 void RunScheduler::KeepForRetry() {

@@ -155,6 +155,7 @@ private:
     bool RetryAtSlowerSpeed();
     // The chip did not answer and the operation ends: what the retry button would repeat.
     void KeepForRetry();
+    static QString RetryNote(const QString& entry);
     void OnRunOutput(const QString& text);
     void OnRunFinished(RunOutcome outcome, const AvrdudeCommand& command);
     void EndOperation(RunOutcome outcome);

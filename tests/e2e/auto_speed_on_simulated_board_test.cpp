@@ -1,0 +1,229 @@
+// 自动 with the real avrdude and the stk500v2 board, whose chip answers only an ISP clock up to a
+// quarter of its own: each run takes the clock the chip's fuse bytes allow, a fuse write that
+// changes the clock moves the runs after it, and a chip that does not answer is tried slower.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "e2e_support.h"
+#include "fuses/fuse_byte_model.h"
+#include "fuses/fuse_window.h"
+#include "shell/system_machine.h"
+#include "simulated_board.h"
+#include "tests/programmer/programmer_fixture.h"
+#include "tests/support/system_tools.h"
+
+namespace avrpilot::e2e {
+namespace {
+
+using avrsim::ChipState;
+using avrsim::SimulatedBoard;
+using test::control;
+
+// The bundled catalogue, the real avrdude, and stk500v2 on the board's pseudo-terminal with
+// an ATmega328P picked.
+class AutoSpeedOnSimulatedBoard : public test::ProgrammerWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::IsExecutable(Avrdude()));
+        folder.installBundledCatalog();
+        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
+        QFile::remove(tool);
+        ASSERT_TRUE(QFile::link(Avrdude(), tool));
+        // avrdude's own listings, which tell that stk500v2 takes -B.
+        services.fakeMachine.system = &system;
+    }
+
+    // lfuse: the chip's low fuse byte; the factory's (1 MHz) when empty.
+    void startOn(std::optional<uint8_t> lfuse, const QString& speed) {
+        ChipState chip = ChipState::Factory(*avrsim::FindChipModel("m328p"));
+        if (lfuse) chip.lfuse = *lfuse;
+        board = std::make_unique<SimulatedBoard>(SimulatedBoard::Options{
+            .chip = "m328p", .initial = chip, .protocol = SimulatedBoard::Protocol::Stk500v2});
+        ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
+        start();
+        window->show();
+        pick("器件种类组合框", QStringLiteral("ATmega"));
+        pick("器件型号组合框", QStringLiteral("ATmega328P"));
+        pick("编程器型号组合框", QStringLiteral("stk500v2"));
+        QLineEdit& port = *control<QComboBox>(*window, QStringLiteral("编程器端口组合框"))->lineEdit();
+        port.selectAll();
+        QTest::keyClicks(&port, board->port());
+        QTest::keyClick(&port, Qt::Key_Return);
+        pick("编程器速度组合框", speed);
+        services.chooseFile(image());
+        click("载入FALSH按钮");
+    }
+
+    QString image() { return Firmware(QStringLiteral("blink"), QStringLiteral("m328p"), "hex"); }
+    void click(const char* name) {
+        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
+    }
+    bool waitForTheEnd() {
+        const bool ended = runToTheEnd(60000);
+        if (!ended)
+            ADD_FAILURE() << "log: " << window->log().text().toStdString()
+                          << "\noutput: " << shownOutput().toStdString();
+        return ended;
+    }
+    bool clickAndWait(const char* name) {
+        click(name);
+        return waitForTheEnd();
+    }
+    QString log() { return window->log().text(); }
+    bool flashHoldsTheImage() {
+        return board->state() && board->state()->flash == ChipWithFirmware("m328p").flash;
+    }
+    QPushButton& retryButton() {
+        return *control<QPushButton>(output(), QStringLiteral("慢速重试按钮"));
+    }
+    // Ticks 配置熔丝选择框, which opens the fuse window, and sets its low byte as typed.
+    FuseWindow& fuseWindowWithLowByte(const QString& low) {
+        click("配置熔丝选择框");
+        FuseWindow* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<FuseWindow*>(top); window && window->isVisible())
+                shown = window;
+        EXPECT_NE(shown, nullptr) << "配置熔丝选择框 opened no fuse window";
+        QLineEdit& box = shown->model().valueBox(FuseByte::Low);
+        services.answerNextBox(kAnswerOk);  // what the setting's clock asks of the board
+        box.selectAll();
+        QTest::keyClicks(&box, low);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.text().toUpper(), low);
+        return *shown;
+    }
+
+    SystemMachine system;
+    std::unique_ptr<SimulatedBoard> board;
+};
+
+TEST_F(AutoSpeedOnSimulatedBoard, AFreshChipFailsAtTheFastEntryAndIsWrittenWithAuto) {
+    startOn(std::nullopt, QStringLiteral("1500kHz"));
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 1500kHz ")));
+    EXPECT_TRUE(log().endsWith(MessageText(kLogProgrammingModeFailed))) << log().toStdString();
+    EXPECT_FALSE(flashHoldsTheImage());
+
+    pick("编程器速度组合框", kAutoSpeedEntry);
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    // Nothing read from the chip yet: reckoned as a factory-new chip at 1 MHz.
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 187.5kHz ")))
+        << commandLineText().toStdString();
+    EXPECT_TRUE(log().endsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n完成！\r\n")))
+        << log().toStdString();
+    EXPECT_TRUE(shownOutput().startsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz")));
+    EXPECT_TRUE(flashHoldsTheImage());
+}
+
+TEST_F(AutoSpeedOnSimulatedBoard, AfterAFuseWriteToACrystalTheNextWriteRunsAtTheFastestEntry) {
+    startOn(std::nullopt, kAutoSpeedEntry);
+    // CKSEL 1111 with CKDIV8 unprogrammed: a crystal of 8 MHz or more, the board's 16 MHz.
+    FuseWindow& fuses = fuseWindowWithLowByte(QStringLiteral("FF"));
+    services.answerNextBox(kAnswerOk);
+    services.answerNextTick(true);  // a crystal setting asks twice
+    control<QPushButton>(fuses, QStringLiteral("写入按钮"))->click();
+    ASSERT_TRUE(waitForTheEnd());
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->lfuse, 0xFF) << shownOutput().toStdString();
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -B 187.5kHz ")));
+
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 1500kHz ")))
+        << commandLineText().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("自动：8 MHz 时钟 → 1500kHz"))) << log().toStdString();
+    EXPECT_TRUE(log().endsWith(MessageText(kLogDone)));
+    EXPECT_TRUE(flashHoldsTheImage());
+    fuses.close();
+}
+
+TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInARunAtTheSlowEntry) {
+    startOn(std::nullopt, kAutoSpeedEntry);
+    // CKSEL 0011 with CKDIV8 unprogrammed: the 128 kHz oscillator; ISP clock below 32 kHz.
+    FuseWindow& fuses = fuseWindowWithLowByte(QStringLiteral("E3"));
+    for (const char* box : {"擦除芯片选择框", "编程Flash选择框", "加密选择框"}) click(box);
+    services.answerNextBox(kAnswerOk);  // the fuse bytes and what locking means
+    services.answerNextTick(true);      // the slow oscillator asks twice
+    QStringList commands;
+    QObject::connect(&runner(), &RunScheduler::runStarted,
+                     [&](const QString& line) { commands << line; });
+
+    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+    EXPECT_TRUE(log().endsWith(MessageText(kLogDone))) << log().toStdString();
+    // The EEPROM read, the erase, write and fuse bytes, then the lock byte on its own.
+    ASSERT_EQ(commands.size(), 3) << commands.join('\n').toStdString();
+    EXPECT_TRUE(commands[1].contains(QStringLiteral(" -B 187.5kHz ")));
+    EXPECT_TRUE(commands[1].contains(QStringLiteral("lfuse:w:0xE3:m"), Qt::CaseInsensitive));
+    EXPECT_FALSE(commands[1].contains(QStringLiteral("lock:w:")));
+    EXPECT_TRUE(commands[2].contains(QStringLiteral(" -B 16kHz ")));
+    EXPECT_TRUE(commands[2].endsWith(QStringLiteral(" -v  -U lock:w:0xFC:m "), Qt::CaseInsensitive))
+        << commands[2].toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("自动：128 kHz 时钟 → 16kHz")));
+    ASSERT_TRUE(board->state());
+    EXPECT_EQ(board->state()->lfuse, 0xE3);
+    EXPECT_EQ(board->state()->lock, 0xFC);
+    EXPECT_TRUE(flashHoldsTheImage());
+    fuses.close();
+}
+
+TEST_F(AutoSpeedOnSimulatedBoard, AChipAt128kHzIsRetriedSlowerUntilItAnswersAndTheLogNamesTheEntry) {
+    // stk500v2 runs the 32kHz entry at 31.2 kHz, the first below the chip's 32 kHz.
+    const struct {
+        const char* label;
+        QString speed;
+        bool byItself;
+        QStringList tried;  // the slower entries the chip did not answer either
+    } cases[] = {
+        {"a fixed entry: the output window's button", QStringLiteral("1500kHz"), false,
+         {"750kHz", "375kHz", "187.5kHz", "93.75kHz"}},
+        // The session knows no clock: 自动 takes the chip for a 1 MHz one, and retries by itself.
+        {"自动", kAutoSpeedEntry, true, {"93.75kHz"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        startOn(0xE3, c.speed);
+        click("写FALSH按钮");
+        if (!c.byItself) {
+            ASSERT_TRUE(waitForTheEnd());
+            EXPECT_TRUE(log().endsWith(MessageText(kLogProgrammingModeFailed)));
+            ASSERT_TRUE(retryButton().isVisible());
+            retryButton().click();
+        }
+        ASSERT_TRUE(waitForTheEnd());
+
+        EXPECT_FALSE(retryButton().isVisible());
+        EXPECT_TRUE(log().endsWith(QStringLiteral("以 32kHz 重试成功\r\n完成！\r\n")))
+            << log().toStdString();
+        EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 32kHz ")));
+        for (const QString& slower : c.tried)
+            EXPECT_TRUE(shownOutput().contains(QStringLiteral("芯片无应答，以 %1 重试......").arg(slower)))
+                << slower.toStdString();
+        EXPECT_FALSE(shownOutput().contains(QStringLiteral("以 16kHz 重试")));
+        EXPECT_TRUE(flashHoldsTheImage());
+        window.reset();
+        board.reset();
+    }
+}
+
+TEST_F(AutoSpeedOnSimulatedBoard, ACancelStopsTheRetries) {
+    startOn(0xE3, QStringLiteral("1500kHz"));
+    ASSERT_TRUE(clickAndWait("写FALSH按钮"));
+    QSignalSpy started(&runner(), &RunScheduler::runStarted);
+    retryButton().click();
+    // Cancelled at the second of the slower entries, long before the one the chip answers.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return started.count() >= 2 && runner().running(); }, 30000));
+    runner().Cancel();
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_TRUE(log().endsWith(MessageText(kLogCancelled))) << log().toStdString();
+    EXPECT_LE(started.count(), 3);
+    EXPECT_FALSE(flashHoldsTheImage());
+}
+
+}  // namespace
+}  // namespace avrpilot::e2e
