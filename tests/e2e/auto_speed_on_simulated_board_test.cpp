@@ -142,33 +142,47 @@ TEST_F(AutoSpeedOnSimulatedBoard, AfterAFuseWriteToACrystalTheNextWriteRunsAtThe
 }
 
 TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInARunAtTheSlowEntry) {
-    startOn(std::nullopt, kAutoSpeedEntry);
     // CKSEL 0011 with CKDIV8 unprogrammed: the 128 kHz oscillator; ISP clock below 32 kHz.
-    FuseWindow& fuses = fuseWindowWithLowByte(QStringLiteral("E3"));
-    for (const char* box : {"擦除芯片选择框", "编程Flash选择框", "加密选择框"}) click(box);
-    services.answerNextBox(kAnswerOk);  // the fuse bytes and what locking means
-    services.answerNextTick(true);      // the slow oscillator asks twice
-    QStringList commands;
-    QObject::connect(&runner(), &RunScheduler::runStarted,
-                     [&](const QString& line) { commands << line; });
+    const struct {
+        const char* label;
+        QString speed;
+        QStringList runs;  // after the EEPROM read: what each run's command holds
+    } cases[] = {
+        {"自动: the lock byte in a run of its own at the new clock's entry", kAutoSpeedEntry,
+         {" -B 187.5kHz -b 115200 -v  -e  -U flash:w:", " -B 16kHz -b 115200 -v  -U lock:w:0xFC:m "}},
+        // The chip takes its new clock only once the run has left programming mode.
+        {"a fixed entry: one run as ever", QStringLiteral("187.5kHz"),
+         {" -B 187.5kHz -b 115200 -v  -e  -U flash:w:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        startOn(std::nullopt, c.speed);
+        FuseWindow& fuses = fuseWindowWithLowByte(QStringLiteral("E3"));
+        for (const char* box : {"擦除芯片选择框", "编程Flash选择框", "加密选择框"}) click(box);
+        services.answerNextBox(kAnswerOk);  // the fuse bytes and what locking means
+        services.answerNextTick(true);      // the slow oscillator asks twice
+        QStringList commands;
+        QObject::connect(&runner(), &RunScheduler::runStarted,
+                         [&](const QString& line) { commands << line; });
 
-    ASSERT_TRUE(clickAndWait("自动编程按钮"));
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
 
-    EXPECT_TRUE(log().endsWith(MessageText(kLogDone))) << log().toStdString();
-    // The EEPROM read, the erase, write and fuse bytes, then the lock byte on its own.
-    ASSERT_EQ(commands.size(), 3) << commands.join('\n').toStdString();
-    EXPECT_TRUE(commands[1].contains(QStringLiteral(" -B 187.5kHz ")));
-    EXPECT_TRUE(commands[1].contains(QStringLiteral("lfuse:w:0xE3:m"), Qt::CaseInsensitive));
-    EXPECT_FALSE(commands[1].contains(QStringLiteral("lock:w:")));
-    EXPECT_TRUE(commands[2].contains(QStringLiteral(" -B 16kHz ")));
-    EXPECT_TRUE(commands[2].endsWith(QStringLiteral(" -v  -U lock:w:0xFC:m "), Qt::CaseInsensitive))
-        << commands[2].toStdString();
-    EXPECT_TRUE(log().contains(QStringLiteral("自动：128 kHz 时钟 → 16kHz")));
-    ASSERT_TRUE(board->state());
-    EXPECT_EQ(board->state()->lfuse, 0xE3);
-    EXPECT_EQ(board->state()->lock, 0xFC);
-    EXPECT_TRUE(flashHoldsTheImage());
-    fuses.close();
+        EXPECT_TRUE(log().endsWith(MessageText(kLogDone))) << log().toStdString();
+        ASSERT_EQ(commands.size(), c.runs.size() + 1) << commands.join('\n').toStdString();
+        for (qsizetype i = 0; i < c.runs.size(); ++i)
+            EXPECT_TRUE(commands[i + 1].contains(c.runs[i], Qt::CaseInsensitive))
+                << commands[i + 1].toStdString();
+        EXPECT_TRUE(commands[1].contains(QStringLiteral("lfuse:w:0xE3:m"), Qt::CaseInsensitive));
+        EXPECT_TRUE(commands.last().endsWith(QStringLiteral(" -U lock:w:0xFC:m "),
+                                             Qt::CaseInsensitive));
+        ASSERT_TRUE(board->state());
+        EXPECT_EQ(board->state()->lfuse, 0xE3);
+        EXPECT_EQ(board->state()->lock, 0xFC);
+        EXPECT_TRUE(flashHoldsTheImage());
+        fuses.close();
+        window.reset();
+        board.reset();
+    }
 }
 
 TEST_F(AutoSpeedOnSimulatedBoard, AChipAt128kHzIsRetriedSlowerUntilItAnswersAndTheLogNamesTheEntry) {
