@@ -3,6 +3,9 @@
 // clocks -B 5 (115.2 kHz) and -B 0.5 (1.8432 MHz), on an ATmega328P whose fuses select a
 // 16 MHz external clock. Without a faster clock writing faster, the automatic ISP clock
 // would have nothing to gain.
+// Beside them, the same write on an ATmega328P whose fuses select the board's 16 MHz crystal,
+// at the entry 自动 gives for those fuse bytes read from the chip, and at the entry the speed
+// list started on before 自动 (its fourth, 187.5kHz).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,7 +15,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "catalog/catalog_db.h"
+#include "catalog/programmer_setup.h"
+#include "fuses/session_speed.h"
 #include "simulated_board.h"
+#include "tests/support/fake_runtime_services.h"
+#include "tests/support/run_folder.h"
 
 namespace {
 
@@ -20,7 +28,7 @@ using avrsim::SimulatedBoard;
 
 constexpr qsizetype kImageBytes = 32 * 1024;
 
-void WriteFlash(benchmark::State& state, const char* bitclock) {
+void WriteFlash(benchmark::State& state, const QString& bitclock, uint8_t lfuse) {
     const QString avrdude = QStandardPaths::findExecutable(QStringLiteral("avrdude"));
     if (avrdude.isEmpty()) {
         state.SkipWithError("avrdude not installed");
@@ -38,7 +46,7 @@ void WriteFlash(benchmark::State& state, const char* bitclock) {
     }
     out.close();
     avrsim::ChipState chip = avrsim::ChipState::Factory(*avrsim::FindChipModel("m328p"));
-    chip.lfuse = 0xE0;  // external clock, not divided
+    chip.lfuse = lfuse;
     SimulatedBoard board({.chip = "m328p",
                           .initial = chip,
                           .protocol = SimulatedBoard::Protocol::Stk500v2,
@@ -64,19 +72,55 @@ void WriteFlash(benchmark::State& state, const char* bitclock) {
         static_cast<double>(kImageBytes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The entry 自动 gives stk500v2's speed list for an ATmega328P whose low fuse byte was read.
+QString AutoEntry(uint8_t lfuse) {
+    using namespace avrpilot;
+    test::RunFolder folder;
+    folder.installBundledCatalog();
+    test::FakeRuntimeServices services;
+    CatalogDb catalog(folder.path(), services);
+    Session session(folder.path(), folder.path());
+    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"),
+                     QStringLiteral("m328p"), QStringLiteral("0x1E950F"), 32768, 1024});
+    ProgrammerChoice stk500v2;
+    stk500v2.name = QStringLiteral("stk500v2");
+    stk500v2.speedOption = QStringLiteral("-B");
+    stk500v2.speed = kAutoSpeedEntry;
+    stk500v2.speedEntries = DefaultClockEntries() + QStringList{kAutoSpeedEntry};
+    session.SetProgrammer(stk500v2);
+    FuseBytes bytes;
+    bytes.chipModel = session.chip().model;
+    bytes.values[0] = lfuse;
+    bytes.origin = FuseOrigin::ReadFromChip;
+    session.SetFuses(bytes);
+    const std::optional<AutoSpeed> speed = AutoSpeedOfSession(session, catalog);
+    return speed ? speed->entry : QString();
+}
+
+constexpr uint8_t kExternalClock = 0xE0;  // not divided
+constexpr uint8_t kCrystal = 0xFF;        // 8 MHz and more, not divided
+
 }  // namespace
 
-BENCHMARK_CAPTURE(WriteFlash, isp_115_2kHz, "5")
+BENCHMARK_CAPTURE(WriteFlash, isp_115_2kHz, QStringLiteral("5"), kExternalClock)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
-BENCHMARK_CAPTURE(WriteFlash, isp_1843_2kHz, "0.5")
+BENCHMARK_CAPTURE(WriteFlash, isp_1843_2kHz, QStringLiteral("0.5"), kExternalClock)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    const QString automatic = AutoEntry(kCrystal);
+    const QString fixedDefault = avrpilot::DefaultClockEntries().value(3);
+    for (const auto& [name, entry] : {std::pair{"crystal_auto_" + automatic, automatic},
+                                      std::pair{"crystal_default_" + fixedDefault, fixedDefault}})
+        benchmark::RegisterBenchmark(name.toStdString().c_str(), WriteFlash, entry, kCrystal)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
