@@ -724,6 +724,10 @@ Growing adds bytes of 0xFF; shrinking takes the bytes after the new size out of 
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>用更慢的速度重试</source>
+        <translation>Retry slower</translation>
+    </message>
 </context>
 <context>
     <name>avrpilot::SlotEditMark</name>
