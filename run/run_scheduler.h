@@ -104,7 +104,8 @@ public:
     // programming mode, and slower entries of the speed list are left to try.
     bool canRetrySlower() const { return retry_.has_value(); }
     // Repeats that operation from its failed run on, trying the slower entries in turn until
-    // the chip answers; the rest of the operation runs at the entry that answered.
+    // the chip answers; the rest of the operation runs at the entry that answered. The
+    // operation's completion is called again, with the retry's outcome.
     void RetrySlower();
 
     // 取消 or the output window closed: ends the running avrdude; the operation is cancelled.

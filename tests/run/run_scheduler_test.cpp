@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +33,10 @@ public:
         stallText = text;
     }
     void ShowNote(const QString& text) override { events << "note: " + text; }
+    void LogLine(const QString& line) override { events << "log: " + line; }
+    void OfferSlowerRetry(bool offered) override {
+        events << (offered ? QStringLiteral("retry offered") : QStringLiteral("retry withdrawn"));
+    }
 
     QStringList events;
     QString commandText;
@@ -48,6 +53,8 @@ protected:
         RunEnvironment environment;
         environment.values = [this] { return values; };
         environment.recordPath = [this] { return folder.file(QStringLiteral("avrdude.log")); };
+        environment.autoSpeed = [this] { return autoSpeed; };
+        environment.slowerSpeeds = [this](const QString& entry) { return slower.value(entry); };
         scheduler = std::make_unique<RunScheduler>(view, std::move(environment));
     }
 
@@ -62,6 +69,8 @@ protected:
 
     test::RunFolder folder;
     CommandValues values;
+    std::optional<RunSpeed> autoSpeed;
+    QMap<QString, QStringList> slower;  // by entry, the slower ones
     RecordingView view;
     std::unique_ptr<RunScheduler> scheduler;
 };
@@ -271,6 +280,97 @@ TEST_F(RunSchedulerTest, TheRunRecordIsTheSameInEveryLanguageWhileTheScreenFollo
     EXPECT_TRUE(chinese.contains(QStringLiteral("avrdude 失败（退出码 1）\n编程器无应答")))
         << chinese.toStdString();
     EXPECT_EQ(english, chinese);
+}
+
+// avrdude 7.1's words when the chip does not answer at the ISP clock.
+const QByteArray kNoAnswer = "avrdude: initialization failed, rc=-1\n";
+
+// The slower retry: offered only when the chip did not answer and slower entries are left, and
+// then the operation goes on from its failed run, at the first entry the chip answers.
+TEST_F(RunSchedulerTest, ASilentChipIsOfferedTheSlowerEntriesAndTheRetryGoesOnFromItsFailedRun) {
+    const struct {
+        const char* label;
+        QByteArray output;
+        QString speedOption;
+        bool offered;
+    } cases[] = {
+        {"the chip did not answer", kNoAnswer, QStringLiteral("-B"), true},
+        {"another failure", "avrdude: can't open device\n", QStringLiteral("-B"), false},
+        {"no ISP clock set", kNoAnswer, QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(folder.file(QStringLiteral("tools/fake-runs.txt")));
+        QFile::remove(folder.file(QStringLiteral("tools/fake-all-args.txt")));
+        QFile::remove(folder.file(QStringLiteral("tools/fake-output")));
+        QFile::remove(folder.file(QStringLiteral("tools/fake-exit")));
+        view.events.clear();
+        values.speedOption = c.speedOption;
+        values.speedText = QStringLiteral("1500kHz");
+        slower = {{QStringLiteral("1500kHz"), {QStringLiteral("750kHz"), QStringLiteral("375kHz")}},
+                  {QStringLiteral("750kHz"), {QStringLiteral("375kHz")}}};
+        RunSequence sequence;
+        sequence.Run(ResetPart())
+            .Then([&] {
+                folder.write(QStringLiteral("tools/fake-output"), c.output);
+                folder.write(QStringLiteral("tools/fake-exit"), "1");
+                return QString();
+            })
+            .Run(ErasePart());
+        // The retry hands its outcome to the same completion.
+        auto outcomes = std::make_shared<std::vector<RunOutcome>>();
+        scheduler->RequestLockedRun(std::move(sequence), 21,
+                                    [outcomes](const RunOutcome& o) { outcomes->push_back(o); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes->empty() && scheduler->idle(); }, 10000));
+        EXPECT_EQ(scheduler->canRetrySlower(), c.offered);
+        EXPECT_EQ(view.events.contains(QStringLiteral("retry offered")), c.offered);
+        if (!c.offered) continue;
+
+        // 750kHz gets no answer either; 375kHz does.
+        folder.write(QStringLiteral("tools/fake-exit-4"), "0");
+        scheduler->RetrySlower();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes->size() == 2 && scheduler->idle(); }, 10000));
+        EXPECT_TRUE(outcomes->back().succeeded());
+        const std::vector<QStringList> runs = folder.fakeAvrdudeArgumentsOfEveryRun();
+        ASSERT_EQ(runs.size(), 4u);  // the reset is not repeated
+        EXPECT_TRUE(runs[2].join(' ').contains(QStringLiteral("-B 750kHz -v -e")));
+        EXPECT_TRUE(runs[3].join(' ').contains(QStringLiteral("-B 375kHz -v -e")));
+        EXPECT_TRUE(view.events.contains(QStringLiteral("log: 以 375kHz 重试成功")));
+        EXPECT_TRUE(view.events.contains(QStringLiteral("retry withdrawn")));
+        EXPECT_FALSE(scheduler->canRetrySlower());
+        QFile::remove(folder.file(QStringLiteral("tools/fake-exit-4")));
+    }
+}
+
+// With 自动 the slower entries are tried once by itself; the run's -B is never 自动 itself.
+TEST_F(RunSchedulerTest, AutoSettlesEachRunsEntryAndRetriesASilentChipByItself) {
+    values.speedOption = QStringLiteral("-B");
+    values.speedText = kAutoSpeedEntry;
+    autoSpeed = RunSpeed{QStringLiteral("187.5kHz"), QStringLiteral("自动：1 MHz 时钟 → 187.5kHz")};
+    slower = {{QStringLiteral("187.5kHz"), {QStringLiteral("93.75kHz"), QStringLiteral("32kHz")}},
+              {QStringLiteral("32kHz"), {QStringLiteral("16kHz")}}};
+    folder.write(QStringLiteral("tools/fake-output"), kNoAnswer);
+    folder.write(QStringLiteral("tools/fake-exit"), "1");
+    const auto outcome = runLocked(ErasePart(), 5);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(RunLogNumber(*outcome), kLogProgrammingModeFailed);
+    const std::vector<QStringList> runs = folder.fakeAvrdudeArgumentsOfEveryRun();
+    ASSERT_EQ(runs.size(), 3u);
+    for (size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i].mid(6, 2), (QStringList{"-B", QStringList{"187.5kHz", "93.75kHz", "32kHz"}[qsizetype(i)]}));
+    EXPECT_EQ(view.events.filter(QStringLiteral("log: ")),
+              QStringList{QStringLiteral("log: 自动：1 MHz 时钟 → 187.5kHz")});
+    EXPECT_TRUE(view.events.contains(QStringLiteral("note: 更慢的速度芯片也无应答")));
+    // The button offers what is left below the slowest entry tried.
+    EXPECT_TRUE(scheduler->canRetrySlower());
+
+    // No entry from 自动: avrdude keeps its own clock.
+    autoSpeed.reset();
+    QFile::remove(folder.file(QStringLiteral("tools/fake-output")));
+    QFile::remove(folder.file(QStringLiteral("tools/fake-exit")));
+    ASSERT_TRUE(runLocked(ErasePart(), 5));
+    EXPECT_FALSE(folder.fakeAvrdudeArguments().contains(QStringLiteral("-B")));
+    EXPECT_FALSE(folder.fakeAvrdudeArguments().contains(kAutoSpeedEntry));
 }
 
 }  // namespace
