@@ -29,7 +29,8 @@ ProgrammerSpeeds SpeedsOfProgrammer(const ProgrammerChoice& programmer) {
 
 bool FuseBytesTellTheClock(const Session& session) {
     const FuseBytes& fuses = session.fuses();
-    return (fuses.origin == FuseOrigin::ReadFromChip || fuses.origin == FuseOrigin::WrittenToChip) &&
+    return (fuses.origin == FuseOrigin::ReadFromChip ||
+            fuses.origin == FuseOrigin::WrittenToChip) &&
            fuses.chipModel == session.chip().model &&
            fuses.values[static_cast<size_t>(FuseByte::Low)].has_value();
 }

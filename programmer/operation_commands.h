@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "run/auto_program.h"
-#include "run/run_sequence.h"
 #include "run/run_outcome.h"
+#include "run/run_sequence.h"
 #include "shell/app_context.h"
 
 class QComboBox;

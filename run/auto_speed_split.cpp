@@ -80,8 +80,8 @@ RunSequence SplitAtFuseBytes(const RunSequence& sequence, const CommandPart& fus
     return split;
 }
 
-RunSequence FollowingFuseClock(RunSequence sequence, Session& session,
-                               const CommandPart& fuseItems, bool split) {
+RunSequence FollowingFuseClock(RunSequence sequence, Session& session, const CommandPart& fuseItems,
+                               bool split) {
     if (FuseBytesWrittenBy(fuseItems) == std::array<std::optional<quint8>, 3>{}) return sequence;
     RunSequence::Work note = [&session, fuseItems] {
         session.SetFuses(FuseBytesAfterWrite(session, fuseItems, QDateTime::currentDateTime()));

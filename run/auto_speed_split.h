@@ -33,7 +33,7 @@ RunSequence SplitAtFuseBytes(const RunSequence& sequence, const CommandPart& fus
 // Auto program's runs once fuseItems are among them: the session learns the bytes written as
 // soon as the run that wrote them has succeeded, so that later runs take the ISP clock of the
 // new chip clock; with split, what follows the fuse bytes goes in a run of its own at it.
-RunSequence FollowingFuseClock(RunSequence sequence, Session& session,
-                               const CommandPart& fuseItems, bool split);
+RunSequence FollowingFuseClock(RunSequence sequence, Session& session, const CommandPart& fuseItems,
+                               bool split);
 
 }  // namespace avrpilot

@@ -48,9 +48,9 @@ struct RunScheduler::Operation {
     QString stallNote;  // of the running avrdude, once it has been seen stalled
     int stallSeconds = 0;
     bool stallShown = false;
-    CommandPart lastPart;  // of the run that started last
-    size_t lastStep = 0;   // the index of its step
-    QString lastEntry;     // the speed list entry it was given; empty: none
+    CommandPart lastPart;    // of the run that started last
+    size_t lastStep = 0;     // the index of its step
+    QString lastEntry;       // the speed list entry it was given; empty: none
     bool autoSpeed = false;  // that entry came from 自动
     QString lastReason;      // the last reason 自动 gave, logged once
     // A slower entry that answered (or is being tried): kept for the rest of the operation.
@@ -314,7 +314,8 @@ void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& comma
     if (!operation_->abandoned && ChipDidNotAnswer(outcome) && RetryAtSlowerSpeed()) return;
     if (operation_->walking && RunLetsSequenceGoOn(outcome)) {
         operation_->walking = false;
-        const QString worked = tr("以 %1 重试成功").arg(operation_->lastEntry);
+        const QString worked = QCoreApplication::translate("RunScheduler", "以 %1 重试成功")
+                                   .arg(operation_->lastEntry);
         view_.LogLine(worked);
         view_.ShowNote(worked);
     }
@@ -339,7 +340,7 @@ bool RunScheduler::RetryAtSlowerSpeed() {
     }
     if (operation.slowerLeft.isEmpty()) {
         operation.walking = false;
-        view_.ShowNote(tr("更慢的速度芯片也无应答"));
+        view_.ShowNote(QCoreApplication::translate("RunScheduler", "更慢的速度芯片也无应答"));
         return false;
     }
     operation.speedOverride = operation.slowerLeft.takeFirst();
@@ -349,7 +350,7 @@ bool RunScheduler::RetryAtSlowerSpeed() {
 }
 
 QString RunScheduler::RetryNote(const QString& entry) {
-    return tr("芯片无应答，以 %1 重试......").arg(entry);
+    return QCoreApplication::translate("RunScheduler", "芯片无应答，以 %1 重试......").arg(entry);
 }
 
 void RunScheduler::KeepForRetry() {

@@ -339,5 +339,17 @@ Check this entry of the catalogue.</translation>
         <source>创建进程失败</source>
         <translation>Could not create the process</translation>
     </message>
+    <message>
+        <source>以 %1 重试成功</source>
+        <translation>Retried at %1: the chip answered</translation>
+    </message>
+    <message>
+        <source>更慢的速度芯片也无应答</source>
+        <translation>The chip did not answer at the slower speeds either</translation>
+    </message>
+    <message>
+        <source>芯片无应答，以 %1 重试......</source>
+        <translation>No answer from the chip; retrying at %1......</translation>
+    </message>
 </context>
 </TS>

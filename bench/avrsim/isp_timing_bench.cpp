@@ -80,8 +80,9 @@ QString AutoEntry(uint8_t lfuse) {
     test::FakeRuntimeServices services;
     CatalogDb catalog(folder.path(), services);
     Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"),
-                     QStringLiteral("m328p"), QStringLiteral("0x1E950F"), 32768, 1024});
+    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
+                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
+                     QStringLiteral("0x1E950F"), 32768, 1024});
     ProgrammerChoice stk500v2;
     stk500v2.name = QStringLiteral("stk500v2");
     stk500v2.speedOption = QStringLiteral("-B");

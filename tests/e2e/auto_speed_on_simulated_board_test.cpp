@@ -50,7 +50,8 @@ protected:
         pick("器件种类组合框", QStringLiteral("ATmega"));
         pick("器件型号组合框", QStringLiteral("ATmega328P"));
         pick("编程器型号组合框", QStringLiteral("stk500v2"));
-        QLineEdit& port = *control<QComboBox>(*window, QStringLiteral("编程器端口组合框"))->lineEdit();
+        QLineEdit& port =
+            *control<QComboBox>(*window, QStringLiteral("编程器端口组合框"))->lineEdit();
         port.selectAll();
         QTest::keyClicks(&port, board->port());
         QTest::keyClick(&port, Qt::Key_Return);
@@ -114,7 +115,8 @@ TEST_F(AutoSpeedOnSimulatedBoard, AFreshChipFailsAtTheFastEntryAndIsWrittenWithA
     // Nothing read from the chip yet: reckoned as a factory-new chip at 1 MHz.
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 187.5kHz ")))
         << commandLineText().toStdString();
-    EXPECT_TRUE(log().endsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n完成！\r\n")))
+    EXPECT_TRUE(
+        log().endsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n完成！\r\n")))
         << log().toStdString();
     EXPECT_TRUE(shownOutput().startsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz")));
     EXPECT_TRUE(flashHoldsTheImage());
@@ -135,7 +137,8 @@ TEST_F(AutoSpeedOnSimulatedBoard, AfterAFuseWriteToACrystalTheNextWriteRunsAtThe
     ASSERT_TRUE(clickAndWait("写FALSH按钮"));
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 1500kHz ")))
         << commandLineText().toStdString();
-    EXPECT_TRUE(log().contains(QStringLiteral("自动：8 MHz 时钟 → 1500kHz"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("自动：8 MHz 时钟 → 1500kHz")))
+        << log().toStdString();
     EXPECT_TRUE(log().endsWith(MessageText(kLogDone)));
     EXPECT_TRUE(flashHoldsTheImage());
     fuses.close();
@@ -148,10 +151,13 @@ TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInAR
         QString speed;
         QStringList runs;  // after the EEPROM read: what each run's command holds
     } cases[] = {
-        {"自动: the lock byte in a run of its own at the new clock's entry", kAutoSpeedEntry,
-         {" -B 187.5kHz -b 115200 -v  -e  -U flash:w:", " -B 16kHz -b 115200 -v  -U lock:w:0xFC:m "}},
+        {"自动: the lock byte in a run of its own at the new clock's entry",
+         kAutoSpeedEntry,
+         {" -B 187.5kHz -b 115200 -v  -e  -U flash:w:",
+          " -B 16kHz -b 115200 -v  -U lock:w:0xFC:m "}},
         // The chip takes its new clock only once the run has left programming mode.
-        {"a fixed entry: one run as ever", QStringLiteral("187.5kHz"),
+        {"a fixed entry: one run as ever",
+         QStringLiteral("187.5kHz"),
          {" -B 187.5kHz -b 115200 -v  -e  -U flash:w:"}},
     };
     for (const auto& c : cases) {
@@ -173,8 +179,8 @@ TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInAR
             EXPECT_TRUE(commands[i + 1].contains(c.runs[i], Qt::CaseInsensitive))
                 << commands[i + 1].toStdString();
         EXPECT_TRUE(commands[1].contains(QStringLiteral("lfuse:w:0xE3:m"), Qt::CaseInsensitive));
-        EXPECT_TRUE(commands.last().endsWith(QStringLiteral(" -U lock:w:0xFC:m "),
-                                             Qt::CaseInsensitive));
+        EXPECT_TRUE(
+            commands.last().endsWith(QStringLiteral(" -U lock:w:0xFC:m "), Qt::CaseInsensitive));
         ASSERT_TRUE(board->state());
         EXPECT_EQ(board->state()->lfuse, 0xE3);
         EXPECT_EQ(board->state()->lock, 0xFC);
@@ -185,7 +191,8 @@ TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInAR
     }
 }
 
-TEST_F(AutoSpeedOnSimulatedBoard, AChipAt128kHzIsRetriedSlowerUntilItAnswersAndTheLogNamesTheEntry) {
+TEST_F(AutoSpeedOnSimulatedBoard,
+       AChipAt128kHzIsRetriedSlowerUntilItAnswersAndTheLogNamesTheEntry) {
     // stk500v2 runs the 32kHz entry at 31.2 kHz, the first below the chip's 32 kHz.
     const struct {
         const char* label;
@@ -193,7 +200,9 @@ TEST_F(AutoSpeedOnSimulatedBoard, AChipAt128kHzIsRetriedSlowerUntilItAnswersAndT
         bool byItself;
         QStringList tried;  // the slower entries the chip did not answer either
     } cases[] = {
-        {"a fixed entry: the output window's button", QStringLiteral("1500kHz"), false,
+        {"a fixed entry: the output window's button",
+         QStringLiteral("1500kHz"),
+         false,
          {"750kHz", "375kHz", "187.5kHz", "93.75kHz"}},
         // The session knows no clock: 自动 takes the chip for a 1 MHz one, and retries by itself.
         {"自动", kAutoSpeedEntry, true, {"93.75kHz"}},
@@ -215,7 +224,8 @@ TEST_F(AutoSpeedOnSimulatedBoard, AChipAt128kHzIsRetriedSlowerUntilItAnswersAndT
             << log().toStdString();
         EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 32kHz ")));
         for (const QString& slower : c.tried)
-            EXPECT_TRUE(shownOutput().contains(QStringLiteral("芯片无应答，以 %1 重试......").arg(slower)))
+            EXPECT_TRUE(
+                shownOutput().contains(QStringLiteral("芯片无应答，以 %1 重试......").arg(slower)))
                 << slower.toStdString();
         EXPECT_FALSE(shownOutput().contains(QStringLiteral("以 16kHz 重试")));
         EXPECT_TRUE(flashHoldsTheImage());
@@ -230,8 +240,7 @@ TEST_F(AutoSpeedOnSimulatedBoard, ACancelStopsTheRetries) {
     QSignalSpy started(&runner(), &RunScheduler::runStarted);
     retryButton().click();
     // Cancelled at the second of the slower entries, long before the one the chip answers.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return started.count() >= 2 && runner().running(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() >= 2 && runner().running(); }, 30000));
     runner().Cancel();
     ASSERT_TRUE(waitForTheEnd());
     EXPECT_TRUE(log().endsWith(MessageText(kLogCancelled))) << log().toStdString();

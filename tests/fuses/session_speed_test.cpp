@@ -16,14 +16,15 @@ TEST(SessionSpeed, TakesTheClockOnlyFromBytesReadFromOrWrittenToTheSelectedChip)
     test::FakeRuntimeServices services;
     CatalogDb catalog(folder.path(), services);
     Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"),
-                     QStringLiteral("m328p"), QStringLiteral("0x1E950F"), 32768, 1024});
+    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
+                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
+                     QStringLiteral("0x1E950F"), 32768, 1024});
     ProgrammerChoice usbasp;
     usbasp.name = QStringLiteral("usbasp");
     usbasp.speedOption = QStringLiteral("-B");
     usbasp.speed = kAutoSpeedEntry;
-    usbasp.speedEntries = {"1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz",
-                           "16kHz",   kAutoSpeedEntry};
+    usbasp.speedEntries = {"1500kHz",  "750kHz", "375kHz", "187.5kHz",
+                           "93.75kHz", "32kHz",  "16kHz",  kAutoSpeedEntry};
     session.SetProgrammer(usbasp);
     const struct {
         const char* label;
@@ -33,7 +34,8 @@ TEST(SessionSpeed, TakesTheClockOnlyFromBytesReadFromOrWrittenToTheSelectedChip)
         std::optional<double> clock;
         const char* entry;
     } cases[] = {
-        {"read from the chip: 128 kHz", "ATmega328P", FuseOrigin::ReadFromChip, 0xE3, 128e3, "16kHz"},
+        {"read from the chip: 128 kHz", "ATmega328P", FuseOrigin::ReadFromChip, 0xE3, 128e3,
+         "16kHz"},
         {"written to it: 8 MHz RC", "ATmega328P", FuseOrigin::WrittenToChip, 0xE2, 8e6, "1500kHz"},
         {"factory bytes are no chip's", "ATmega328P", FuseOrigin::Factory, 0xE2, std::nullopt,
          "187.5kHz"},
@@ -64,8 +66,9 @@ TEST(SessionSpeed, SplitsAnAutoProgramOnlyWhenItsFuseBytesGiveAutoASlowerEntry) 
     test::FakeRuntimeServices services;
     CatalogDb catalog(folder.path(), services);
     Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"), QStringLiteral("ATmega328P"),
-                     QStringLiteral("m328p"), QStringLiteral("0x1E950F"), 32768, 1024});
+    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
+                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
+                     QStringLiteral("0x1E950F"), 32768, 1024});
     const auto lowItem = [](const char* hex) {
         return FuseWriteItem(QStringLiteral("lfuse"), QString::fromLatin1(hex));
     };

@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -321,7 +321,8 @@ TEST_F(RunSchedulerTest, ASilentChipIsOfferedTheSlowerEntriesAndTheRetryGoesOnFr
         auto outcomes = std::make_shared<std::vector<RunOutcome>>();
         scheduler->RequestLockedRun(std::move(sequence), 21,
                                     [outcomes](const RunOutcome& o) { outcomes->push_back(o); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes->empty() && scheduler->idle(); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !outcomes->empty() && scheduler->idle(); }, 10000));
         EXPECT_EQ(scheduler->canRetrySlower(), c.offered);
         EXPECT_EQ(view.events.contains(QStringLiteral("retry offered")), c.offered);
         if (!c.offered) continue;
@@ -329,7 +330,8 @@ TEST_F(RunSchedulerTest, ASilentChipIsOfferedTheSlowerEntriesAndTheRetryGoesOnFr
         // 750kHz gets no answer either; 375kHz does.
         folder.write(QStringLiteral("tools/fake-exit-4"), "0");
         scheduler->RetrySlower();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes->size() == 2 && scheduler->idle(); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return outcomes->size() == 2 && scheduler->idle(); }, 10000));
         EXPECT_TRUE(outcomes->back().succeeded());
         const std::vector<QStringList> runs = folder.fakeAvrdudeArgumentsOfEveryRun();
         ASSERT_EQ(runs.size(), 4u);  // the reset is not repeated
@@ -357,7 +359,8 @@ TEST_F(RunSchedulerTest, AutoSettlesEachRunsEntryAndRetriesASilentChipByItself) 
     const std::vector<QStringList> runs = folder.fakeAvrdudeArgumentsOfEveryRun();
     ASSERT_EQ(runs.size(), 3u);
     for (size_t i = 0; i < runs.size(); ++i)
-        EXPECT_EQ(runs[i].mid(6, 2), (QStringList{"-B", QStringList{"187.5kHz", "93.75kHz", "32kHz"}[qsizetype(i)]}));
+        EXPECT_EQ(runs[i].mid(6, 2),
+                  (QStringList{"-B", QStringList{"187.5kHz", "93.75kHz", "32kHz"}[qsizetype(i)]}));
     EXPECT_EQ(view.events.filter(QStringLiteral("log: ")),
               QStringList{QStringLiteral("log: 自动：1 MHz 时钟 → 187.5kHz")});
     EXPECT_TRUE(view.events.contains(QStringLiteral("note: 更慢的速度芯片也无应答")));
