@@ -28,6 +28,7 @@
 #include "catalog/catalog_report.h"
 #include "catalog/chip_signature.h"
 #include "catalog/device_selector.h"
+#include "catalog/speed_list.h"
 #include "fuses/auto_program_fuses.h"
 #include "fuses/eesave.h"
 #include "fuses/fuse_window.h"
@@ -314,9 +315,7 @@ void MainWindow::ConnectHandlers() {
 
 std::function<QStringList()> MainWindow::SpeedEntries() {
     return [speeds = QPointer(FindControl<QComboBox>(*this, "编程器速度组合框"))] {
-        QStringList entries;
-        for (int i = 0; speeds && i < speeds->count(); ++i) entries << speeds->itemText(i);
-        return entries;
+        return speeds ? SpeedEntriesOf(*speeds) : QStringList();
     };
 }
 

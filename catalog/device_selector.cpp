@@ -7,6 +7,7 @@
 #include "catalog/catalog_report.h"
 #include "catalog/programmer_lists.h"
 #include "catalog/programming_interface.h"
+#include "catalog/speed_list.h"
 
 namespace avrpilot {
 
@@ -154,7 +155,7 @@ void DeviceSelector::RestoreSelection() {
     SetProgrammerValue(&ProgrammerChoice::port, portBox_.currentText());
     SelectStored(speedBox_, kInterfaceSection, kSpeedKey,
                  QString::number(speedBox_.currentIndex()));
-    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
+    SetProgrammerValue(&ProgrammerChoice::speed, SpeedEntryAt(speedBox_, speedBox_.currentIndex()));
     programmerLists_->RestoreStoredValues();
 }
 
@@ -193,7 +194,12 @@ bool DeviceSelector::PickPort(const QString& port) {
 }
 
 bool DeviceSelector::PickSpeed(const QString& speed) {
-    return PickEntry(speedBox_, speed, &DeviceSelector::OnSpeedSelected);
+    // 自动 is found as it is stored, whatever language the list shows it in.
+    const int position = SpeedEntryPosition(speedBox_, speed);
+    if (position < 0 || context_.services.programEnded()) return false;
+    speedBox_.setCurrentIndex(position);
+    OnSpeedSelected(position);
+    return !context_.services.programEnded();
 }
 
 void DeviceSelector::SetProgrammerValue(QString ProgrammerChoice::*field, const QString& value) {
@@ -254,7 +260,7 @@ void DeviceSelector::OnPortSelected(int position) {
 
 void DeviceSelector::OnSpeedSelected(int position) {
     context_.settings.WriteSettingIndex(kInterfaceSection, kSpeedKey, position);
-    SetProgrammerValue(&ProgrammerChoice::speed, speedBox_.currentText());
+    SetProgrammerValue(&ProgrammerChoice::speed, SpeedEntryAt(speedBox_, speedBox_.currentIndex()));
 }
 
 }  // namespace avrpilot

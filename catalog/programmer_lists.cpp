@@ -11,6 +11,7 @@
 
 #include "catalog/catalog_frame.h"
 #include "catalog/catalog_report.h"
+#include "catalog/speed_list.h"
 #include "run/command_line.h"
 #include "shell/opening_combo_box.h"
 
@@ -46,12 +47,6 @@ void FitListWidth(QComboBox& box) {
     }
     width += view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
     view->setMinimumWidth(std::max(width, box.width()));
-}
-
-void FillBox(QComboBox& box, const QStringList& entries, int select) {
-    box.clear();
-    box.addItems(entries);
-    SelectEntry(box, select);
 }
 
 }  // namespace
@@ -189,10 +184,9 @@ void ProgrammerLists::ShowPortText(const QString& port) { ShowText(portBox_, por
 
 void ProgrammerLists::ShowSpeedPlan(const SpeedPlan& plan) {
     // A catalogue table that could not be read leaves the list as it was, as ever.
-    if (plan.entries) FillBox(speedBox_, *plan.entries, plan.select);
-    SetSessionValue(&ProgrammerChoice::speed, speedBox_.currentText());
-    QStringList offered;
-    for (int i = 0; i < speedBox_.count(); ++i) offered << speedBox_.itemText(i);
+    if (plan.entries) ShowSpeedEntries(speedBox_, *plan.entries, plan.select);
+    SetSessionValue(&ProgrammerChoice::speed, SpeedEntryAt(speedBox_, speedBox_.currentIndex()));
+    const QStringList offered = SpeedEntriesOf(speedBox_);
     context_.session.EditProgrammer(
         [&](ProgrammerChoice& choice) { choice.speedEntries = offered; });
     speedBox_.setToolTip(

@@ -69,6 +69,10 @@ Close the program that is changing it, then start this program again.</translati
         <source>错误</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammerSetup</name>

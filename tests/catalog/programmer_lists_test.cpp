@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "catalog/device_selector.h"
 #include "run/command_line.h"
 #include "run/run_scheduler.h"
 #include "settings/settings_file.h"
@@ -315,6 +316,13 @@ TEST_F(ProgrammerListsInTheWindow, InEnglishTheNotesAreEnglishAndProgramIniIsThe
         << note->toolTip().toStdString();
     pick("编程器型号组合框", QStringLiteral("stk500v2"));
     EXPECT_EQ(box("编程器速度组合框").toolTip(), QStringLiteral("ISP clock (-B)"));
+    // 自动 is shown in English and held as it is stored, so a device file still picks it.
+    EXPECT_EQ(box("编程器速度组合框").currentText(), QStringLiteral("Auto"));
+    EXPECT_EQ(programmer().speed, kAutoSpeedEntry);
+    EXPECT_EQ(programmer().speedEntries.last(), kAutoSpeedEntry);
+    pick("编程器速度组合框", QStringLiteral("32kHz"));
+    EXPECT_TRUE(window->deviceSelector().PickSpeed(kAutoSpeedEntry));
+    EXPECT_EQ(programmer().speed, kAutoSpeedEntry);
 }
 
 }  // namespace
