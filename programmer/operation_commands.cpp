@@ -11,6 +11,7 @@
 #include "image/image_file_slot.h"
 #include "image/unsaved_edits.h"
 #include "programmer/edited_image.h"
+#include "programmer/production_steps.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "run/eeprom_keeping.h"
@@ -144,7 +145,7 @@ bool OperationCommands::KeepsEeprom() const {
 
 void OperationCommands::RequestKeepingEeprom(
     int startLogNumber, std::function<CommandPart(const CommandPart&)> makeWrite,
-    RunCompletion done) {
+    RunCompletion done, bool produced) {
     auto keeping = std::make_shared<EepromKeeping>(context_.session.chip().eepromSize);
     if (const QString problem = keeping->Problem(); !problem.isEmpty()) {
         context_.services.messageBox(problem, kStyleErrorOk,
@@ -154,8 +155,10 @@ void OperationCommands::RequestKeepingEeprom(
     // "写FALSH......保留EEPROM......完成！": the operation, then what it does first.
     context_.log.LogMessage(startLogNumber);
     const QString dataFolder = context_.session.dataFolder();
+    RunSequence sequence = KeepingEepromSequence(keeping, std::move(makeWrite));
+    if (produced) sequence = Produced(std::move(sequence));
     runner_.RequestLockedRun(
-        KeepingEepromSequence(keeping, std::move(makeWrite)), kLogKeepingEeprom,
+        std::move(sequence), kLogKeepingEeprom,
         [this, keeping, dataFolder, done = std::move(done)](const RunOutcome& outcome) {
             // The write that erases the chip did not end well: what was read is all there is.
             if (keeping->eraseStarted() && RunLogNumber(outcome) != kLogDone)
@@ -386,12 +389,14 @@ void OperationCommands::OnAutoProgramClicked() {
     }
     std::function<void()> fusesWritten;
     if (!TakeFuseBytes(steps, inputs, fusesWritten)) return;
+    if (production_ && !production_->Prepare(steps, inputs)) return;
     // The blank and edited images stay until avrdude has ended.
     if (blankFolder) kept.push_back(blankFolder);
     RunCompletion done = [noteVerify = NotingVerify(context_.session, std::move(kept)),
-                          fusesWritten](const RunOutcome& outcome) {
+                          fusesWritten, production = production_](const RunOutcome& outcome) {
         noteVerify(outcome);
         if (outcome.succeeded() && fusesWritten) fusesWritten();
+        if (production) production->Finished(outcome);
     };
     // A sequence that erases the chip and writes the FLASH but no EEPROM image takes the
     // EEPROM through it. It never opens with the blank check: that one turns the erase off.
@@ -403,17 +408,21 @@ void OperationCommands::OnAutoProgramClicked() {
                 withWriteBack.eepromWriteBack = writeBack;
                 return AutoProgramPart(steps, withWriteBack);
             },
-            std::move(done));
+            std::move(done), true);
         return;
     }
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
         context_.log.LogMessage(kLogAutoProgram);
-        runner_.RequestLockedRun(part, kLogBlankCheck, std::move(done));
+        runner_.RequestLockedRun(Produced(part), kLogBlankCheck, std::move(done));
         return;
     }
-    runner_.RequestLockedRun(part, kLogAutoProgram, std::move(done));
+    runner_.RequestLockedRun(Produced(part), kLogAutoProgram, std::move(done));
+}
+
+RunSequence OperationCommands::Produced(RunSequence sequence) const {
+    return production_ ? production_->Wrap(std::move(sequence)) : sequence;
 }
 
 void OperationCommands::OnVerifyAllClicked() {

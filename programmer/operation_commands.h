@@ -8,6 +8,7 @@
 
 #include "run/auto_program.h"
 #include "run/run_outcome.h"
+#include "run/run_sequence.h"
 #include "shell/app_context.h"
 
 class QComboBox;
@@ -15,6 +16,7 @@ class QComboBox;
 namespace avrpilot {
 
 class ImageFileSlot;
+class ProductionSteps;
 class RunScheduler;
 class ReadFolder;
 
@@ -52,6 +54,9 @@ public:
     // Without one nothing is known, and a FLASH write keeps the EEPROM itself.
     using EesaveLookup = std::function<std::optional<bool>()>;
     void SetEesaveLookup(EesaveLookup lookup) { eesave_ = std::move(lookup); }
+    // What auto program does for 设置序列号, 内部RC校准 and the production record; without it,
+    // auto program is its avrdude items alone.
+    void SetProductionSteps(ProductionSteps* steps) { production_ = steps; }
 
 private:
     struct Memory;
@@ -86,7 +91,9 @@ private:
     // once, "保留EEPROM......" and the outcome around the runs. makeWrite gets the write-back.
     void RequestKeepingEeprom(int startLogNumber,
                               std::function<CommandPart(const CommandPart& writeBack)> makeWrite,
-                              RunCompletion done = {});
+                              RunCompletion done = {}, bool produced = false);
+    // The auto program's sequence with the production steps before it, when there are any.
+    RunSequence Produced(RunSequence sequence) const;
     // The format avrdude is to read image (the slot's working copy or an edited buffer's
     // file) in: raw for the working copy of a .bin file, detected for any other.
     ImageFormat FormatOf(const Memory& memory, const QString& image) const;
@@ -99,6 +106,7 @@ private:
     QComboBox* eepromPathBox_;
     FuseBytesSource fuseBytes_;
     EesaveLookup eesave_;
+    ProductionSteps* production_ = nullptr;
 };
 
 }  // namespace avrpilot

@@ -72,6 +72,9 @@ public:
     void RequestRun(RunSequence sequence, RunCompletion done = {});
     // The same, after leaving the start message for the next tick and locking the controls.
     void RequestLockedRun(RunSequence sequence, int logNumber, RunCompletion done = {});
+    // A run the user does not follow (轮询 asking whether a chip answers, about once a second):
+    // it shows only in 命令行; no output window, no log message, no run record, no held input.
+    void RequestQuietRun(RunSequence sequence, RunCompletion done);
 
     // Empties 命令行 (an operation that may be refused before it requests a run).
     void ClearCommandText() { view_.ShowCommandText({}); }
@@ -108,6 +111,7 @@ private:
     struct Request {
         RunSequence sequence;
         RunCompletion done;
+        bool quiet = false;
     };
     struct Operation;
 
