@@ -79,12 +79,17 @@ void ProductionSeries::OnPolled(const RunOutcome& outcome) {
     } else {
         phase_ = Phase::Programming;
         emit changed();
-        autoProgram_();
-        // Refused before anything ran (its message said why): the series cannot go on.
-        if (phase_ == Phase::Programming && !runner_.runRequested() && !runner_.running()) {
-            ++failures_;
-            Stop();
-        }
+        // Out of the tick that handed this outcome over, so the auto program's own start
+        // message is logged by the next one as after a click.
+        QTimer::singleShot(0, this, [this] {
+            if (phase_ != Phase::Programming) return;
+            autoProgram_();
+            // Refused before anything ran (its message said why): the series cannot go on.
+            if (!runner_.runRequested() && !runner_.running()) {
+                ++failures_;
+                Stop();
+            }
+        });
     }
 }
 
