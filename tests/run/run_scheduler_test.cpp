@@ -273,5 +273,19 @@ TEST_F(RunSchedulerTest, TheRunRecordIsTheSameInEveryLanguageWhileTheScreenFollo
     EXPECT_EQ(english, chinese);
 }
 
+// 轮询's looks at the socket: the command line shows them, nothing else does.
+TEST_F(RunSchedulerTest, AQuietRunTellsItsOutcomeAndShowsNothingButItsCommandLine) {
+    folder.write(QStringLiteral("tools/fake-exit"), "1");
+    std::optional<RunOutcome> outcome;
+    scheduler->RequestQuietRun(RunSequence(ResetPart()), [&](const RunOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome && scheduler->idle(); }, 10000));
+
+    EXPECT_EQ(outcome->exitCode, 1);
+    EXPECT_TRUE(view.events.isEmpty()) << view.events.join(" / ").toStdString();
+    EXPECT_TRUE(view.output.isEmpty());
+    EXPECT_FALSE(view.commandText.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("avrdude.log"))));
+}
+
 }  // namespace
 }  // namespace avrpilot
