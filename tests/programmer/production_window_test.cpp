@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/file_menu_presenter.h"
 #include "app/production_view.h"
+#include "session/device_file.h"
 #include "tests/programmer/programmer_fixture.h"
 
 namespace avrpilot {
@@ -115,6 +117,31 @@ TEST_F(ProductionWindowTest, TheRecordOpensFromTheMenuAndGoesToTheFolderChosen) 
     QFile first(recordIn(folder.path()));
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll().count("\r\n"), 2) << "the header and the first board";
+}
+
+// With a device file open the settings and the counter live in it, saved at once, and the job
+// does not count as changed for that.
+TEST_F(ProductionWindowTest, TheOpenDeviceFileKeepsTheSettingsAndTheCounter) {
+    const QString job = folder.file(QStringLiteral("board.avrp"));
+    services.chooseFile(job);
+    window->fileMenu().OnSaveDeviceFileAsClicked();
+    ASSERT_EQ(window->fileMenu().deviceFilePath(), QDir::toNativeSeparators(job));
+
+    services.answerNextFields(QStringList{"EEPROM", "0x10", "2", "低位在前", "7", "3", "7"});
+    click("设置序列号选择框");
+    window->fileMenu().OnSaveDeviceFileClicked();  // the tick is a change of the job
+    ASSERT_FALSE(window->fileMenu().modified());
+    ASSERT_TRUE(autoProgram());
+
+    const DeviceFileReadResult read = ReadDeviceFile(job);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    ASSERT_TRUE(read.file.serialNumber);
+    EXPECT_EQ(read.file.serialNumber->next, 10u);
+    EXPECT_EQ(read.file.serialNumber->address, 0x10);
+    EXPECT_FALSE(window->fileMenu().modified());
+    EXPECT_FALSE(folder.read(QStringLiteral("program.ini")).contains(QStringLiteral("序列号").toLocal8Bit()))
+        << "program.ini keeps only the settings without a device file";
+    EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
 }
 
 }  // namespace
