@@ -394,7 +394,8 @@ Memory ReadMemory(JsonReader& json, const QJsonObject& object, const QString& wh
     const QString text = json.string(object, where, "memory", kMaxNameLength);
     const auto memory = MemoryFromKeyword(text);
     if (!memory && !json.failed())
-        json.fail(QStringLiteral("%1.memory 应是 \"FLASH\" 或 \"EEPROM\"。").arg(where));
+        json.fail(QCoreApplication::translate("DeviceFile", "%1.memory 应是 \"FLASH\" 或 \"EEPROM\"。")
+                      .arg(where));
     return memory.value_or(Memory::Eeprom);
 }
 
@@ -416,7 +417,7 @@ void ReadProduction(JsonReader& json, const QJsonObject& root, DeviceFile& file)
         s.next = quint32(json.integer(o, serialWhere, "next", 0, 0xFFFFFFFF));
         file.serialNumber = s;
     } else if (!production.value(QLatin1String("serialNumber")).isNull()) {
-        json.fail(QStringLiteral("%1 应是一个对象或 null。").arg(serialWhere));
+        json.fail(QCoreApplication::translate("DeviceFile", "%1 应是一个对象或 null。").arg(serialWhere));
     }
     const QString calibrationWhere = QStringLiteral("production.calibration");
     if (production.value(QLatin1String("calibration")).isObject()) {
@@ -427,7 +428,8 @@ void ReadProduction(JsonReader& json, const QJsonObject& root, DeviceFile& file)
         c.byteIndex = int(json.integer(o, calibrationWhere, "byte", 0, kMaxCalibrationIndex));
         file.calibration = c;
     } else if (!production.value(QLatin1String("calibration")).isNull()) {
-        json.fail(QStringLiteral("%1 应是一个对象或 null。").arg(calibrationWhere));
+        json.fail(
+            QCoreApplication::translate("DeviceFile", "%1 应是一个对象或 null。").arg(calibrationWhere));
     }
 }
 

@@ -745,7 +745,7 @@ Growing adds bytes of 0xFF; shrinking takes the bytes after the new size out of 
     </message>
     <message>
         <source>每块板子的序列号在写入前放进映像，文件本身不变；写入成功后序列号按步长增加。</source>
-        <translation>Each board's serial number goes into the image before the write; the file itself stays as it is. After a good write the number moves on by the step.</translation>
+        <translation>Each board&apos;s serial number goes into the image before the write; the file itself stays as it is. After a good write the number moves on by the step.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -757,7 +757,7 @@ Growing adds bytes of 0xFF; shrinking takes the bytes after the new size out of 
     </message>
     <message>
         <source>写入前从芯片读出它的校准字节，放进映像中的这个地址。</source>
-        <translation>Before the write, the chip's calibration byte is read and put into the image at this address.</translation>
+        <translation>Before the write, the chip&apos;s calibration byte is read and put into the image at this address.</translation>
     </message>
     <message>
         <source>本月还没有生产记录：<byte value="xd"/>
