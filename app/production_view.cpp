@@ -31,6 +31,8 @@ ProductionView::ProductionView(Parts parts, AppContext& context, RunScheduler& r
     steps_->recordFolder = [this] { return RecordFolder(); };
     steps_->finished = [this](const RunOutcome& outcome) {
         series_->AutoProgramEnded(outcome, context_.session.options().polling);
+        // A board after the last number would get none: the series waits for no more.
+        if (steps_->serialNumbersUsedUp()) series_->Stop();
     };
     parts_.commands->SetProductionSteps(steps_.get());
 

@@ -119,6 +119,7 @@ RunSequence ProductionSteps::Wrap(RunSequence sequence) const {
 void ProductionSteps::Finished(const RunOutcome& outcome) {
     if (!prepared_) return;
     prepared_ = false;
+    usedUp_ = false;
     const bool good = RunLogNumber(outcome) == kLogDone;
     if (good && patch_ && patch_->plan().serialNumber) {
         const SerialNumberSettings used = *patch_->plan().serialNumber;
@@ -126,6 +127,10 @@ void ProductionSteps::Finished(const RunOutcome& outcome) {
         if (const auto after = AfterSerialNumberUsed(used)) {
             context_.session.SetSerialNumber(*after);
         } else {
+            // The number just written must not go onto another board: 设置序列号 is unticked
+            // until the user sets a new range.
+            usedUp_ = true;
+            context_.session.EditOptions([](OptionBoxes& options) { options.serialNumber = false; });
             runner_.ShowNote(QCoreApplication::translate("ProductionSteps", "序列号已用完：下一个值放不进所设的长度，请重新设置序列号。"));
         }
         // Saved at once: the next board must never get this number again.

@@ -36,6 +36,8 @@ public:
     std::function<QString()> recordFolder;
     // Told after each auto program, after the record.
     std::function<void(const RunOutcome&)> finished;
+    // The auto program that just ended wrote the last number the settings allow.
+    bool serialNumbersUsedUp() const { return usedUp_; }
 
 private:
     // Empty when memory is written by the job and the image may be patched; else the message.
@@ -50,6 +52,7 @@ private:
     AutoProgramInputs inputs_;
     QDateTime started_;
     bool prepared_ = false;
+    bool usedUp_ = false;
 };
 
 }  // namespace avrpilot

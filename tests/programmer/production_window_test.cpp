@@ -119,6 +119,23 @@ TEST_F(ProductionWindowTest, TheRecordOpensFromTheMenuAndGoesToTheFolderChosen) 
     EXPECT_EQ(first.readAll().count("\r\n"), 2) << "the header and the first board";
 }
 
+// The last number a one-byte counter holds goes onto one board only.
+TEST_F(ProductionWindowTest, TheLastNumberIsWrittenOnceAndTheBoxUntickedAfterIt) {
+    services.answerNextFields(QStringList{"EEPROM", "0", "1", "低位在前", "250", "5", "255"});
+    click("设置序列号选择框");
+
+    ASSERT_TRUE(autoProgram());
+
+    EXPECT_FALSE(window->session().options().serialNumber);
+    EXPECT_FALSE(control<QCheckBox>(*window, QStringLiteral("设置序列号选择框"))->isChecked());
+    EXPECT_TRUE(shownOutput().contains(QStringLiteral("序列号已用完"))) << shownOutput().toStdString();
+    const size_t runs = folder.fakeAvrdudeArgumentsOfEveryRun().size();
+    ASSERT_TRUE(autoProgram());
+    EXPECT_EQ(folder.fakeAvrdudeArgumentsOfEveryRun().size(), runs + 1);
+    EXPECT_FALSE(folder.fakeAvrdudeArguments().join(u' ').contains(QStringLiteral("eeprom-board")))
+        << "the next board gets the image as it is, no number twice";
+}
+
 // With a device file open the settings and the counter live in it, saved at once, and the job
 // does not count as changed for that.
 TEST_F(ProductionWindowTest, TheOpenDeviceFileKeepsTheSettingsAndTheCounter) {
