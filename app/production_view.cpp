@@ -41,8 +41,7 @@ ProductionView::ProductionView(Parts parts, AppContext& context, RunScheduler& r
     connect(parts_.calibrationBox, &QCheckBox::clicked, this,
             &ProductionView::OnCalibrationClicked);
     // 取消 ends the series, also while it waits between two looks at the socket.
-    connect(parts_.outputCancel, &QAbstractButton::clicked, series_.get(),
-            &ProductionSeries::Stop);
+    connect(parts_.outputCancel, &QAbstractButton::clicked, series_.get(), &ProductionSeries::Stop);
     connect(parts_.pollingBox, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!ticked) series_->Stop();
     });
@@ -105,7 +104,8 @@ void ProductionView::OnSerialNumberClicked(bool ticked) {
     const Session& session = context_.session;
     FieldsRequest request;
     request.title = tr("设置序列号");
-    request.label = tr("每块板子的序列号在写入前放进映像，文件本身不变；写入成功后序列号按步长增加。");
+    request.label =
+        tr("每块板子的序列号在写入前放进映像，文件本身不变；写入成功后序列号按步长增加。");
     request.fieldLabels = SerialNumberFieldLabels();
     request.initial = SerialNumberFieldTexts(session.serialNumber());
     const std::optional<QStringList> texts = context_.services.askFields(request);
@@ -113,8 +113,8 @@ void ProductionView::OnSerialNumberClicked(bool ticked) {
         Untick(&OptionBoxes::serialNumber);
         return;
     }
-    const SerialNumberForm form = SerialNumberFromFields(
-        *texts, session.memorySize(Memory::Flash), session.memorySize(Memory::Eeprom));
+    const SerialNumberForm form = SerialNumberFromFields(*texts, session.memorySize(Memory::Flash),
+                                                         session.memorySize(Memory::Eeprom));
     if (!form.settings) {
         context_.services.messageBox(form.problem, kStyleErrorOk, tr("提示"));
         Untick(&OptionBoxes::serialNumber);
@@ -137,8 +137,8 @@ void ProductionView::OnCalibrationClicked(bool ticked) {
         Untick(&OptionBoxes::rcCalibration);
         return;
     }
-    const CalibrationForm form = CalibrationFromFields(
-        *texts, session.memorySize(Memory::Flash), session.memorySize(Memory::Eeprom));
+    const CalibrationForm form = CalibrationFromFields(*texts, session.memorySize(Memory::Flash),
+                                                       session.memorySize(Memory::Eeprom));
     if (!form.settings) {
         context_.services.messageBox(form.problem, kStyleErrorOk, tr("提示"));
         Untick(&OptionBoxes::rcCalibration);
@@ -178,8 +178,8 @@ void ProductionView::OnRecordFolderClicked() {
     if (!texts || texts->isEmpty()) return;
     const QString folder = texts->first().trimmed();
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-        context_.services.messageBox(
-            tr("文件夹不存在：\r\n%1").arg(folder), kStyleErrorOk, tr("提示"));
+        context_.services.messageBox(tr("文件夹不存在：\r\n%1").arg(folder), kStyleErrorOk,
+                                     tr("提示"));
         return;
     }
     context_.settings.WriteSetting(kProductionSection, kRecordFolderKey,

@@ -30,7 +30,7 @@ public:
         QCheckBox* calibrationBox = nullptr;
         QCheckBox* pollingBox = nullptr;
         QLabel* seriesCounts = nullptr;
-        QMenu* fileMenu = nullptr;  // gets the record's entries before its 退出
+        QMenu* fileMenu = nullptr;                // gets the record's entries before its 退出
         QAbstractButton* outputCancel = nullptr;  // the output window's 取消
         FileMenuPresenter* deviceFiles = nullptr;
         OperationCommands* commands = nullptr;

@@ -49,7 +49,9 @@ QString ProductionSteps::PatchProblem(const AutoProgramSteps& steps, Memory memo
                          "ProductionSteps",
                          "%1要写入EEPROM，请同时勾选“编程EEProm”，\r\n操作终止！")
                          .arg(setting);
-    if (!sizeProblem.isEmpty()) return sizeProblem + QStringLiteral("\r\n") + QCoreApplication::translate("ProductionSteps", "操作终止！");
+    if (!sizeProblem.isEmpty())
+        return sizeProblem + QStringLiteral("\r\n") +
+               QCoreApplication::translate("ProductionSteps", "操作终止！");
     if (const QString problem = context_.session.image(memory).bufferProblem; !problem.isEmpty())
         return problem;
     return {};
@@ -65,22 +67,24 @@ bool ProductionSteps::Prepare(const AutoProgramSteps& steps, AutoProgramInputs& 
     ProductionPatchPlan plan;
     if (options.serialNumber) {
         const SerialNumberSettings& s = session.serialNumber();
-        const QString problem =
-            PatchProblem(steps, s.memory, QCoreApplication::translate("ProductionSteps", "设置序列号"),
-                         SerialNumberProblem(s, session.memorySize(s.memory)));
+        const QString problem = PatchProblem(
+            steps, s.memory, QCoreApplication::translate("ProductionSteps", "设置序列号"),
+            SerialNumberProblem(s, session.memorySize(s.memory)));
         if (!problem.isEmpty()) {
-            context_.services.messageBox(problem, kStyleErrorOk, QCoreApplication::translate("ProductionSteps", "提示"));
+            context_.services.messageBox(problem, kStyleErrorOk,
+                                         QCoreApplication::translate("ProductionSteps", "提示"));
             return false;
         }
         plan.serialNumber = s;
     }
     if (options.rcCalibration) {
         const CalibrationSettings& c = session.calibration();
-        const QString problem =
-            PatchProblem(steps, c.memory, QCoreApplication::translate("ProductionSteps", "内部RC校准"),
-                         CalibrationProblem(c, session.memorySize(c.memory)));
+        const QString problem = PatchProblem(
+            steps, c.memory, QCoreApplication::translate("ProductionSteps", "内部RC校准"),
+            CalibrationProblem(c, session.memorySize(c.memory)));
         if (!problem.isEmpty()) {
-            context_.services.messageBox(problem, kStyleErrorOk, QCoreApplication::translate("ProductionSteps", "提示"));
+            context_.services.messageBox(problem, kStyleErrorOk,
+                                         QCoreApplication::translate("ProductionSteps", "提示"));
             return false;
         }
         plan.calibration = c;
@@ -95,7 +99,8 @@ bool ProductionSteps::Prepare(const AutoProgramSteps& steps, AutoProgramInputs& 
         patch_ = std::make_shared<ProductionPatch>(std::move(plan));
         if (const QString problem = patch_->Problem(); !problem.isEmpty()) {
             patch_.reset();
-            context_.services.messageBox(problem, kStyleErrorOk, QCoreApplication::translate("ProductionSteps", "文件出错"));
+            context_.services.messageBox(
+                problem, kStyleErrorOk, QCoreApplication::translate("ProductionSteps", "文件出错"));
             return false;
         }
         if (const QString path = patch_->ImagePath(Memory::Flash); !path.isEmpty()) {
@@ -123,15 +128,18 @@ void ProductionSteps::Finished(const RunOutcome& outcome) {
     const bool good = RunLogNumber(outcome) == kLogDone;
     if (good && patch_ && patch_->plan().serialNumber) {
         const SerialNumberSettings used = *patch_->plan().serialNumber;
-        runner_.ShowNote(QCoreApplication::translate("ProductionSteps", "序列号 %1 已写入。").arg(used.next));
+        runner_.ShowNote(
+            QCoreApplication::translate("ProductionSteps", "序列号 %1 已写入。").arg(used.next));
         if (const auto after = AfterSerialNumberUsed(used)) {
             context_.session.SetSerialNumber(*after);
         } else {
             // The number just written must not go onto another board: 设置序列号 is unticked
             // until the user sets a new range.
             usedUp_ = true;
-            context_.session.EditOptions([](OptionBoxes& options) { options.serialNumber = false; });
-            runner_.ShowNote(QCoreApplication::translate("ProductionSteps", "序列号已用完：下一个值放不进所设的长度，请重新设置序列号。"));
+            context_.session.EditOptions(
+                [](OptionBoxes& options) { options.serialNumber = false; });
+            runner_.ShowNote(QCoreApplication::translate(
+                "ProductionSteps", "序列号已用完：下一个值放不进所设的长度，请重新设置序列号。"));
         }
         // Saved at once: the next board must never get this number again.
         if (saveSettings) saveSettings();
@@ -149,7 +157,8 @@ void ProductionSteps::Record(const RunOutcome& outcome) {
     entry.time = started_;
     entry.chip = context_.session.chip().model;
     entry.signature = context_.session.chip().id;
-    if (patch_ && patch_->plan().serialNumber) entry.serialNumber = patch_->plan().serialNumber->next;
+    if (patch_ && patch_->plan().serialNumber)
+        entry.serialNumber = patch_->plan().serialNumber->next;
     if (patch_) entry.calibration = patch_->calibrationByte();
     for (Memory memory : {Memory::Flash, Memory::Eeprom}) {
         if (!Writes(steps_, memory)) continue;

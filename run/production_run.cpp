@@ -45,8 +45,8 @@ QString ProductionPatch::Apply() {
         std::optional<std::vector<quint8>> read;
         if (file.open(QIODevice::ReadOnly)) read = ParseHexBytesText(file.read(256));
         if (!read || read->empty())
-            return QCoreApplication::translate(
-                "ProductionPatch", "avrdude 没有读出芯片的校准字节，操作终止！");
+            return QCoreApplication::translate("ProductionPatch",
+                                               "avrdude 没有读出芯片的校准字节，操作终止！");
         calibrationByte_ = ChosenCalibrationByte(*read, plan_.calibration->byteIndex);
         if (!calibrationByte_)
             return QCoreApplication::translate(

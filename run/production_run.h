@@ -60,7 +60,8 @@ private:
 
 // The sequence with the patch's steps before it: the calibration read (when wanted) and the
 // patch; the runs of sequence follow as they are.
-RunSequence WithProductionPatch(std::shared_ptr<ProductionPatch> patch, const RunSequence& sequence);
+RunSequence WithProductionPatch(std::shared_ptr<ProductionPatch> patch,
+                                const RunSequence& sequence);
 
 // The SHA-256 of a file's bytes; empty when it cannot be read.
 QByteArray FileSha256(const QString& path);

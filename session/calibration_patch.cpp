@@ -6,8 +6,7 @@ namespace avrpilot {
 
 QString CalibrationProblem(const CalibrationSettings& s, qint64 memorySize) {
     if (s.byteIndex < 0 || s.byteIndex > kMaxCalibrationIndex)
-        return QCoreApplication::translate("CalibrationPatch",
-                                           "校准字节的序号须为 0 到 %1。")
+        return QCoreApplication::translate("CalibrationPatch", "校准字节的序号须为 0 到 %1。")
             .arg(kMaxCalibrationIndex);
     if (s.address < 0 || s.address >= memorySize)
         return QCoreApplication::translate("CalibrationPatch",

@@ -83,32 +83,44 @@ CalibrationSettings CalibrationFromItems(const SettingLookup& lookup) {
 }
 
 QStringList SerialNumberFieldLabels() {
-    return {QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"), QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
-            QCoreApplication::translate("ProductionSettings", "长度（1 到 4 个字节）"),     QCoreApplication::translate("ProductionSettings", "字节顺序（低位在前 或 高位在前）"),
-            QCoreApplication::translate("ProductionSettings", "起始值"),                    QCoreApplication::translate("ProductionSettings", "步长"),
-            QCoreApplication::translate("ProductionSettings", "下一个值")};
+    return {
+        QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"),
+        QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
+        QCoreApplication::translate("ProductionSettings", "长度（1 到 4 个字节）"),
+        QCoreApplication::translate("ProductionSettings", "字节顺序（低位在前 或 高位在前）"),
+        QCoreApplication::translate("ProductionSettings", "起始值"),
+        QCoreApplication::translate("ProductionSettings", "步长"),
+        QCoreApplication::translate("ProductionSettings", "下一个值")};
 }
 
 QStringList SerialNumberFieldTexts(const SerialNumberSettings& s) {
     return {MemoryKeyword(s.memory),
-            QStringLiteral("0x%1").arg(s.address, 4, 16, QLatin1Char('0')).toUpper().replace(
-                QLatin1String("0X"), QLatin1String("0x")),
+            QStringLiteral("0x%1")
+                .arg(s.address, 4, 16, QLatin1Char('0'))
+                .toUpper()
+                .replace(QLatin1String("0X"), QLatin1String("0x")),
             QString::number(s.size),
-            s.bigEndian ? QCoreApplication::translate("ProductionSettings", "高位在前") : QCoreApplication::translate("ProductionSettings", "低位在前"),
+            s.bigEndian ? QCoreApplication::translate("ProductionSettings", "高位在前")
+                        : QCoreApplication::translate("ProductionSettings", "低位在前"),
             QString::number(s.start),
             QString::number(s.step),
             QString::number(s.next)};
 }
 
 QStringList CalibrationFieldLabels() {
-    return {QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"), QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
-            QCoreApplication::translate("ProductionSettings", "第几个校准字节（从 0 起；ATmega8 有 4 个）")};
+    return {
+        QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"),
+        QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
+        QCoreApplication::translate("ProductionSettings",
+                                    "第几个校准字节（从 0 起；ATmega8 有 4 个）")};
 }
 
 QStringList CalibrationFieldTexts(const CalibrationSettings& s) {
     return {MemoryKeyword(s.memory),
-            QStringLiteral("0x%1").arg(s.address, 4, 16, QLatin1Char('0')).toUpper().replace(
-                QLatin1String("0X"), QLatin1String("0x")),
+            QStringLiteral("0x%1")
+                .arg(s.address, 4, 16, QLatin1Char('0'))
+                .toUpper()
+                .replace(QLatin1String("0X"), QLatin1String("0x")),
             QString::number(s.byteIndex)};
 }
 
@@ -131,9 +143,11 @@ SerialNumberForm SerialNumberFromFields(const QStringList& texts, qint64 flashSi
     if (!size || *size < 1 || *size > 4) return {std::nullopt, FieldProblem(labels[2])};
     s.size = int(*size);
     const QString order = texts[3].trimmed();
-    if (order == kBigEndian || order == QCoreApplication::translate("ProductionSettings", "高位在前"))
+    if (order == kBigEndian ||
+        order == QCoreApplication::translate("ProductionSettings", "高位在前"))
         s.bigEndian = true;
-    else if (order == kLittleEndian || order == QCoreApplication::translate("ProductionSettings", "低位在前"))
+    else if (order == kLittleEndian ||
+             order == QCoreApplication::translate("ProductionSettings", "低位在前"))
         s.bigEndian = false;
     else
         return {std::nullopt, FieldProblem(labels[3])};

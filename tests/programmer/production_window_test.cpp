@@ -32,7 +32,8 @@ protected:
         click("载入FALSH按钮");
         services.chooseFile(folder.file(QStringLiteral("blink.eep")));
         click("载入EEPROM按钮");
-        for (const char* box : {"擦除芯片选择框", "编程Flash选择框", "编程EEProm选择框"}) click(box);
+        for (const char* box : {"擦除芯片选择框", "编程Flash选择框", "编程EEProm选择框"})
+            click(box);
     }
     void click(const char* name) {
         control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
@@ -48,9 +49,9 @@ protected:
         return nullptr;
     }
     QString recordIn(const QString& folderPath) {
-        return QDir(folderPath).filePath(
-            QStringLiteral("production-%1.csv")
-                .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
+        return QDir(folderPath)
+            .filePath(QStringLiteral("production-%1.csv")
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))));
     }
 };
 
@@ -74,7 +75,8 @@ TEST_F(ProductionWindowTest, WithTheBoxesUntickedAutoProgramRunsExactlyTheComman
 
     EXPECT_EQ(folder.fakeAvrdudeArguments(), before);
     EXPECT_EQ(commandLineText(), shownBefore);
-    EXPECT_EQ(folder.fakeAvrdudeArgumentsOfEveryRun().size(), runsBefore + 1) << "no calibration read";
+    EXPECT_EQ(folder.fakeAvrdudeArgumentsOfEveryRun().size(), runsBefore + 1)
+        << "no calibration read";
     EXPECT_EQ(services.forms.size(), 2u) << "unticking opens no settings";
     EXPECT_EQ(window->session().serialNumber().next, 1u) << "no number was used";
     EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
@@ -128,7 +130,8 @@ TEST_F(ProductionWindowTest, TheLastNumberIsWrittenOnceAndTheBoxUntickedAfterIt)
 
     EXPECT_FALSE(window->session().options().serialNumber);
     EXPECT_FALSE(control<QCheckBox>(*window, QStringLiteral("设置序列号选择框"))->isChecked());
-    EXPECT_TRUE(shownOutput().contains(QStringLiteral("序列号已用完"))) << shownOutput().toStdString();
+    EXPECT_TRUE(shownOutput().contains(QStringLiteral("序列号已用完")))
+        << shownOutput().toStdString();
     const size_t runs = folder.fakeAvrdudeArgumentsOfEveryRun().size();
     ASSERT_TRUE(autoProgram());
     EXPECT_EQ(folder.fakeAvrdudeArgumentsOfEveryRun().size(), runs + 1);
@@ -156,7 +159,8 @@ TEST_F(ProductionWindowTest, TheOpenDeviceFileKeepsTheSettingsAndTheCounter) {
     EXPECT_EQ(read.file.serialNumber->next, 10u);
     EXPECT_EQ(read.file.serialNumber->address, 0x10);
     EXPECT_FALSE(window->fileMenu().modified());
-    EXPECT_FALSE(folder.read(QStringLiteral("program.ini")).contains(QStringLiteral("序列号").toLocal8Bit()))
+    EXPECT_FALSE(
+        folder.read(QStringLiteral("program.ini")).contains(QStringLiteral("序列号").toLocal8Bit()))
         << "program.ini keeps only the settings without a device file";
     EXPECT_TRUE(services.messages.empty()) << services.messageTexts().join(" / ").toStdString();
 }

@@ -1,10 +1,11 @@
 // One auto program's patch: the calibration byte avrdude read and the serial number put into a
 // copy of the image, written from a private folder, before the runs of the sequence.
+#include "run/production_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "run/production_run.h"
 #include "session/hex_reader.h"
 
 namespace avrpilot {

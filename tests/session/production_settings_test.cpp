@@ -20,20 +20,30 @@ TEST(SerialNumberForm, TakesWhatTheUserTypedAndNamesTheFieldThatIsWrong) {
         std::optional<SerialNumberSettings> settings;
         const char* problemHolds;
     } cases[] = {
-        {"hexadecimal address, big endian", {"eeprom", "0x1F0", "4", "高位在前", "7", "2", "9"},
-         SerialNumberSettings{Memory::Eeprom, 0x1F0, 4, true, 7, 2, 9}, ""},
-        {"decimal address, FLASH", {"FLASH", "8190", "2", "低位在前", "0", "1", "65535"},
-         SerialNumberSettings{Memory::Flash, 8190, 2, false, 0, 1, 65535}, ""},
+        {"hexadecimal address, big endian",
+         {"eeprom", "0x1F0", "4", "高位在前", "7", "2", "9"},
+         SerialNumberSettings{Memory::Eeprom, 0x1F0, 4, true, 7, 2, 9},
+         ""},
+        {"decimal address, FLASH",
+         {"FLASH", "8190", "2", "低位在前", "0", "1", "65535"},
+         SerialNumberSettings{Memory::Flash, 8190, 2, false, 0, 1, 65535},
+         ""},
         {"no such memory", {"SRAM", "0", "2", "低位在前", "1", "1", "1"}, std::nullopt, "存储器"},
         {"a size of five", {"EEPROM", "0", "5", "低位在前", "1", "1", "1"}, std::nullopt, "长度"},
         {"no byte order", {"EEPROM", "0", "2", "middle", "1", "1", "1"}, std::nullopt, "字节顺序"},
-        {"beyond the EEPROM", {"EEPROM", "511", "2", "低位在前", "1", "1", "1"}, std::nullopt,
+        {"beyond the EEPROM",
+         {"EEPROM", "511", "2", "低位在前", "1", "1", "1"},
+         std::nullopt,
          "超出了存储器"},
-        {"a next value too large for its bytes", {"EEPROM", "0", "1", "低位在前", "1", "1", "256"},
-         std::nullopt, "放不进"},
+        {"a next value too large for its bytes",
+         {"EEPROM", "0", "1", "低位在前", "1", "1", "256"},
+         std::nullopt,
+         "放不进"},
         {"a step of 0", {"EEPROM", "0", "2", "低位在前", "1", "0", "1"}, std::nullopt, "步长"},
-        {"a number that is no number", {"EEPROM", "0x", "2", "低位在前", "1", "1", "1"},
-         std::nullopt, "地址"},
+        {"a number that is no number",
+         {"EEPROM", "0x", "2", "低位在前", "1", "1", "1"},
+         std::nullopt,
+         "地址"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -59,8 +69,12 @@ TEST(CalibrationForm, TakesMemoryAddressAndWhichByte) {
         QStringList texts;
         std::optional<CalibrationSettings> settings;
     } cases[] = {
-        {"EEPROM's last byte", {"EEPROM", "0x1FF", "0"}, CalibrationSettings{Memory::Eeprom, 511, 0}},
-        {"the fourth byte into FLASH", {"FLASH", "100", "3"}, CalibrationSettings{Memory::Flash, 100, 3}},
+        {"EEPROM's last byte",
+         {"EEPROM", "0x1FF", "0"},
+         CalibrationSettings{Memory::Eeprom, 511, 0}},
+        {"the fourth byte into FLASH",
+         {"FLASH", "100", "3"},
+         CalibrationSettings{Memory::Flash, 100, 3}},
         {"a fifth byte", {"FLASH", "100", "4"}, std::nullopt},
         {"beyond the EEPROM", {"EEPROM", "512", "0"}, std::nullopt},
     };
