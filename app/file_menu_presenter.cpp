@@ -246,7 +246,20 @@ DeviceFile FileMenuPresenter::Capture(QString* problem) const {
     job.fuses = parts_.currentFuses();
     job.flash = CapturedImage(Memory::Flash, problem);
     job.eeprom = CapturedImage(Memory::Eeprom, problem);
+    // A job that never had these settings stays without them.
+    const Session& session = context_.session;
+    if (session.serialNumber() != SerialNumberSettings{} || (baseline_ && baseline_->serialNumber))
+        job.serialNumber = session.serialNumber();
+    if (session.calibration() != CalibrationSettings{} || (baseline_ && baseline_->calibration))
+        job.calibration = session.calibration();
     return job;
+}
+
+void FileMenuPresenter::NoteProductionSaved() {
+    if (!baseline_) return;
+    baseline_->serialNumber = context_.session.serialNumber();
+    baseline_->calibration = context_.session.calibration();
+    RefreshModified();
 }
 
 std::optional<DeviceFileImage> FileMenuPresenter::CapturedImage(Memory memory,
@@ -305,6 +318,8 @@ void FileMenuPresenter::Apply(const DeviceFile& job) {
         return;
     }
     context_.session.SetOptions(job.options);
+    if (job.serialNumber) context_.session.SetSerialNumber(*job.serialNumber);
+    if (job.calibration) context_.session.SetCalibration(*job.calibration);
     for (Memory memory : {Memory::Flash, Memory::Eeprom}) {
         if (const std::optional<DeviceFileImage>& image = job.image(memory)) {
             slot(memory).LoadEmbeddedImage(image->originPath, image->hexText);

@@ -66,6 +66,9 @@ public:
     void RefreshModified();
 
     const QString& deviceFilePath() const { return path_; }
+    // The open device file's serial number and calibration settings were written to it apart
+    // (after a board was programmed): they count as saved.
+    void NoteProductionSaved();
     bool modified() const { return modified_; }
     QStringList recentFiles() const;
 

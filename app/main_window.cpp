@@ -21,6 +21,7 @@
 #include "app/language_menu.h"
 #include "app/main_window_layout.h"
 #include "app/option_boxes_view.h"
+#include "app/production_view.h"
 #include "app/output_window.h"
 #include "app/run_presenter.h"
 #include "app/slot_edit_mark.h"
@@ -272,8 +273,22 @@ void MainWindow::OnMainWindowCreated(const QString& runFolder) {
     if (services_.programEnded()) return;
 
     MakeFileMenu();
+    MakeProductionView();
     log_->LogMessage(kLogProgramStarted);
     log_->LogMessage(kLogDone);
+}
+
+void MainWindow::MakeProductionView() {
+    ProductionView::Parts parts;
+    parts.serialNumberBox = FindControl<QCheckBox>(*this, "设置序列号选择框");
+    parts.calibrationBox = FindControl<QCheckBox>(*this, "内部RC校准选择框");
+    parts.pollingBox = FindControl<QCheckBox>(*this, "轮询选择框");
+    parts.seriesCounts = FindControl<QLabel>(*this, "轮询计数标签");
+    parts.fileMenu = FindControl<QMenu>(*this, "文件(&F)");
+    parts.outputCancel = FindControl<QPushButton>(runPresenter_->outputWindow(), "按钮2");
+    parts.deviceFiles = fileMenu_.get();
+    parts.commands = commands_.get();
+    productionView_ = std::make_unique<ProductionView>(parts, *context_, *runner_);
 }
 
 void MainWindow::MakeFileMenu() {

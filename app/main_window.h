@@ -22,6 +22,7 @@ class HelpMenu;
 class LanguageMenu;
 class OperationCommands;
 class OptionBoxesView;
+class ProductionView;
 class RunPresenter;
 class RunScheduler;
 class SlotEditMark;
@@ -42,6 +43,7 @@ public:
     HelpMenu& helpMenu() { return *helpMenu_; }
     LanguageMenu& languageMenu() { return *languageMenu_; }
     FileMenuPresenter& fileMenu() { return *fileMenu_; }
+    ProductionView& production() { return *productionView_; }
     // An image slot over this window's controls for the memory config names.
     std::unique_ptr<ImageFileSlot> MakeImageSlot(ImageFileSlot::Config config);
 
@@ -58,6 +60,7 @@ private:
     // The buffer view, its 编辑 button, the 修改 menu and the edited marks of the path boxes.
     void MakeBufferView();
     void MakeFileMenu();
+    void MakeProductionView();
     void OnFuseOptionClicked(bool ticked);
     // The speed list's entries as they stand when asked.
     std::function<QStringList()> SpeedEntries();
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<SlotEditMark> eepromEditMark_;
     std::unique_ptr<HelpMenu> helpMenu_;
     std::unique_ptr<LanguageMenu> languageMenu_;
+    std::unique_ptr<ProductionView> productionView_;
 };
 
 }  // namespace avrpilot

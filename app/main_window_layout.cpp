@@ -328,10 +328,12 @@ void BuildMainWindowLayout(QMainWindow& window) {
     b.setTabKey(b.option("保留EEPROM选择框", 110, 85, -1, QT_TRANSLATE_NOOP("MainWindowLayout", "保留EEPROM"), true, true), 245);
     b.option("加密选择框", 110, 145, 25, QT_TRANSLATE_NOOP("MainWindowLayout", "加密"), true);
     b.option("校验芯片ID码选择框", 220, 25, 26, QT_TRANSLATE_NOOP("MainWindowLayout", "校验芯片ID码"), true, true);
-    b.option("内部RC校准选择框", 220, 55, 27, QT_TRANSLATE_NOOP("MainWindowLayout", "内部RC校准"), false);
+    b.option("内部RC校准选择框", 220, 55, 27, QT_TRANSLATE_NOOP("MainWindowLayout", "内部RC校准"), true);
     b.option("配置熔丝选择框", 220, 85, 28, QT_TRANSLATE_NOOP("MainWindowLayout", "配置熔丝"), true);
-    b.option("设置序列号选择框", 220, 115, 29, QT_TRANSLATE_NOOP("MainWindowLayout", "设置序列号"), false);
+    b.option("设置序列号选择框", 220, 115, 29, QT_TRANSLATE_NOOP("MainWindowLayout", "设置序列号"), true);
     b.option("轮询选择框", 220, 145, 30, QT_TRANSLATE_NOOP("MainWindowLayout", "轮询"), false);
+    // The counts of a 轮询 series, in the free place of the middle column.
+    b.label("轮询计数标签", "分组框3", {110, 115, 105, 20}, "")->setVisible(false);
 
     b.button("复位MCU按钮", nullptr, {353, 25, 64, 30}, 3, QT_TRANSLATE_NOOP("MainWindowLayout", "复位MCU"));
     b.button("编辑按钮", nullptr, {432, 25, 61, 30}, 4, QT_TRANSLATE_NOOP("MainWindowLayout", "编辑"));

@@ -12,6 +12,7 @@
 #include "image/unsaved_edits.h"
 #include "programmer/edited_image.h"
 #include "run/auto_speed_split.h"
+#include "programmer/production_steps.h"
 #include "run/avrdude_text.h"
 #include "run/command_line.h"
 #include "run/eeprom_keeping.h"
@@ -145,7 +146,7 @@ bool OperationCommands::KeepsEeprom() const {
 
 void OperationCommands::RequestKeepingEeprom(
     int startLogNumber, std::function<CommandPart(const CommandPart&)> makeWrite,
-    RunCompletion done, std::function<RunSequence(RunSequence)> shape) {
+    RunCompletion done, std::function<RunSequence(RunSequence)> shape, bool produced) {
     auto keeping = std::make_shared<EepromKeeping>(context_.session.chip().eepromSize);
     if (const QString problem = keeping->Problem(); !problem.isEmpty()) {
         context_.services.messageBox(problem, kStyleErrorOk,
@@ -157,6 +158,7 @@ void OperationCommands::RequestKeepingEeprom(
     const QString dataFolder = context_.session.dataFolder();
     RunSequence sequence = KeepingEepromSequence(keeping, std::move(makeWrite));
     if (shape) sequence = shape(std::move(sequence));
+    if (produced) sequence = Produced(std::move(sequence));
     runner_.RequestLockedRun(
         std::move(sequence), kLogKeepingEeprom,
         [this, keeping, dataFolder, done = std::move(done)](const RunOutcome& outcome) {
@@ -389,12 +391,14 @@ void OperationCommands::OnAutoProgramClicked() {
     }
     std::function<void()> fusesWritten;
     if (!TakeFuseBytes(steps, inputs, fusesWritten)) return;
+    if (production_ && !production_->Prepare(steps, inputs)) return;
     // The blank and edited images stay until avrdude has ended.
     if (blankFolder) kept.push_back(blankFolder);
     RunCompletion done = [noteVerify = NotingVerify(context_.session, std::move(kept)),
-                          fusesWritten](const RunOutcome& outcome) {
+                          fusesWritten, production = production_](const RunOutcome& outcome) {
         noteVerify(outcome);
         if (outcome.succeeded() && fusesWritten) fusesWritten();
+        if (production) production->Finished(outcome);
     };
     // The ISP clock follows the chip clock the fuse bytes set.
     const bool split = fuseClockSlows_ && fuseClockSlows_(inputs.fuseItems);
@@ -412,17 +416,21 @@ void OperationCommands::OnAutoProgramClicked() {
                 withWriteBack.eepromWriteBack = writeBack;
                 return AutoProgramPart(steps, withWriteBack);
             },
-            std::move(done), followClock);
+            std::move(done), followClock, true);
         return;
     }
     const CommandPart part = AutoProgramPart(steps, inputs);
     if (BlankCheckComesFirst(steps)) {
         // "自动编程模式......检查片空......": the blank check opens the run.
         context_.log.LogMessage(kLogAutoProgram);
-        runner_.RequestLockedRun(followClock(part), kLogBlankCheck, std::move(done));
+        runner_.RequestLockedRun(Produced(followClock(part)), kLogBlankCheck, std::move(done));
         return;
     }
-    runner_.RequestLockedRun(followClock(part), kLogAutoProgram, std::move(done));
+    runner_.RequestLockedRun(Produced(followClock(part)), kLogAutoProgram, std::move(done));
+}
+
+RunSequence OperationCommands::Produced(RunSequence sequence) const {
+    return production_ ? production_->Wrap(std::move(sequence)) : sequence;
 }
 
 void OperationCommands::OnVerifyAllClicked() {

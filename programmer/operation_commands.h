@@ -16,6 +16,7 @@ class QComboBox;
 namespace avrpilot {
 
 class ImageFileSlot;
+class ProductionSteps;
 class RunScheduler;
 class ReadFolder;
 
@@ -57,6 +58,9 @@ public:
     // then runs what follows them in a run of its own.
     using FuseClockSlows = std::function<bool(const CommandPart& fuseItems)>;
     void SetFuseClockCheck(FuseClockSlows slows) { fuseClockSlows_ = std::move(slows); }
+    // What auto program does for 设置序列号, 内部RC校准 and the production record; without it,
+    // auto program is its avrdude items alone.
+    void SetProductionSteps(ProductionSteps* steps) { production_ = steps; }
 
 private:
     struct Memory;
@@ -92,7 +96,10 @@ private:
     void RequestKeepingEeprom(int startLogNumber,
                               std::function<CommandPart(const CommandPart& writeBack)> makeWrite,
                               RunCompletion done = {},
-                              std::function<RunSequence(RunSequence)> shape = {});
+                              std::function<RunSequence(RunSequence)> shape = {},
+                              bool produced = false);
+    // The auto program's sequence with the production steps before it, when there are any.
+    RunSequence Produced(RunSequence sequence) const;
     // The format avrdude is to read image (the slot's working copy or an edited buffer's
     // file) in: raw for the working copy of a .bin file, detected for any other.
     ImageFormat FormatOf(const Memory& memory, const QString& image) const;
@@ -106,6 +113,7 @@ private:
     FuseBytesSource fuseBytes_;
     EesaveLookup eesave_;
     FuseClockSlows fuseClockSlows_;
+    ProductionSteps* production_ = nullptr;
 };
 
 }  // namespace avrpilot

@@ -43,6 +43,7 @@ struct RunScheduler::Operation {
     bool started = false;  // the output window has been opened for it
     bool abandoned = false;
     AvrdudeRun* run = nullptr;  // deleted later: it may be inside one of its own signals
+    bool quiet = false;         // RequestQuietRun
     ProgressMarks marks;
     RunOutcome last;  // of the last run that ended
     QString stallNote;  // of the running avrdude, once it has been seen stalled
@@ -112,6 +113,11 @@ void RunScheduler::RequestRun(RunSequence sequence, RunCompletion done) {
     WakeRunTimer();
 }
 
+void RunScheduler::RequestQuietRun(RunSequence sequence, RunCompletion done) {
+    RequestRun(std::move(sequence), std::move(done));
+    request_->quiet = true;
+}
+
 void RunScheduler::RequestLockedRun(RunSequence sequence, int logNumber, RunCompletion done) {
     pendingLogNumber_ = logNumber;
     view_.SetControlsLocked(true);
@@ -176,6 +182,7 @@ void RunScheduler::TakeRequest() {
     operation_ = std::make_unique<Operation>();
     operation_->sequence = std::move(request.sequence);
     operation_->done = std::move(request.done);
+    operation_->quiet = request.quiet;
     operation_->last.end = RunEnd::Exited;
     operation_->last.exitCode = 0;
     if (retry_) {
@@ -245,7 +252,7 @@ void RunScheduler::StartRun(const CommandPart& part) {
         EndOperation(RefusedOutcome(problem));
         return;
     }
-    if (!operation_->started) {
+    if (!operation_->started && !operation_->quiet) {
         view_.WarnBeforeRun();
         view_.OperationStarting();
         // From the first run to the operation's end, the steps between runs included.
@@ -253,11 +260,11 @@ void RunScheduler::StartRun(const CommandPart& part) {
         operation_->started = true;
     }
     if (!operation_->retryNote.isEmpty()) view_.ShowNote(std::exchange(operation_->retryNote, {}));
-    if (!speedReason.isEmpty()) {
+    if (!speedReason.isEmpty() && !operation_->quiet) {
         view_.LogLine(speedReason);
         view_.ShowNote(speedReason);
     }
-    view_.SetProgress(0);
+    if (!operation_->quiet) view_.SetProgress(0);
     operation_->marks = ProgressMarks();
     const AvrdudeCommand command = ComposeCommand(values, part);
     view_.ShowCommandText(command.text);
@@ -275,6 +282,7 @@ void RunScheduler::StartRun(const CommandPart& part) {
 }
 
 void RunScheduler::OnRunOutput(const QString& text) {
+    if (operation_->quiet) return;
     view_.ShowOutput(text);
     ProgressMarks& marks = operation_->marks;
     const qint64 advancesBefore = marks.advances();
@@ -290,7 +298,7 @@ void RunScheduler::OnRunOutput(const QString& text) {
 }
 
 void RunScheduler::OnStallCheck() {
-    if (!running() || operation_->stallShown) return;
+    if (!running() || operation_->stallShown || operation_->quiet) return;
     const bool inPhase = operation_->marks.inPhase();
     if (!stallWatch_.Stalled(inPhase)) return;
     operation_->stallSeconds = int(stallWatch_.LimitMs(inPhase) / 1000);
@@ -309,9 +317,11 @@ void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& comma
     if (outcome.end == RunEnd::NotStarted)
         view_.ShowOutput(QCoreApplication::translate("RunScheduler", kNotStartedOutput));
     emit runFinished();
-    ReportRun(command, outcome);
+    if (!operation_->quiet) ReportRun(command, outcome);
     operation_->last = outcome;
-    if (!operation_->abandoned && ChipDidNotAnswer(outcome) && RetryAtSlowerSpeed()) return;
+    // A poll for the next board expects silence while no chip is in: it is never retried.
+    const bool mayRetry = !operation_->abandoned && !operation_->quiet && ChipDidNotAnswer(outcome);
+    if (mayRetry && RetryAtSlowerSpeed()) return;
     if (operation_->walking && RunLetsSequenceGoOn(outcome)) {
         operation_->walking = false;
         const QString worked = QCoreApplication::translate("RunScheduler", "以 %1 重试成功")
@@ -320,7 +330,7 @@ void RunScheduler::OnRunFinished(RunOutcome outcome, const AvrdudeCommand& comma
         view_.ShowNote(worked);
     }
     if (!RunLetsSequenceGoOn(outcome) || operation_->abandoned) {
-        if (!operation_->abandoned && ChipDidNotAnswer(outcome)) KeepForRetry();
+        if (mayRetry) KeepForRetry();
         EndOperation(outcome);
         return;
     }
@@ -375,7 +385,7 @@ void RunScheduler::KeepForRetry() {
 
 void RunScheduler::EndOperation(RunOutcome outcome) {
     if (operation_->started) view_.SetRunActive(false);
-    pendingLogNumber_ = RunLogNumber(outcome);
+    if (!operation_->quiet) pendingLogNumber_ = RunLogNumber(outcome);
     endedRuns_.emplace_back(std::move(operation_->done), std::move(outcome));
     operation_.reset();
     WakeRunTimer();

@@ -89,6 +89,9 @@ public:
     void RequestRun(RunSequence sequence, RunCompletion done = {});
     // The same, after leaving the start message for the next tick and locking the controls.
     void RequestLockedRun(RunSequence sequence, int logNumber, RunCompletion done = {});
+    // A run the user does not follow (轮询 asking whether a chip answers, about once a second):
+    // it shows only in 命令行; no output window, no log message, no run record, no held input.
+    void RequestQuietRun(RunSequence sequence, RunCompletion done);
 
     // Empties 命令行 (an operation that may be refused before it requests a run).
     void ClearCommandText() { view_.ShowCommandText({}); }
@@ -134,6 +137,7 @@ private:
         RunSequence sequence;
         RunCompletion done;
         QStringList slowerSpeeds{};  // a retry: the entries to try, in turn, for its first run
+        bool quiet = false;
     };
     struct Operation;
     // What a slower retry repeats: the operation from its failed run on.

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
+#include "session/production_settings_text.h"
 #include "settings/atomic_file.h"
 
 namespace avrpilot {
@@ -175,6 +176,48 @@ void WriteImage(JsonWriter& json, const char* name, const std::optional<DeviceFi
     for (const QByteArray& line : RecordLines(image->hexText))
         json.string(QString::fromLatin1(line));
     json.endArray();
+    json.endObject();
+}
+
+// Written only when the job carries them, so a job without them stays as version 1 wrote it.
+void WriteProduction(JsonWriter& json, const DeviceFile& file) {
+    if (!file.serialNumber && !file.calibration) return;
+    json.key("production");
+    json.beginObject();
+    json.key("serialNumber");
+    if (const auto& s = file.serialNumber) {
+        json.beginObject();
+        json.key("memory");
+        json.string(MemoryKeyword(s->memory));
+        json.key("address");
+        json.number(s->address);
+        json.key("size");
+        json.number(s->size);
+        json.key("bigEndian");
+        json.boolean(s->bigEndian);
+        json.key("start");
+        json.number(s->start);
+        json.key("step");
+        json.number(s->step);
+        json.key("next");
+        json.number(s->next);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    json.key("calibration");
+    if (const auto& c = file.calibration) {
+        json.beginObject();
+        json.key("memory");
+        json.string(MemoryKeyword(c->memory));
+        json.key("address");
+        json.number(c->address);
+        json.key("byte");
+        json.number(c->byteIndex);
+        json.endObject();
+    } else {
+        json.null();
+    }
     json.endObject();
 }
 
@@ -345,6 +388,53 @@ std::optional<DeviceFileImage> ReadImage(JsonReader& json, const QJsonObject& ro
 
 }  // namespace
 
+namespace {
+
+Memory ReadMemory(JsonReader& json, const QJsonObject& object, const QString& where) {
+    const QString text = json.string(object, where, "memory", kMaxNameLength);
+    const auto memory = MemoryFromKeyword(text);
+    if (!memory && !json.failed())
+        json.fail(QCoreApplication::translate("DeviceFile", "%1.memory 应是 \"FLASH\" 或 \"EEPROM\"。")
+                      .arg(where));
+    return memory.value_or(Memory::Eeprom);
+}
+
+// The optional member of version 2: absent in older files, null for a part not set.
+void ReadProduction(JsonReader& json, const QJsonObject& root, DeviceFile& file) {
+    if (!root.contains(QLatin1String("production"))) return;
+    const QJsonObject production = json.object(root, {}, "production");
+    if (json.failed()) return;
+    const QString serialWhere = QStringLiteral("production.serialNumber");
+    if (production.value(QLatin1String("serialNumber")).isObject()) {
+        const QJsonObject o = production.value(QLatin1String("serialNumber")).toObject();
+        SerialNumberSettings s;
+        s.memory = ReadMemory(json, o, serialWhere);
+        s.address = json.integer(o, serialWhere, "address", 0, kMaxMemorySize);
+        s.size = int(json.integer(o, serialWhere, "size", 1, 4));
+        s.bigEndian = json.boolean(o, serialWhere, "bigEndian");
+        s.start = quint32(json.integer(o, serialWhere, "start", 0, 0xFFFFFFFF));
+        s.step = quint32(json.integer(o, serialWhere, "step", 0, 0xFFFFFFFF));
+        s.next = quint32(json.integer(o, serialWhere, "next", 0, 0xFFFFFFFF));
+        file.serialNumber = s;
+    } else if (!production.value(QLatin1String("serialNumber")).isNull()) {
+        json.fail(QCoreApplication::translate("DeviceFile", "%1 应是一个对象或 null。").arg(serialWhere));
+    }
+    const QString calibrationWhere = QStringLiteral("production.calibration");
+    if (production.value(QLatin1String("calibration")).isObject()) {
+        const QJsonObject o = production.value(QLatin1String("calibration")).toObject();
+        CalibrationSettings c;
+        c.memory = ReadMemory(json, o, calibrationWhere);
+        c.address = json.integer(o, calibrationWhere, "address", 0, kMaxMemorySize);
+        c.byteIndex = int(json.integer(o, calibrationWhere, "byte", 0, kMaxCalibrationIndex));
+        file.calibration = c;
+    } else if (!production.value(QLatin1String("calibration")).isNull()) {
+        json.fail(
+            QCoreApplication::translate("DeviceFile", "%1 应是一个对象或 null。").arg(calibrationWhere));
+    }
+}
+
+}  // namespace
+
 bool operator==(const DeviceFile& a, const DeviceFile& b) {
     // The catalogue finds a chip's rows by a manufacturer in any letter case.
     ChipChoice chip = b.chip;
@@ -354,7 +444,8 @@ bool operator==(const DeviceFile& a, const DeviceFile& b) {
            a.programmer.port == b.programmer.port && a.programmer.speed == b.programmer.speed &&
            a.programmer.baud == b.programmer.baud &&
            a.programmer.extraOptions == b.programmer.extraOptions && a.options == b.options &&
-           a.fuses == b.fuses && a.flash == b.flash && a.eeprom == b.eeprom;
+           a.fuses == b.fuses && a.flash == b.flash && a.eeprom == b.eeprom &&
+           a.serialNumber == b.serialNumber && a.calibration == b.calibration;
 }
 
 std::optional<QByteArray> EmbeddableHexText(QByteArrayView text) {
@@ -433,6 +524,7 @@ QByteArray DeviceFileText(const DeviceFile& file) {
     }
     json.endObject();
 
+    WriteProduction(json, file);
     WriteImage(json, "flash", file.flash);
     WriteImage(json, "eeprom", file.eeprom);
     json.endObject();
@@ -524,6 +616,7 @@ DeviceFileReadResult ParseDeviceFile(QByteArrayView text) {
     for (size_t i = 0; i < file.fuses.values.size(); ++i)
         file.fuses.values[i] = json.byte(fuses, QStringLiteral("fuses"), kFuseMembers[i]);
 
+    ReadProduction(json, root, file);
     file.flash = ReadImage(json, root, "flash");
     file.eeprom = ReadImage(json, root, "eeprom");
     if (json.failed()) {
@@ -577,6 +670,17 @@ QString SaveDeviceFile(const QString& path, const DeviceFile& file) {
     if (outcome.ok()) return {};
     return QCoreApplication::translate("DeviceFile", "器件文件 %1 不能写入：%2。")
         .arg(QDir::toNativeSeparators(path), WriteFailureText(outcome));
+}
+
+QString UpdateDeviceFileProduction(const QString& path, const SerialNumberSettings& serialNumber,
+                                   const CalibrationSettings& calibration) {
+    DeviceFileReadResult read = ReadDeviceFile(path);
+    if (!read.ok())
+        return QCoreApplication::translate("DeviceFile", "器件文件 %1 不能读取：%2")
+            .arg(QDir::toNativeSeparators(path), read.error);
+    read.file.serialNumber = serialNumber;
+    read.file.calibration = calibration;
+    return SaveDeviceFile(path, read.file);
 }
 
 }  // namespace avrpilot

@@ -42,6 +42,9 @@ struct DeviceFile {
     DeviceFileFuses fuses;
     std::optional<DeviceFileImage> flash;
     std::optional<DeviceFileImage> eeprom;
+    // 设置序列号 and 内部RC校准 of this board's job; nothing in a file that does not carry them.
+    std::optional<SerialNumberSettings> serialNumber{};
+    std::optional<CalibrationSettings> calibration{};
 
     std::optional<DeviceFileImage>& image(Memory memory) {
         return memory == Memory::Flash ? flash : eeprom;
@@ -81,6 +84,12 @@ DeviceFileReadResult ReadDeviceFile(const QString& path);
 // old file stays as it was. Empty on success, otherwise a sentence naming the path and what
 // failed.
 QString SaveDeviceFile(const QString& path, const DeviceFile& file);
+
+// Puts the serial number and calibration settings into the device file at path, leaving the
+// rest of the job as the file holds it (the counter of a board just programmed is saved at
+// once, whatever else is unsaved in the window). Empty on success, otherwise what failed.
+QString UpdateDeviceFileProduction(const QString& path, const SerialNumberSettings& serialNumber,
+                                   const CalibrationSettings& calibration);
 
 // The HEX text as a device file embeds it: the lines of text without their line ends, empty
 // ones at the end dropped, each followed by CR LF. Nothing when text is not plain ASCII (a

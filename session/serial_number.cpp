@@ -1,6 +1,9 @@
 #include "session/serial_number.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+
 namespace avrpilot {
 
 namespace {

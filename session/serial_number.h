@@ -4,8 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "session/memory_image.h"
-#include "session/session.h"
+#include "session/memory_kind.h"
 
 namespace avrpilot {
 

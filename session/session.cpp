@@ -111,4 +111,12 @@ void Session::SetFuses(const FuseBytes& fuses) {
     Change(fuses_, fuses, this, &Session::fusesChanged);
 }
 
+void Session::SetSerialNumber(const SerialNumberSettings& settings) {
+    Change(serialNumber_, settings, this, &Session::serialNumberChanged);
+}
+
+void Session::SetCalibration(const CalibrationSettings& settings) {
+    Change(calibration_, settings, this, &Session::calibrationChanged);
+}
+
 }  // namespace avrpilot

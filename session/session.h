@@ -9,12 +9,13 @@
 #include <functional>
 #include <optional>
 
+#include "session/calibration_patch.h"
 #include "session/image_buffer.h"
+#include "session/memory_kind.h"
+#include "session/serial_number.h"
 #include "shell/app_state.h"
 
 namespace avrpilot {
-
-enum class Memory { Flash, Eeprom };
 
 // The speed list's entry that lets each run take the fastest ISP clock the chip's clock allows.
 // Stored and compared as it stands, like the list's other entries.
@@ -163,12 +164,21 @@ public:
     const FuseBytes& fuses() const { return fuses_; }
     void SetFuses(const FuseBytes& fuses);
 
+    // Where 设置序列号 puts each board's number, and the number the next board gets.
+    const SerialNumberSettings& serialNumber() const { return serialNumber_; }
+    void SetSerialNumber(const SerialNumberSettings& settings);
+    // Where 内部RC校准 puts the chip's calibration byte.
+    const CalibrationSettings& calibration() const { return calibration_; }
+    void SetCalibration(const CalibrationSettings& settings);
+
 signals:
     void chipChanged();
     void programmerChanged();
     void imageChanged(avrpilot::Memory memory);
     void optionsChanged();
     void fusesChanged();
+    void serialNumberChanged();
+    void calibrationChanged();
 
 private:
     void FollowChipSize();
@@ -181,6 +191,8 @@ private:
     std::array<ImageSlotState, 2> images_;
     OptionBoxes options_;
     FuseBytes fuses_;
+    SerialNumberSettings serialNumber_;
+    CalibrationSettings calibration_;
     ImageBuffer flashBuffer_;
     ImageBuffer eepromBuffer_;
     Memory lastUsedMemory_ = Memory::Flash;

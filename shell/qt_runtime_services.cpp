@@ -1,5 +1,8 @@
 #include "shell/qt_runtime_services.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -245,6 +248,10 @@ void QtRuntimeServices::setVisualStyle(int number) {
     if (name.isEmpty()) return;  // the platform's default style stays
     // The chosen style keeps the lists' narrow arrow, so the catalogue's names still fit.
     QApplication::setStyle(ProgramStyle(name));
+}
+
+bool QtRuntimeServices::openWithDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QString QtRuntimeServices::userDataFolder() const {

@@ -18,6 +18,7 @@ public:
     std::optional<QStringList> askFields(const FieldsRequest& request) override;
     FindAnswer findDialog(const FindRequest& request) override;
     bool startProgramCopy(const QStringList& arguments) override;
+    bool openWithDesktop(const QString& path) override;
     void setVisualStyle(int number) override;
     QString userDataFolder() const override;
     Machine& machine() override { return machine_; }

@@ -96,6 +96,10 @@ public:
     // not be started.
     virtual bool startProgramCopy(const QStringList& arguments) = 0;
 
+    // Opens a file in the program the desktop has for its kind (the production record in a
+    // spreadsheet); false when none could be started. Services without a desktop have none.
+    virtual bool openWithDesktop(const QString& /*path*/) { return false; }
+
     // 0 is the platform's default style; other numbers pick from the styles Qt offers.
     virtual void setVisualStyle(int number) = 0;
 

@@ -730,6 +730,75 @@ Growing adds bytes of 0xFF; shrinking takes the bytes after the new size out of 
     </message>
 </context>
 <context>
+    <name>avrpilot::ProductionView</name>
+    <message>
+        <source>打开生产记录</source>
+        <translation>Open production record</translation>
+    </message>
+    <message>
+        <source>生产记录文件夹...</source>
+        <translation>Production record folder...</translation>
+    </message>
+    <message>
+        <source>文件出错</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>设置序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>每块板子的序列号在写入前放进映像，文件本身不变；写入成功后序列号按步长增加。</source>
+        <translation>Each board&apos;s serial number goes into the image before the write; the file itself stays as it is. After a good write the number moves on by the step.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>内部RC校准</source>
+        <translation>RC calibration</translation>
+    </message>
+    <message>
+        <source>写入前从芯片读出它的校准字节，放进映像中的这个地址。</source>
+        <translation>Before the write, the chip&apos;s calibration byte is read and put into the image at this address.</translation>
+    </message>
+    <message>
+        <source>本月还没有生产记录：<byte value="xd"/>
+%1</source>
+        <translation>There is no production record for this month yet:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>没有能打开生产记录的程序：<byte value="xd"/>
+%1</source>
+        <translation>No program could open the production record:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>生产记录文件夹</source>
+        <translation>Production record folder</translation>
+    </message>
+    <message>
+        <source>每月一个 CSV 文件；留空则放在 avrdude.log 旁边。</source>
+        <translation>One CSV file a month; leave it empty to keep the record beside avrdude.log.</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>文件夹不存在：<byte value="xd"/>
+%1</source>
+        <translation>The folder does not exist:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>通过 %1  失败 %2</source>
+        <translation>Pass %1  Fail %2</translation>
+    </message>
+</context>
+<context>
     <name>avrpilot::SlotEditMark</name>
     <message>
         <source>缓冲区已修改，尚未保存到文件</source>

@@ -144,4 +144,51 @@ operation stopped!</translation>
 operation stopped!</translation>
     </message>
 </context>
+<context>
+    <name>ProductionSteps</name>
+    <message>
+        <source>%1要写入FLASH，请同时勾选“编程Flash”，<byte value="xd"/>
+操作终止！</source>
+        <translation>%1 goes into the FLASH: tick &quot;Program FLASH&quot; too.<byte value="xd"/>
+Stopped!</translation>
+    </message>
+    <message>
+        <source>%1要写入EEPROM，请同时勾选“编程EEProm”，<byte value="xd"/>
+操作终止！</source>
+        <translation>%1 goes into the EEPROM: tick &quot;Program EEPROM&quot; too.<byte value="xd"/>
+Stopped!</translation>
+    </message>
+    <message>
+        <source>操作终止！</source>
+        <translation>Stopped!</translation>
+    </message>
+    <message>
+        <source>设置序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>内部RC校准</source>
+        <translation>RC calibration</translation>
+    </message>
+    <message>
+        <source>文件出错</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>序列号 %1 已写入。</source>
+        <translation>Serial number %1 written.</translation>
+    </message>
+    <message>
+        <source>序列号已用完：下一个值放不进所设的长度，请重新设置序列号。</source>
+        <translation>Serial numbers used up: the next one does not fit the size set. Set the serial number again.</translation>
+    </message>
+    <message>
+        <source>校准字节 0x%1 已写入。</source>
+        <translation>Calibration byte 0x%1 written.</translation>
+    </message>
+</context>
 </TS>

@@ -159,6 +159,17 @@ Check this entry of the catalogue.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionPatch</name>
+    <message>
+        <source>avrdude 没有读出芯片的校准字节，操作终止！</source>
+        <translation>avrdude read no calibration byte from the chip. Stopped!</translation>
+    </message>
+    <message>
+        <source>芯片只有 %1 个校准字节，没有第 %2 个（从 0 起），操作终止！</source>
+        <translation>The chip has calibration bytes: %1; there is no byte %2 (counted from 0). Stopped!</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRecord</name>
     <message>
         <source>生产记录不是普通文件，无法写入：<byte value="xd"/>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPatch</name>
+    <message>
+        <source>校准字节的序号须为 0 到 %1。</source>
+        <translation>The calibration byte must be 0 to %1.</translation>
+    </message>
+    <message>
+        <source>校准字节的地址 %1 超出了存储器（%2 字节）。</source>
+        <translation>The calibration byte&apos;s address %1 lies outside the memory (bytes: %2).</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>缺少 %1。</source>
@@ -162,6 +173,18 @@
         <source>FALSH</source>
         <translation>FLASH</translation>
     </message>
+    <message>
+        <source>器件文件 %1 不能读取：%2</source>
+        <translation>The device file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1.memory 应是 &quot;FLASH&quot; 或 &quot;EEPROM&quot;。</source>
+        <translation>%1.memory must be &quot;FLASH&quot; or &quot;EEPROM&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 应是一个对象或 null。</source>
+        <translation>%1 must be an object or null.</translation>
+    </message>
 </context>
 <context>
     <name>HexReader</name>
@@ -227,6 +250,53 @@
     <message>
         <source>地址</source>
         <translation>Address</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSettings</name>
+    <message>
+        <source>“%1”不是有效的值。</source>
+        <translation>&quot;%1&quot; is not a valid value.</translation>
+    </message>
+    <message>
+        <source>存储器（FLASH 或 EEPROM）</source>
+        <translation>Memory (FLASH or EEPROM)</translation>
+    </message>
+    <message>
+        <source>地址（十进制，或 0x 开头的十六进制）</source>
+        <translation>Address (decimal, or hexadecimal after 0x)</translation>
+    </message>
+    <message>
+        <source>长度（1 到 4 个字节）</source>
+        <translation>Size (1 to 4 bytes)</translation>
+    </message>
+    <message>
+        <source>字节顺序（低位在前 或 高位在前）</source>
+        <translation>Byte order (low first or high first)</translation>
+    </message>
+    <message>
+        <source>起始值</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>下一个值</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>高位在前</source>
+        <translation>high first</translation>
+    </message>
+    <message>
+        <source>低位在前</source>
+        <translation>low first</translation>
+    </message>
+    <message>
+        <source>第几个校准字节（从 0 起；ATmega8 有 4 个）</source>
+        <translation>Which calibration byte (from 0; the ATmega8 has four)</translation>
     </message>
 </context>
 <context>

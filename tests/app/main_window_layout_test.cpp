@@ -89,10 +89,11 @@ const Expected kLayout[] = {
     {"保留EEPROM选择框", "QCheckBox", "分组框3", 110, 85, 105, 20, "保留EEPROM", kTicked},
     {"加密选择框", "QCheckBox", "分组框3", 110, 145, 105, 20, "加密", kNone},
     {"校验芯片ID码选择框", "QCheckBox", "分组框3", 220, 25, 105, 20, "校验芯片ID码", kTicked},
-    {"内部RC校准选择框", "QCheckBox", "分组框3", 220, 55, 105, 20, "内部RC校准", kHidden},
+    {"内部RC校准选择框", "QCheckBox", "分组框3", 220, 55, 105, 20, "内部RC校准", kNone},
     {"配置熔丝选择框", "QCheckBox", "分组框3", 220, 85, 105, 20, "配置熔丝", kNone},
-    {"设置序列号选择框", "QCheckBox", "分组框3", 220, 115, 105, 20, "设置序列号", kHidden},
+    {"设置序列号选择框", "QCheckBox", "分组框3", 220, 115, 105, 20, "设置序列号", kNone},
     {"轮询选择框", "QCheckBox", "分组框3", 220, 145, 105, 20, "轮询", kHidden},
+    {"轮询计数标签", "QLabel", "分组框3", 110, 115, 105, 20, "", kHidden},
     {"复位MCU按钮", "QPushButton", nullptr, 353, 25, 64, 30, "复位MCU", kNone},
     {"编辑按钮", "QPushButton", nullptr, 432, 25, 61, 30, "编辑", kNone},
     {"图片框1", "QLabel", nullptr, 512, 19, 87, 88, nullptr, kNone},
@@ -217,7 +218,7 @@ TEST_F(MainWindowLayout, MenusHoldEveryEntryInOrder) {
     const QStringList expected[] = {
         {"创建窗口", "重新加载文件", "关闭", "", "打开器件文件", "打开程序(FALSH)文件",
          "打开数据(EEPROM)文件", "", "保存器件文件", "另存器件文件为", "另存程序(FALSH)文件为",
-         "另存数据(EEPROM)文件为", "", "退出"},
+         "另存数据(EEPROM)文件为", "", "打开生产记录", "生产记录文件夹...", "", "退出"},
         {"查找", "替换", "重复上次查找", "", "填充缓冲区", "清除缓冲区", "扩展或缩小文件缓冲区"},
         {"帮助文档", "关于软件", "", "界面语言(&L)"},
     };

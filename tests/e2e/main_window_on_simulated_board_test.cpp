@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +21,8 @@
 #include "e2e_support.h"
 #include "fuses/fuse_field_editor.h"
 #include "fuses/fuse_window.h"
+#include "programmer/production_series.h"
+#include "app/production_view.h"
 #include "simulated_board.h"
 #include "tests/programmer/programmer_fixture.h"
 #include "tests/support/fixture_catalog.h"
@@ -686,6 +691,245 @@ TEST_F(MainWindowOnSimulatedBoard, ABlankCheckWithoutErasePassesOnABlankChipAndT
     EXPECT_TRUE(shownOutput().contains(QLatin1String("8192 bytes of flash verified")));
     ASSERT_TRUE(board->state());
     EXPECT_EQ(board->state()->flash, ChipWithFirmware("m8").flash);
+}
+
+// ---- production: serial numbers, calibration bytes, 轮询 and the record -----------------------
+
+// The value of size bytes at address of a memory the simulated chip holds.
+quint32 ValueAt(const std::vector<uint8_t>& memory, size_t address, int size, bool bigEndian) {
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) {
+        const quint32 byte = memory.at(address + size_t(i));
+        value |= byte << (8 * (bigEndian ? size - 1 - i : i));
+    }
+    return value;
+}
+
+// The production record's lines of this month, header and byte order mark left out, each split
+// at its commas (the fields the tests read hold none).
+std::vector<QStringList> RecordLines(const QString& folder) {
+    QFile file(QDir(folder).filePath(
+        QStringLiteral("production-%1.csv")
+            .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")))));
+    std::vector<QStringList> lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (!all[i].isEmpty()) lines.push_back(all[i].split(u','));
+    return lines;
+}
+
+enum RecordField { kSerialField = 3, kCalibrationField = 4, kFlashShaField = 5,
+                   kEepromShaField = 6, kOutcomeField = 11 };
+
+QString Sha256Of(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+class ProductionOnSimulatedBoard : public MainWindowOnSimulatedBoard {
+protected:
+    // Ticks a box whose tick opens its settings, answering them with fields.
+    void tickWithSettings(const char* box, const QStringList& fields) {
+        services.answerNextFields(fields);
+        tick(box);
+    }
+    // A board of the three chip series: erase, FLASH and EEPROM with the firmware.
+    void loadFirmwareAndTick(const char* chip) {
+        load("载入FALSH按钮", firmware("blink", chip, "hex"));
+        load("载入EEPROM按钮", firmware("blink", chip, "eep"));
+        tickEraseFlashAndEeprom();
+    }
+    bool logEndsWithAutoProgram(const char* outcome) {
+        return logEndsWith(QStringLiteral("自动编程模式......") + QString::fromUtf8(outcome) +
+                           QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(ProductionOnSimulatedBoard, ThreeBoardsGetThreeNumbersAFailureUsesNoneAndARestartGoesOn) {
+    const struct {
+        const char* label;
+        const char* memory;
+        size_t address;
+        int size;
+        bool bigEndian;
+        quint32 first;
+        quint32 step;
+    } cases[] = {
+        {"EEPROM, little endian", "EEPROM", 0x40, 2, false, 0x1234, 1},
+        {"FLASH, big endian", "FLASH", 0x7F00, 4, true, 0x01020304, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega328P"));
+        loadFirmwareAndTick("m328p");
+        const QString first = QString::number(c.first);
+        tickWithSettings("设置序列号选择框",
+                         {QLatin1String(c.memory), QStringLiteral("0x%1").arg(c.address, 0, 16),
+                          QString::number(c.size), c.bigEndian ? QStringLiteral("高位在前")
+                                                               : QStringLiteral("低位在前"),
+                          first, QString::number(c.step), first});
+        const bool flash = QLatin1String(c.memory) == QLatin1String("FLASH");
+        const auto valueOnChip = [&] {
+            const auto chip = board->state();
+            return chip ? ValueAt(flash ? chip->flash : chip->eeprom, c.address, c.size,
+                                  c.bigEndian)
+                        : 0u;
+        };
+        const QString eepSha = Sha256Of(firmware("blink", "m328p", "eep"));
+        const QString hexSha = Sha256Of(firmware("blink", "m328p", "hex"));
+
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
+        EXPECT_TRUE(logEndsWithAutoProgram("完成！")) << window->log().text().toStdString();
+        EXPECT_EQ(valueOnChip(), c.first);
+        EXPECT_TRUE(shownOutput().contains(QStringLiteral("序列号 %1 已写入").arg(c.first)))
+            << shownOutput().toStdString();
+
+        // No chip in the socket: the run fails and the number is not used up.
+        ASSERT_TRUE(board->removeChip());
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
+        EXPECT_TRUE(window->log().text().contains(QStringLiteral("自动编程模式......进入编程模式失败！")))
+            << window->log().text().toStdString();
+        ASSERT_TRUE(board->putBackChip(1));
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
+        EXPECT_EQ(valueOnChip(), c.first + c.step);
+
+        // The counter was saved at once: a new window goes on from it.
+        window.reset();
+        openWindowOn(folder.path(), QStringLiteral("ATmega328P"));
+        loadFirmwareAndTick("m328p");
+        services.answerNextFields(std::nullopt);  // the settings opened and closed unchanged
+        click("设置序列号选择框");
+        EXPECT_FALSE(window->session().options().serialNumber) << "a cancelled form unticks";
+        services.answerNextFields(services.forms.back().initial);
+        tick("设置序列号选择框");
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
+        EXPECT_EQ(valueOnChip(), c.first + 2 * c.step);
+        EXPECT_EQ(window->session().serialNumber().next, c.first + 3 * c.step);
+
+        // The image files were never touched.
+        EXPECT_EQ(Sha256Of(firmware("blink", "m328p", "eep")), eepSha);
+        // One line per auto program, the failed one without a number's use counted.
+        const std::vector<QStringList> lines = RecordLines(folder.path());
+        ASSERT_EQ(lines.size(), 4u);
+        const QString numbers[] = {first, QString::number(c.first + c.step),
+                                   QString::number(c.first + c.step),
+                                   QString::number(c.first + 2 * c.step)};
+        const char* outcomes[] = {"完成！", "失败！", "完成！", "完成！"};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_GT(lines[i].size(), kOutcomeField);
+            EXPECT_EQ(lines[i][kSerialField], numbers[i]);
+            EXPECT_EQ(lines[i][kOutcomeField], QString::fromUtf8(outcomes[i]));
+            // The memory without a number got the image file as it is.
+            EXPECT_EQ(lines[i][flash ? kEepromShaField : kFlashShaField].isEmpty(), false);
+        }
+        EXPECT_EQ(lines[0][flash ? kFlashShaField : kEepromShaField].isEmpty(), false);
+        EXPECT_NE(lines[0][flash ? kFlashShaField : kEepromShaField], flash ? hexSha : eepSha)
+            << "the image written holds the number";
+        EXPECT_NE(lines[0][flash ? kFlashShaField : kEepromShaField],
+                  lines[2][flash ? kFlashShaField : kEepromShaField])
+            << "each board's image holds its own number";
+        QFile::remove(QDir(folder.path()).filePath(
+            QStringLiteral("production-%1.csv")
+                .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")))));
+        window.reset();
+    }
+}
+
+TEST_F(ProductionOnSimulatedBoard, TheChipsOwnCalibrationByteLandsAtTheChosenAddress) {
+    const struct {
+        const char* label;
+        const char* chip;
+        const char* model;
+        std::vector<uint8_t> calibration;
+        const char* memory;
+        size_t address;
+        int index;
+        uint8_t expected;
+    } cases[] = {
+        {"ATmega328P, one byte, EEPROM", "m328p", "ATmega328P", {0x5A}, "EEPROM", 0x3FF, 0, 0x5A},
+        {"ATmega8, the 4 MHz byte of four, FLASH", "m8", "ATmega8", {0x11, 0x22, 0x33, 0x44},
+         "FLASH", 0x1F00, 2, 0x33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChipState chip = ChipState::Factory(*avrsim::FindChipModel(c.chip));
+        chip.calibration = c.calibration;
+        startOn({.chip = c.chip, .initial = chip}, QString::fromUtf8(c.model));
+        loadFirmwareAndTick(c.chip);
+        tickWithSettings("内部RC校准选择框",
+                         {QLatin1String(c.memory), QString::number(c.address),
+                          QString::number(c.index)});
+
+        ASSERT_TRUE(clickAndWait("自动编程按钮"));
+
+        EXPECT_TRUE(logEndsWithAutoProgram("完成！")) << window->log().text().toStdString();
+        const auto state = board->state();
+        ASSERT_TRUE(state);
+        const bool flash = QLatin1String(c.memory) == QLatin1String("FLASH");
+        EXPECT_EQ((flash ? state->flash : state->eeprom).at(c.address), c.expected);
+        const std::vector<QStringList> lines = RecordLines(folder.path());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back()[kCalibrationField],
+                  QStringLiteral("%1").arg(c.expected, 2, 16, QLatin1Char('0')).toUpper());
+        EXPECT_TRUE(lines.back()[kSerialField].isEmpty());
+        window.reset();
+    }
+}
+
+// Three boards one after another: the first by the click, the others when the next chip
+// answers after the one before was taken out; 取消 ends the series.
+TEST_F(ProductionOnSimulatedBoard, PollingProgramsEachBoardPutInUntilCancel) {
+    startOn({.chip = "m328p", .initial = {}}, QStringLiteral("ATmega328P"));
+    loadFirmwareAndTick("m328p");
+    tick("轮询选择框");
+    tickWithSettings("设置序列号选择框", {QStringLiteral("EEPROM"), QStringLiteral("0"),
+                                          QStringLiteral("2"), QStringLiteral("低位在前"),
+                                          QStringLiteral("100"), QStringLiteral("1"),
+                                          QStringLiteral("100")});
+    ProductionSeries& series = window->production().series();
+    series.SetPollInterval(50);
+    auto* counts = control<QLabel>(*window, QStringLiteral("轮询计数标签"));
+    const auto waitForPasses = [&](int passes) {
+        return QTest::qWaitFor(
+            [&] {
+                return series.passes() == passes &&
+                       series.phase() == ProductionSeries::Phase::WaitingForRemoval;
+            },
+            30000);
+    };
+
+    click("自动编程按钮");
+    ASSERT_TRUE(waitForPasses(1)) << window->log().text().toStdString();
+    std::vector<int> chips{1};
+    for (int next = 2; next <= 3; ++next) {
+        ASSERT_TRUE(board->removeChip());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return series.phase() == ProductionSeries::Phase::WaitingForChip; }, 10000));
+        chips.push_back(board->insertNewChip());
+        ASSERT_TRUE(waitForPasses(next)) << window->log().text().toStdString();
+    }
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(counts->text(), QStringLiteral("通过 3  失败 0"));
+
+    control<QPushButton>(output(), QStringLiteral("按钮2"))->click();
+    EXPECT_FALSE(series.active());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner().idle(); }, 10000));
+    for (size_t i = 0; i < chips.size(); ++i) {
+        const auto state = board->chipState(chips[i]);
+        ASSERT_TRUE(state);
+        EXPECT_EQ(ValueAt(state->eeprom, 0, 2, false), 100 + i) << "chip " << chips[i];
+        EXPECT_EQ(state->flash, ChipWithFirmware("m328p").flash);
+    }
+    const std::vector<QStringList> lines = RecordLines(folder.path());
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i][kSerialField], QString::number(100 + i));
+    EXPECT_EQ(window->log().text().count(QStringLiteral("自动编程模式......完成！")), 3)
+        << "the looks at the socket leave the log alone";
 }
 
 }  // namespace

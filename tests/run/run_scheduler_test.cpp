@@ -376,5 +376,27 @@ TEST_F(RunSchedulerTest, AutoSettlesEachRunsEntryAndRetriesASilentChipByItself) 
     EXPECT_FALSE(folder.fakeAvrdudeArguments().contains(kAutoSpeedEntry));
 }
 
+// 轮询's looks at the socket: the command line shows them, nothing else does.
+TEST_F(RunSchedulerTest, AQuietRunTellsItsOutcomeAndShowsNothingButItsCommandLine) {
+    // No chip in the socket: silence, which a poll is never retried slower for, even at 自动.
+    values.speedOption = QStringLiteral("-B");
+    values.speedText = kAutoSpeedEntry;
+    autoSpeed = RunSpeed{QStringLiteral("187.5kHz"), QStringLiteral("自动：1 MHz 时钟 → 187.5kHz")};
+    slower = {{QStringLiteral("187.5kHz"), {QStringLiteral("93.75kHz"), QStringLiteral("32kHz")}}};
+    folder.write(QStringLiteral("tools/fake-output"), kNoAnswer);
+    folder.write(QStringLiteral("tools/fake-exit"), "1");
+    std::optional<RunOutcome> outcome;
+    scheduler->RequestQuietRun(RunSequence(ResetPart()), [&](const RunOutcome& o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome && scheduler->idle(); }, 10000));
+
+    EXPECT_EQ(outcome->exitCode, 1);
+    EXPECT_TRUE(view.events.isEmpty()) << view.events.join(" / ").toStdString();
+    EXPECT_TRUE(view.output.isEmpty());
+    EXPECT_FALSE(view.commandText.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("avrdude.log"))));
+    EXPECT_EQ(folder.fakeAvrdudeArgumentsOfEveryRun().size(), 1u);
+    EXPECT_FALSE(scheduler->canRetrySlower());
+}
+
 }  // namespace
 }  // namespace avrpilot

@@ -372,5 +372,58 @@ TEST(DeviceFile, ProblemsAreShownInEnglishAndTheTextIsTheSameInEitherLanguage) {
     for (const auto& c : cases) EXPECT_EQ(c.problem, QString::fromUtf8(c.english)) << c.label;
 }
 
+// The serial number and calibration settings travel with the job; a job without them is
+// written without the member, and files that lack it or hold null read as before.
+TEST(DeviceFile, TheProductionSettingsAreAnOptionalMemberThatReadsBackAsWritten) {
+    DeviceFile job = FullJob();
+    job.serialNumber = SerialNumberSettings{Memory::Flash, 0x7FFC, 4, true, 10, 5, 55};
+    job.calibration = CalibrationSettings{Memory::Eeprom, 0x3FF, 0};
+    const DeviceFileReadResult read = ParseDeviceFile(DeviceFileText(job));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.file.serialNumber, job.serialNumber);
+    EXPECT_EQ(read.file.calibration, job.calibration);
+    EXPECT_EQ(read.file, job);
+
+    EXPECT_FALSE(DeviceFileText(FullJob()).contains("production"));
+    job.calibration.reset();
+    const DeviceFileReadResult onlySerial = ParseDeviceFile(DeviceFileText(job));
+    ASSERT_TRUE(onlySerial.ok()) << onlySerial.error.toStdString();
+    EXPECT_FALSE(onlySerial.file.calibration);
+
+    const auto withProduction = [](QJsonValue value) {
+        return Text(Edited(JobObject(), {"production"}, [&](QJsonValueRef v) { v = value; }));
+    };
+    const DeviceFileReadResult wrongMemory = ParseDeviceFile(withProduction(QJsonObject{
+        {"serialNumber", QJsonObject{{"memory", "SRAM"}, {"address", 0}, {"size", 2},
+                                     {"bigEndian", false}, {"start", 1}, {"step", 1},
+                                     {"next", 1}}},
+        {"calibration", QJsonValue::Null}}));
+    EXPECT_TRUE(wrongMemory.error.contains(QStringLiteral("production.serialNumber.memory")))
+        << wrongMemory.error.toStdString();
+    const DeviceFileReadResult tooLong = ParseDeviceFile(withProduction(QJsonObject{
+        {"serialNumber", QJsonValue::Null},
+        {"calibration", QJsonObject{{"memory", "EEPROM"}, {"address", 0}, {"byte", 9}}}}));
+    EXPECT_TRUE(tooLong.error.contains(QStringLiteral("production.calibration")))
+        << tooLong.error.toStdString();
+}
+
+TEST(DeviceFile, AProductionUpdateChangesOnlyThoseSettingsInTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("board.avrp"));
+    ASSERT_TRUE(SaveDeviceFile(path, FullJob()).isEmpty());
+    const SerialNumberSettings serial{Memory::Eeprom, 16, 2, false, 1, 1, 43};
+
+    EXPECT_EQ(UpdateDeviceFileProduction(path, serial, CalibrationSettings{}), QString());
+
+    const DeviceFileReadResult read = ReadDeviceFile(path);
+    ASSERT_TRUE(read.ok());
+    DeviceFile expected = FullJob();
+    expected.serialNumber = serial;
+    expected.calibration = CalibrationSettings{};
+    EXPECT_EQ(read.file, expected);
+    EXPECT_FALSE(
+        UpdateDeviceFileProduction(dir.filePath(QStringLiteral("gone.avrp")), serial, {}).isEmpty());
+}
+
 }  // namespace
 }  // namespace avrpilot

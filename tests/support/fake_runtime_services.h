@@ -38,6 +38,10 @@ public:
         startedCopies.push_back(arguments);
         return startCopySucceeds;
     }
+    bool openWithDesktop(const QString& path) override {
+        desktopOpens.push_back(path);
+        return true;
+    }
     void setVisualStyle(int number) override { styles.push_back(number); }
     QString userDataFolder() const override { return userFolder; }
     Machine& machine() override { return fakeMachine; }
@@ -82,6 +86,7 @@ public:
     std::vector<FindRequest> finds;
     std::deque<FindAnswer> findAnswers;
     std::vector<int> styles;
+    std::vector<QString> desktopOpens;  // the files openWithDesktop was asked to open
     std::vector<QStringList> startedCopies;
     bool startCopySucceeds = true;
     int endCount = 0;
