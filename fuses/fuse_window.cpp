@@ -285,7 +285,7 @@ void FuseWindow::WriteFuses() {
     const FuseWritePlan plan = PlanFuseWrite(WriteRequest(shown));
     if (!ConfirmFuseWrite(context_.services, plan)) return;
     const CommandPart part = plan.OperationPart();
-    commandBox->setText(ComposeCommand(CommandValuesOf(context_.session), part).text);
+    commandBox->setText(ComposeCommand(runner_.ValuesForNextRun(), part).text);
     FuseByteValues written;
     for (const PlannedWrite& write : plan.writes) written.Set(write.byte, write.value);
     // The window may be closed before the run has ended.

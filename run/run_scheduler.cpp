@@ -223,6 +223,18 @@ void RunScheduler::NextStep() {
     EndOperation(operation_->last);
 }
 
+CommandValues RunScheduler::ValuesForNextRun() const {
+    CommandValues values = environment_.values();
+    if (values.speedOption.isEmpty()) {
+        values.speedText.clear();
+    } else if (values.speedText == kAutoSpeedEntry) {
+        const std::optional<RunSpeed> chosen =
+            environment_.autoSpeed ? environment_.autoSpeed() : std::nullopt;
+        values.speedText = chosen ? chosen->entry : QString();
+    }
+    return values;
+}
+
 QString RunScheduler::SettleSpeed(CommandValues& values) {
     Operation& operation = *operation_;
     operation.autoSpeed = false;

@@ -103,6 +103,10 @@ public:
     void SetStallLimits(qint64 phaseMs, qint64 otherMs);
     void SetStallClock(StallWatch::Clock clock);
 
+    // The values the next run's command starts from, with 自动 settled to the entry it would
+    // take now: what a window shows of a command before its run starts.
+    CommandValues ValuesForNextRun() const;
+
     // Whether the operation that has just ended failed because the chip did not enter
     // programming mode, and slower entries of the speed list are left to try.
     bool canRetrySlower() const { return retry_.has_value(); }

@@ -129,6 +129,10 @@ TEST_F(AutoSpeedOnSimulatedBoard, AfterAFuseWriteToACrystalTheNextWriteRunsAtThe
     services.answerNextBox(kAnswerOk);
     services.answerNextTick(true);  // a crystal setting asks twice
     control<QPushButton>(fuses, QStringLiteral("写入按钮"))->click();
+    // The fuse window's own command line shows the entry 自动 takes, as the run will.
+    EXPECT_TRUE(control<QLineEdit>(fuses, QStringLiteral("命令行编辑框"))
+                    ->text()
+                    .contains(QStringLiteral(" -B 187.5kHz ")));
     ASSERT_TRUE(waitForTheEnd());
     ASSERT_TRUE(board->state());
     EXPECT_EQ(board->state()->lfuse, 0xFF) << shownOutput().toStdString();
