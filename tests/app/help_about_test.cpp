@@ -20,6 +20,7 @@
 
 #include "app/about_dialog.h"
 #include "app/about_presenter.h"
+#include "app/buffer_window.h"
 #include "app/help_guide.h"
 #include "app/help_menu.h"
 #include "app/help_presenter.h"
@@ -73,6 +74,7 @@ protected:
     QWidget* windowNamed(const QString& name) {
         if (name == QStringLiteral("MainWindow")) return window.get();
         if (name == QStringLiteral("OutputWindow")) return &window->runPresenter().outputWindow();
+        if (name == QStringLiteral("BufferWindow")) return &window->bufferWindow();
         if (name == QStringLiteral("帮助窗口")) return &openGuide();
         if (name == QStringLiteral("关于软件窗口")) {
             window->helpMenu().about().Show();
@@ -140,7 +142,7 @@ TEST_F(HelpMenuTest, AControlWithoutATopicOfItsOwnTakesItsGroupsThenItsWindows) 
         {"FALSH文件路径组合框", "image-files"},  // in FALSH分组框
         {"写EEPROM按钮", "write-read-verify"},   // its own, though in 分组框5
         {"图片框1", "main-window"},              // only the window's
-        {"轮询选择框", "auto-options"},          // in 分组框3
+        {"擦除芯片选择框", "auto-options"},      // in 分组框3
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HelpAnchorFor(control<QWidget>(*window, QString::fromUtf8(c.control))),
