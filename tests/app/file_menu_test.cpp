@@ -74,21 +74,9 @@ protected:
         for (QAction* a : menu().actions()) texts << (a->isSeparator() ? QString() : a->text());
         return texts;
     }
-    // What a pick from the drop-down does: the entry becomes current, then activated fires.
-    void pick(const char* name, const QString& text) {
-        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
-        const int position = box.findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box.setCurrentIndex(position);
-        emit box.activated(position);
-    }
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    void setTicked(const char* name, bool ticked) {
-        QAbstractButton& box = *control<QAbstractButton>(*window, QString::fromUtf8(name));
-        if (box.isChecked() != ticked) box.click();
-    }
+    void pick(const char* name, const QString& text) { test::Pick(*window, name, text); }
+    void click(const char* name) { test::Click(*window, name); }
+    void setTicked(const char* name, bool ticked) { test::SetTicked(*window, name, ticked); }
     bool ticked(const char* name) {
         return control<QAbstractButton>(*window, QString::fromUtf8(name))->isChecked();
     }

@@ -62,12 +62,7 @@ protected:
         for (int i = 0; i < box(name).count(); ++i) texts << box(name).itemText(i);
         return texts;
     }
-    void pick(const char* name, const QString& text) {
-        const int position = box(name).findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box(name).setCurrentIndex(position);
-        emit box(name).activated(position);
-    }
+    void pick(const char* name, const QString& text) { test::Pick(*window, name, text); }
     // Types into an editable box or field as the user does, then leaves it with Enter.
     static void type(QLineEdit& edit, const QString& text) {
         edit.selectAll();

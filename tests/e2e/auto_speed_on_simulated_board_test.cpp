@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "fuses/fuse_byte_model.h"
 #include "fuses/fuse_window.h"
@@ -24,27 +25,19 @@ using avrsim::ChipState;
 using avrsim::SimulatedBoard;
 using test::control;
 
-// The bundled catalogue, the real avrdude, and stk500v2 on the board's pseudo-terminal with
-// an ATmega328P picked.
-class AutoSpeedOnSimulatedBoard : public test::ProgrammerWindowTest {
+// The bundled catalogue, the real avrdude (whose own listings tell that stk500v2 takes -B), and
+// stk500v2 on the board's pseudo-terminal with an ATmega328P picked.
+class AutoSpeedOnSimulatedBoard : public BundledCatalogBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-        folder.installBundledCatalog();
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        ASSERT_TRUE(QFile::link(Avrdude(), tool));
-        // avrdude's own listings, which tell that stk500v2 takes -B.
-        services.fakeMachine.system = &system;
-    }
+    // A run the chip does not answer is tried at each slower entry.
+    AutoSpeedOnSimulatedBoard() { runTimeoutMs = 60000; }
 
     // lfuse: the chip's low fuse byte; the factory's (1 MHz) when empty.
     void startOn(std::optional<uint8_t> lfuse, const QString& speed) {
         ChipState chip = ChipState::Factory(*avrsim::FindChipModel("m328p"));
         if (lfuse) chip.lfuse = *lfuse;
-        board = std::make_unique<SimulatedBoard>(SimulatedBoard::Options{
-            .chip = "m328p", .initial = chip, .protocol = SimulatedBoard::Protocol::Stk500v2});
-        ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
+        ASSERT_TRUE(startBoard(
+            {.chip = "m328p", .initial = chip, .protocol = SimulatedBoard::Protocol::Stk500v2}));
         start();
         window->show();
         pick("器件种类组合框", QStringLiteral("ATmega"));
@@ -61,20 +54,6 @@ protected:
     }
 
     QString image() { return Firmware(QStringLiteral("blink"), QStringLiteral("m328p"), "hex"); }
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    bool waitForTheEnd() {
-        const bool ended = runToTheEnd(60000);
-        if (!ended)
-            ADD_FAILURE() << "log: " << window->log().text().toStdString()
-                          << "\noutput: " << shownOutput().toStdString();
-        return ended;
-    }
-    bool clickAndWait(const char* name) {
-        click(name);
-        return waitForTheEnd();
-    }
     QString log() { return window->log().text(); }
     bool flashHoldsTheImage() {
         return board->state() && board->state()->flash == ChipWithFirmware("m328p").flash;
@@ -85,10 +64,7 @@ protected:
     // Ticks 配置熔丝选择框, which opens the fuse window, and sets its low byte as typed.
     FuseWindow& fuseWindowWithLowByte(const QString& low) {
         click("配置熔丝选择框");
-        FuseWindow* shown = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<FuseWindow*>(top); window && window->isVisible())
-                shown = window;
+        FuseWindow* shown = shownFuseWindow();
         EXPECT_NE(shown, nullptr) << "配置熔丝选择框 opened no fuse window";
         QLineEdit& box = shown->model().valueBox(FuseByte::Low);
         services.answerNextBox(kAnswerOk);  // what the setting's clock asks of the board
@@ -98,9 +74,6 @@ protected:
         EXPECT_EQ(box.text().toUpper(), low);
         return *shown;
     }
-
-    SystemMachine system;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(AutoSpeedOnSimulatedBoard, AFreshChipFailsAtTheFastEntryAndIsWrittenWithAuto) {

@@ -37,8 +37,6 @@ ChipCase OnStk500v2(ChipCase c) {
     return c;
 }
 
-std::string Text(const QString& text) { return text.toStdString(); }
-
 class AvrdudeOnSimulatedBoard : public ::testing::TestWithParam<ChipCase> {
 protected:
     void SetUp() override {
@@ -54,9 +52,7 @@ protected:
     std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {
         options.chip = GetParam().chip;
         options.protocol = GetParam().protocol;
-        auto started = std::make_unique<SimulatedBoard>(std::move(options));
-        EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
-        return started;
+        return StartedBoard(std::move(options));
     }
 
     AvrdudeRun run(const SimulatedBoard& on, const QStringList& operations) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/buffer_window.h"
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "image/hex_check.h"
 #include "session/image_table_model.h"
@@ -28,56 +29,18 @@ using test::control;
 
 // A run folder whose catalogue offers stk500v1 on the board's pseudo-terminal at 115200 baud
 // and the ATmega2560 beside the fixture's chips, and whose tools/avrdude is the real one.
-class BufferOnSimulatedBoard : public test::ProgrammerWindowTest {
+class BufferOnSimulatedBoard : public BoardWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(test::IsExecutable(Avrdude())); }
-
     void startOn(std::optional<ChipState> initial, const std::string& chip = "m328p",
                  const QString& model = QStringLiteral("ATmega328P")) {
-        board = std::make_unique<SimulatedBoard>(
-            SimulatedBoard::Options{.chip = chip, .initial = std::move(initial)});
-        ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
-        QString port = board->port();
-        port.replace(QLatin1Char('\''), QStringLiteral("''"));
-        folder.installCatalog(test::FixtureCatalogSql() + QStringLiteral(R"sql(
-ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
-INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty', '-b');
-CREATE TABLE "pty端口" ("端口" TEXT);
-INSERT INTO "pty端口" VALUES ('%1');
-CREATE TABLE "pty端口速度" ("端口速度" TEXT);
-INSERT INTO "pty端口速度" VALUES ('115200');
+        ASSERT_TRUE(startBoard({.chip = chip, .initial = std::move(initial)}));
+        ASSERT_TRUE(installBoardCatalog(QStringLiteral(R"sql(
 INSERT INTO "ATmega" VALUES
   ('ATMEL', 'ATmega2560', 262144, 4096, '0x1E9801', 'm2560', '62', '99', 'FF', 'FF');
-)sql")
-                                                              .arg(port));
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        ASSERT_TRUE(QFile::link(Avrdude(), tool));
-        window = std::make_unique<MainWindow>(services, folder.path());
-        window->show();
-        pick("器件种类组合框", QStringLiteral("ATmega"));
-        pick("器件厂家组合框", QStringLiteral("ATMEL"));
-        pick("器件型号组合框", model);
-        pick("编程器型号组合框", QStringLiteral("stk500v1"));
+)sql"),
+                                        QStringLiteral("('115200')")));
+        openOn(folder.path(), model);
         ASSERT_EQ(window->session().chip().code, QString::fromStdString(chip));
-    }
-    void pick(const char* name, const QString& text) {
-        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
-        const int position = box.findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box.setCurrentIndex(position);
-        emit box.activated(position);
-    }
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    bool clickAndWait(const char* name) {
-        click(name);
-        const bool ended = runToTheEnd(30000);
-        if (!ended)
-            ADD_FAILURE() << "log: " << window->log().text().toStdString()
-                          << "\noutput: " << shownOutput().toStdString();
-        return ended;
     }
     // A copy of a built firmware file that the test may change.
     QString copyOf(const char* name, const char* extension) {
@@ -88,10 +51,6 @@ INSERT INTO "ATmega" VALUES
             Firmware(QLatin1String(name), QStringLiteral("m328p"), QLatin1String(extension)),
             copy));
         return copy;
-    }
-    void load(const char* button, const QString& path) {
-        services.chooseFile(path);
-        click(button);
     }
     // Types two hex digits into the byte cell of address, as the user does in the view.
     void typeByte(qint64 address, const char* digits) {
@@ -108,9 +67,6 @@ INSERT INTO "ATmega" VALUES
         ASSERT_TRUE(QTest::qWaitFor([&] { return !table.viewport()->findChild<QLineEdit*>(); }));
     }
     const MemoryImage& image(Memory memory) { return window->session().buffer(memory).image(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(BufferOnSimulatedBoard, ThreeBytesEditedInTheViewAreWrittenAndReadBackIntoTheBuffer) {

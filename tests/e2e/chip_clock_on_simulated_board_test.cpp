@@ -9,7 +9,6 @@
 
 #include "e2e_support.h"
 #include "simulated_board.h"
-#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -18,21 +17,8 @@ using avrsim::ChipState;
 using avrsim::SimulatedBoard;
 using Protocol = SimulatedBoard::Protocol;
 
-std::string Text(const QString& text) { return text.toStdString(); }
-
-class ChipClockOnSimulatedBoard : public ::testing::Test {
+class ChipClockOnSimulatedBoard : public AvrdudeOnBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-    }
-
-    // Starts a board; the test fails when it does not come up.
-    std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {
-        auto started = std::make_unique<SimulatedBoard>(std::move(options));
-        EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
-        return started;
-    }
-
     // avrdude with -B bitclock (microseconds, as avrdude takes it) and the operations.
     AvrdudeRun run(const SimulatedBoard& on, const std::string& chip, const QString& bitclock,
                    const QStringList& operations = {}) {

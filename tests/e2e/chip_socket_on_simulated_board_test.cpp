@@ -10,7 +10,6 @@
 
 #include "e2e_support.h"
 #include "simulated_board.h"
-#include "tests/support/system_tools.h"
 
 namespace avrpilot::e2e {
 namespace {
@@ -19,24 +18,12 @@ using avrsim::ChipState;
 using avrsim::SimulatedBoard;
 using Protocol = SimulatedBoard::Protocol;
 
-std::string Text(const QString& text) { return text.toStdString(); }
-
 const char* Name(Protocol protocol) {
     return protocol == Protocol::Stk500v2 ? "stk500v2" : "stk500v1";
 }
 
-class ChipSocketOnSimulatedBoard : public ::testing::Test {
+class ChipSocketOnSimulatedBoard : public AvrdudeOnBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-    }
-
-    std::unique_ptr<SimulatedBoard> board(SimulatedBoard::Options options) {
-        auto started = std::make_unique<SimulatedBoard>(std::move(options));
-        EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
-        return started;
-    }
-
     AvrdudeRun run(const SimulatedBoard& on, const char* chip, const QStringList& operations) {
         return RunAvrdude(QStringList{"-p", QLatin1String(chip)} + on.avrdudeConnection() +
                           QStringList{"-v"} + operations);

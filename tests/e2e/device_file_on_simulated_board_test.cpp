@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/file_menu_presenter.h"
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "fuses/fuse_window.h"
 #include "settings/settings_file.h"
@@ -30,29 +31,13 @@ using test::control;
 
 // The fixture catalogue with avrdude's stk500v1 on the board's pseudo-terminal, and the real
 // avrdude as tools/avrdude.
-class DeviceFileOnSimulatedBoard : public test::ProgrammerWindowTest {
+class DeviceFileOnSimulatedBoard : public BoardWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-        board =
-            std::make_unique<SimulatedBoard>(SimulatedBoard::Options{.chip = "m8", .initial = {}});
-        ASSERT_TRUE(board->start()) << "the simulator did not publish its port";
-        QString port = board->port();
-        port.replace(QLatin1Char('\''), QStringLiteral("''"));
-        folder.installCatalog(test::FixtureCatalogSql() +
-                              QStringLiteral(R"sql(
-ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
-INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty', '-b');
-CREATE TABLE "pty端口" ("端口" TEXT);
-INSERT INTO "pty端口" VALUES ('%1');
-CREATE TABLE "pty端口速度" ("端口速度" TEXT);
-INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
-)sql")
-                                  .arg(port) +
-                              test::FixtureAtmega8FuseBitRowsSql());
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        ASSERT_TRUE(QFile::link(Avrdude(), tool));
+        BoardWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(startBoard({.chip = "m8", .initial = {}}));
+        ASSERT_TRUE(installBoardCatalog(test::FixtureAtmega8FuseBitRowsSql()));
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("images"))));
     }
 
@@ -61,25 +46,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         window->show();
         return *window;
     }
-    void pick(const char* name, const QString& text) {
-        QComboBox& box = *control<QComboBox>(*window, QString::fromUtf8(name));
-        const int position = box.findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box.setCurrentIndex(position);
-        emit box.activated(position);
-    }
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    void setTicked(const char* name, bool ticked) {
-        QAbstractButton& box = *control<QAbstractButton>(*window, QString::fromUtf8(name));
-        if (box.isChecked() != ticked) box.click();
-    }
-    void trigger(const char* caption) {
-        for (QAction* entry : control<QMenu>(*window, QStringLiteral("文件(&F)"))->actions())
-            if (entry->text() == QString::fromUtf8(caption)) return entry->trigger();
-        ADD_FAILURE() << "no entry " << caption;
-    }
     QString firmwareCopy(const char* extension) {
         const QString copy =
             dir.filePath(QStringLiteral("images/blink.") + QLatin1String(extension));
@@ -87,12 +53,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
             Firmware(QStringLiteral("blink"), QStringLiteral("m8"), QLatin1String(extension)),
             copy));
         return QDir::toNativeSeparators(copy);
-    }
-    FuseWindow* shownFuseWindow() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
-                return shown;
-        return nullptr;
     }
     // Everything a device file restores, as the main window shows it.
     QStringList shown() {
@@ -128,11 +88,7 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
     // The job of the first test: the board's chip, both images, erase and both writes, and the
     // fuse window's BODEN and EESAVE programmed; auto programmed into chip 1 and saved.
     void programAndSaveAJob(const QString& deviceFile) {
-        open();
-        pick("器件种类组合框", QStringLiteral("ATmega"));
-        pick("器件厂家组合框", QStringLiteral("ATMEL"));
-        pick("器件型号组合框", QStringLiteral("ATmega8"));
-        pick("编程器型号组合框", QStringLiteral("stk500v1"));
+        openOn(folder.path(), QStringLiteral("ATmega8"));
         pick("编程器速度组合框", QStringLiteral("57600"));
         services.chooseFile(firmwareCopy("hex"));
         click("载入FALSH按钮");
@@ -188,9 +144,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
         EXPECT_EQ(second->flash, image.flash);
         EXPECT_EQ(second->eeprom, image.eeprom);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(DeviceFileOnSimulatedBoard, AJobOpenedWithoutItsImagesComesBackAndProgramsTheSameBytes) {

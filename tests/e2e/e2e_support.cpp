@@ -11,6 +11,14 @@ namespace avrpilot::e2e {
 
 QString Avrdude() { return test::SystemAvrdude(); }
 
+std::unique_ptr<avrsim::SimulatedBoard> StartedBoard(avrsim::SimulatedBoard::Options options) {
+    auto started = std::make_unique<avrsim::SimulatedBoard>(std::move(options));
+    EXPECT_TRUE(started->start()) << "the simulator did not publish its port";
+    return started;
+}
+
+void AvrdudeOnBoardTest::SetUp() { ASSERT_TRUE(test::IsExecutable(Avrdude())); }
+
 QString Firmware(const QString& name, const QString& chip, const QString& extension) {
     return QStringLiteral(E2E_FIRMWARE_DIR "/%1_%2.%3").arg(name, chip, extension);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chip.h"
+#include "simulated_board.h"
 
 namespace avrpilot::e2e {
 
@@ -32,5 +37,20 @@ struct AvrdudeRun {
 };
 // Runs avrdude and waits for it; a run that does not end in time is killed.
 AvrdudeRun RunAvrdude(const QStringList& arguments, int timeoutMs = 30000);
+
+// A board started with options; the test fails when it does not come up.
+std::unique_ptr<avrsim::SimulatedBoard> StartedBoard(avrsim::SimulatedBoard::Options options);
+
+inline std::string Text(const QString& text) { return text.toStdString(); }
+
+// The real avrdude against boards a test starts; the test stops when there is no avrdude.
+class AvrdudeOnBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::unique_ptr<avrsim::SimulatedBoard> board(avrsim::SimulatedBoard::Options options) {
+        return StartedBoard(std::move(options));
+    }
+};
 
 }  // namespace avrpilot::e2e

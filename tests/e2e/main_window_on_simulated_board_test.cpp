@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "fuses/fuse_field_editor.h"
 #include "fuses/fuse_window.h"
@@ -58,92 +59,33 @@ std::vector<pid_t> AvrdudeChildren() {
 // A run folder whose catalogue offers avrdude's stk500v1 on the board's pseudo-terminal, its
 // speed list passed as -b (19200 selected, what the ArduinoISP sketch talks at), and whose
 // tools/avrdude is the real one; the user picks chip and programmer in the window.
-class MainWindowOnSimulatedBoard : public test::ProgrammerWindowTest {
+class MainWindowOnSimulatedBoard : public BoardWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-    }
-
     // chipModel as the model list shows it: "ATmega8" or "ATmega328P".
     MainWindow& startOn(SimulatedBoard::Options options, const QString& chipModel) {
-        board = std::make_unique<SimulatedBoard>(std::move(options));
-        EXPECT_TRUE(board->start()) << "the simulator did not publish its port";
-        QString port = board->port();
-        port.replace(QLatin1Char('\''), QStringLiteral("''"));
-        folder.installCatalog(test::FixtureCatalogSql() +
-                              QStringLiteral(R"sql(
-ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
-INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty', '-b');
-CREATE TABLE "pty端口" ("端口" TEXT);
-INSERT INTO "pty端口" VALUES ('%1');
-CREATE TABLE "pty端口速度" ("端口速度" TEXT);
-INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
-)sql")
-                                  .arg(port) +
-                              test::FixtureAtmega8FuseBitRowsSql());
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        EXPECT_TRUE(QFile::link(Avrdude(), tool));
-
+        startBoard(std::move(options));
+        installBoardCatalog(test::FixtureAtmega8FuseBitRowsSql());
         return openWindowOn(folder.path(), chipModel);
     }
 
     // A main window on the run folder, with the board's chip and stk500v1 picked.
     MainWindow& openWindowOn(const QString& runFolder, const QString& chipModel) {
-        window = std::make_unique<MainWindow>(services, runFolder);
-        window->show();
-        pick("器件种类组合框", QStringLiteral("ATmega"));
-        pick("器件厂家组合框", QStringLiteral("ATMEL"));
-        pick("器件型号组合框", chipModel);
-        pick("编程器型号组合框", QStringLiteral("stk500v1"));
+        openOn(runFolder, chipModel);
         EXPECT_EQ(window->session().programmer().port, board->port());
         return *window;
     }
 
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    // Ticks an option box as the user does, by clicking it when it is not ticked yet.
-    void tick(const char* name) {
-        QAbstractButton& box = *control<QAbstractButton>(*window, QString::fromUtf8(name));
-        if (!box.isChecked()) box.click();
-        EXPECT_TRUE(box.isChecked()) << name;
-    }
     void tickEraseFlashAndEeprom() {
         tick("擦除芯片选择框");
         tick("编程Flash选择框");
         tick("编程EEProm选择框");
     }
-    void load(const char* button, const QString& path) {
-        services.chooseFile(path);
-        click(button);
-    }
-    QString firmware(const char* name, const char* chip, const char* extension) {
-        return Firmware(QLatin1String(name), QLatin1String(chip), QLatin1String(extension));
-    }
     bool logEndsWith(const QString& text) { return window->log().text().endsWith(text); }
     // Ticks 配置熔丝选择框 as the user does; the fuse window it opened, or nothing.
     FuseWindow* openFuseWindow() {
         click("配置熔丝选择框");
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* shown = qobject_cast<FuseWindow*>(top); shown && shown->isVisible())
-                return shown;
-        return nullptr;
+        return shownFuseWindow();
     }
-    // Runs the request of one click to its end, as the user waits for it.
-    bool clickAndWait(const char* name) {
-        click(name);
-        const bool ended = runToTheEnd(30000);
-        if (!ended)
-            ADD_FAILURE() << "log: " << window->log().text().toStdString()
-                          << "\ncommand line: " << commandLineText().toStdString()
-                          << "\noutput: " << shownOutput().toStdString()
-                          << "\nmessages: " << services.messageTexts().join(" / ").toStdString();
-        return ended;
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(MainWindowOnSimulatedBoard, AutoProgramWithEraseFlashAndEepromLeavesExactlyTheImage) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "run/avrdude_programmers.h"
 #include "run/command_line.h"
@@ -25,22 +26,8 @@ using avrsim::SimulatedBoard;
 using test::control;
 
 // The program on the bundled catalogue with the real avrdude in its run folder.
-class PortsOnSimulatedBoard : public test::ProgrammerWindowTest {
+class PortsOnSimulatedBoard : public BundledCatalogBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::IsExecutable(Avrdude()));
-        folder.installBundledCatalog();
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        ASSERT_TRUE(QFile::link(Avrdude(), tool));
-        // avrdude's own listings, asked of the avrdude installed here.
-        services.fakeMachine.system = &system;
-    }
-
-    bool startBoard(SimulatedBoard::Options options) {
-        board = std::make_unique<SimulatedBoard>(std::move(options));
-        return board->start();
-    }
     MainWindow& open(const QString& chipModel) {
         window = std::make_unique<MainWindow>(services, folder.path());
         window->show();
@@ -56,28 +43,10 @@ protected:
         for (int i = 0; i < box(name).count(); ++i) texts << box(name).itemText(i);
         return texts;
     }
-    void pick(const char* name, const QString& text) {
-        const int position = box(name).findText(text);
-        ASSERT_GE(position, 0) << name << " offers no " << text.toStdString();
-        box(name).setCurrentIndex(position);
-        emit box(name).activated(position);
-    }
-    bool clickAndWait(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-        const bool ended = runToTheEnd(30000);
-        if (!ended)
-            ADD_FAILURE() << "log: " << window->log().text().toStdString()
-                          << "\noutput: " << shownOutput().toStdString()
-                          << "\nmessages: " << services.messageTexts().join(" / ").toStdString();
-        return ended;
-    }
     void loadFlash(const QString& image) {
         services.chooseFile(image);
         control<QAbstractButton>(*window, QStringLiteral("载入FALSH按钮"))->click();
     }
-
-    SystemMachine system;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(PortsOnSimulatedBoard, APortOnlyTheMachineKnowsIsOfferedAndARunThroughItProgramsTheBoard) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include "board_window_test.h"
 #include "e2e_support.h"
 #include "run/avrdude_text.h"
 #include "session/hex_writer.h"
@@ -32,50 +33,19 @@ using test::control;
 
 // A run folder whose catalogue offers the board's stk500v1 and stk500v2 on its pseudo-terminal
 // (speed -b 19200, stk500v1's own rate, which a pseudo-terminal ignores) and whose tools/avrdude is the real one.
-class SafeRunsOnSimulatedBoard : public test::ProgrammerWindowTest {
+class SafeRunsOnSimulatedBoard : public BoardWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(test::IsExecutable(Avrdude())); }
-
     MainWindow& startOn(SimulatedBoard::Options options, const QString& chipModel,
                         const QString& extraSql = {}) {
         const bool v2 = options.protocol == SimulatedBoard::Protocol::Stk500v2;
-        board = std::make_unique<SimulatedBoard>(std::move(options));
-        EXPECT_TRUE(board->start()) << "the simulator did not publish its port";
-        QString port = board->port();
-        port.replace(QLatin1Char('\''), QStringLiteral("''"));
-        folder.installCatalog(test::FixtureCatalogSql() +
-                              QStringLiteral(R"sql(
-ALTER TABLE "编程器型号" ADD COLUMN "速度参数" TEXT;
-INSERT INTO "编程器型号" VALUES ('stk500v1', 'pty', '-b');
+        startBoard(std::move(options));
+        installBoardCatalog(QStringLiteral(R"sql(
 UPDATE "编程器型号" SET "端口选择" = 'pty', "速度参数" = '-b' WHERE "编程器型号" = 'stk500v2';
-CREATE TABLE "pty端口" ("端口" TEXT);
-INSERT INTO "pty端口" VALUES ('%1');
-CREATE TABLE "pty端口速度" ("端口速度" TEXT);
-INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
-)sql")
-                                  .arg(port) +
-                              test::FixtureAtmega8FuseBitRowsSql() + extraSql);
-        const QString tool = folder.file(QStringLiteral("tools/avrdude"));
-        QFile::remove(tool);
-        EXPECT_TRUE(QFile::link(Avrdude(), tool));
-        window = std::make_unique<MainWindow>(services, folder.path());
-        window->show();
-        pick("器件种类组合框", QStringLiteral("ATmega"));
-        pick("器件厂家组合框", QStringLiteral("ATMEL"));
-        pick("器件型号组合框", chipModel);
-        pick("编程器型号组合框", v2 ? QStringLiteral("stk500v2") : QStringLiteral("stk500v1"));
+)sql") + test::FixtureAtmega8FuseBitRowsSql() + extraSql);
+        openOn(folder.path(), chipModel,
+               v2 ? QStringLiteral("stk500v2") : QStringLiteral("stk500v1"));
         EXPECT_EQ(window->session().programmer().port, board->port());
         return *window;
-    }
-    void click(const char* name) {
-        control<QAbstractButton>(*window, QString::fromUtf8(name))->click();
-    }
-    void load(const char* button, const QString& path) {
-        services.chooseFile(path);
-        click(button);
-    }
-    QString firmware(const char* name, const char* chip, const char* extension) {
-        return Firmware(QLatin1String(name), QLatin1String(chip), QLatin1String(extension));
     }
     // The log line one click adds, once its operation has ended.
     QString logOf(const char* name) {
@@ -103,9 +73,6 @@ INSERT INTO "pty端口速度" VALUES ('9600'), ('19200'), ('57600'), ('115200');
     std::vector<uint8_t> eepromImage(const char* chip) {
         return *HexData(firmware("blink", chip, "eep"));
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<SimulatedBoard> board;
 };
 
 TEST_F(SafeRunsOnSimulatedBoard, AFlashWriteLeavesTheEepromAsItWasUnlessToldOtherwise) {

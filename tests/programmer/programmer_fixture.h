@@ -49,14 +49,7 @@ protected:
         return *window;
     }
 
-    // What a pick from a drop-down list does: the entry becomes current, then activated fires.
-    void pick(const char* list, const QString& entry) {
-        auto* box = control<QComboBox>(*window, QString::fromUtf8(list));
-        const int position = box->findText(entry);
-        ASSERT_GE(position, 0) << list << " offers no " << entry.toStdString();
-        box->setCurrentIndex(position);
-        emit box->activated(position);
-    }
+    void pick(const char* list, const QString& entry) { Pick(*window, list, entry); }
 
     RunScheduler& runner() { return window->runner(); }
     OutputWindow& output() { return window->runPresenter().outputWindow(); }
