@@ -13,7 +13,8 @@ const QString kTableField = QStringLiteral("熔丝位表");
 
 size_t At(FuseByte byte) { return static_cast<size_t>(byte); }
 
-// The chip's own table when its row names one the catalogue holds, else the ATmega8 table.
+}  // namespace
+
 QString ChipFuseTable(CatalogDb& catalog, const ChipChoice& chip) {
     if (!catalog.ChipTableHasField(chip.kind, kTableField)) return DefaultFuseTable();
     const auto record = catalog.ReadChipRecord(chip.kind, chip.model, {kTableField});
@@ -21,8 +22,6 @@ QString ChipFuseTable(CatalogDb& catalog, const ChipChoice& chip) {
     const QString table = record->front().toString();
     return !table.isEmpty() && catalog.HasTable(table) ? table : DefaultFuseTable();
 }
-
-}  // namespace
 
 FuseTableUse UseOfFuseTable(const std::vector<FuseDefinitionRow>& fuseRows) {
     FuseTableUse use;

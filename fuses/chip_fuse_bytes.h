@@ -18,6 +18,10 @@ struct FuseTableUse {
     std::array<bool, 4> bytes{};  // in FuseByte order
     std::array<int, 4> bits{};    // per byte, the mask of the bits it names
 };
+// The chip's fuse table: its own when its row names one the catalogue holds, else the ATmega8
+// table. The catalogue must be open.
+QString ChipFuseTable(CatalogDb& catalog, const ChipChoice& chip);
+
 FuseTableUse UseOfFuseTable(const std::vector<FuseDefinitionRow>& fuseRows);
 
 // The byte the window composes from a value text as its boxes take it: every bit the table

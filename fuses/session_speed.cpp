@@ -1,25 +1,11 @@
 #include "fuses/session_speed.h"
 
 #include "catalog/catalog_db.h"
+#include "fuses/chip_fuse_bytes.h"
 #include "fuses/fuse_bits.h"
 #include "run/auto_speed_split.h"
 
 namespace avrpilot {
-
-namespace {
-
-const QString kTableField = QStringLiteral("熔丝位表");
-
-// The chip's own table when its row names one the catalogue holds, else the ATmega8 table.
-QString ChipFuseTable(CatalogDb& catalog, const ChipChoice& chip) {
-    if (!catalog.ChipTableHasField(chip.kind, kTableField)) return DefaultFuseTable();
-    const auto record = catalog.ReadChipRecord(chip.kind, chip.model, {kTableField});
-    if (!record || record->empty()) return DefaultFuseTable();
-    const QString table = record->front().toString();
-    return !table.isEmpty() && catalog.HasTable(table) ? table : DefaultFuseTable();
-}
-
-}  // namespace
 
 ProgrammerSpeeds SpeedsOfProgrammer(const ProgrammerChoice& programmer) {
     QStringList entries = programmer.speedEntries;
