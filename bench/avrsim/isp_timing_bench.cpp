@@ -19,8 +19,7 @@
 #include "catalog/programmer_setup.h"
 #include "fuses/session_speed.h"
 #include "simulated_board.h"
-#include "tests/support/fake_runtime_services.h"
-#include "tests/support/run_folder.h"
+#include "tests/support/bundled_catalog_session.h"
 
 namespace {
 
@@ -75,26 +74,15 @@ void WriteFlash(benchmark::State& state, const QString& bitclock, uint8_t lfuse)
 // The entry 自动 gives stk500v2's speed list for an ATmega328P whose low fuse byte was read.
 QString AutoEntry(uint8_t lfuse) {
     using namespace avrpilot;
-    test::RunFolder folder;
-    folder.installBundledCatalog();
-    test::FakeRuntimeServices services;
-    CatalogDb catalog(folder.path(), services);
-    Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
-                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
-                     QStringLiteral("0x1E950F"), 32768, 1024});
-    ProgrammerChoice stk500v2;
-    stk500v2.name = QStringLiteral("stk500v2");
-    stk500v2.speedOption = QStringLiteral("-B");
-    stk500v2.speed = kAutoSpeedEntry;
-    stk500v2.speedEntries = DefaultClockEntries() + QStringList{kAutoSpeedEntry};
-    session.SetProgrammer(stk500v2);
+    test::Atmega328pOnBundledCatalog on;
+    on.session.SetProgrammer(
+        test::IspClockProgrammer(QStringLiteral("stk500v2"), DefaultClockEntries()));
     FuseBytes bytes;
-    bytes.chipModel = session.chip().model;
+    bytes.chipModel = on.session.chip().model;
     bytes.values[0] = lfuse;
     bytes.origin = FuseOrigin::ReadFromChip;
-    session.SetFuses(bytes);
-    const std::optional<AutoSpeed> speed = AutoSpeedOfSession(session, catalog);
+    on.session.SetFuses(bytes);
+    const std::optional<AutoSpeed> speed = AutoSpeedOfSession(on.session, on.catalog);
     return speed ? speed->entry : QString();
 }
 

@@ -2,30 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/catalog_db.h"
-#include "tests/support/fake_runtime_services.h"
-#include "tests/support/run_folder.h"
+#include "tests/support/bundled_catalog_session.h"
 
 namespace avrpilot {
 namespace {
 
+class SessionSpeed : public ::testing::Test, protected test::Atmega328pOnBundledCatalog {};
+
 // Only bytes from the chip on the board tell its clock; the 自动 entry never counts as a clock.
-TEST(SessionSpeed, TakesTheClockOnlyFromBytesReadFromOrWrittenToTheSelectedChip) {
-    test::RunFolder folder;
-    folder.installBundledCatalog();
-    test::FakeRuntimeServices services;
-    CatalogDb catalog(folder.path(), services);
-    Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
-                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
-                     QStringLiteral("0x1E950F"), 32768, 1024});
-    ProgrammerChoice usbasp;
-    usbasp.name = QStringLiteral("usbasp");
-    usbasp.speedOption = QStringLiteral("-B");
-    usbasp.speed = kAutoSpeedEntry;
-    usbasp.speedEntries = {"1500kHz",  "750kHz", "375kHz", "187.5kHz",
-                           "93.75kHz", "32kHz",  "16kHz",  kAutoSpeedEntry};
-    session.SetProgrammer(usbasp);
+TEST_F(SessionSpeed, TakesTheClockOnlyFromBytesReadFromOrWrittenToTheSelectedChip) {
+    session.SetProgrammer(test::IspClockProgrammer(
+        QStringLiteral("usbasp"),
+        {"1500kHz", "750kHz", "375kHz", "187.5kHz", "93.75kHz", "32kHz", "16kHz"}));
     const struct {
         const char* label;
         const char* model;
@@ -60,15 +48,7 @@ TEST(SessionSpeed, TakesTheClockOnlyFromBytesReadFromOrWrittenToTheSelectedChip)
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST(SessionSpeed, SplitsAnAutoProgramOnlyWhenItsFuseBytesGiveAutoASlowerEntry) {
-    test::RunFolder folder;
-    folder.installBundledCatalog();
-    test::FakeRuntimeServices services;
-    CatalogDb catalog(folder.path(), services);
-    Session session(folder.path(), folder.path());
-    session.SetChip({QStringLiteral("ATmega"), QStringLiteral("Atmel"),
-                     QStringLiteral("ATmega328P"), QStringLiteral("m328p"),
-                     QStringLiteral("0x1E950F"), 32768, 1024});
+TEST_F(SessionSpeed, SplitsAnAutoProgramOnlyWhenItsFuseBytesGiveAutoASlowerEntry) {
     const auto lowItem = [](const char* hex) {
         return FuseWriteItem(QStringLiteral("lfuse"), QString::fromLatin1(hex));
     };
@@ -86,12 +66,9 @@ TEST(SessionSpeed, SplitsAnAutoProgramOnlyWhenItsFuseBytesGiveAutoASlowerEntry) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        ProgrammerChoice usbasp;
-        usbasp.name = QStringLiteral("usbasp");
-        usbasp.speedOption = QStringLiteral("-B");
-        usbasp.speed = QString::fromUtf8(c.speed);
-        usbasp.speedEntries = {"1500kHz", "187.5kHz", "32kHz", "16kHz", kAutoSpeedEntry};
-        session.SetProgrammer(usbasp);
+        session.SetProgrammer(test::IspClockProgrammer(QStringLiteral("usbasp"),
+                                                       {"1500kHz", "187.5kHz", "32kHz", "16kHz"},
+                                                       QString::fromUtf8(c.speed)));
         EXPECT_EQ(FuseWriteSlowsAutoSpeed(session, catalog, c.items), c.slows);
     }
 }
