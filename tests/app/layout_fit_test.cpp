@@ -34,11 +34,11 @@
 #include "app/main_window.h"
 #include "app/output_window.h"
 #include "app/run_presenter.h"
-#include "shell/program_appearance.h"
 #include "shell/ui_language.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/program_look.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -78,20 +78,7 @@ private:
 // The windows built in the language the test runs in.
 class LayoutFit : public ::testing::TestWithParam<UiLanguage> {
 protected:
-    LayoutFit()
-        : fontBefore(QApplication::font()),
-          sheetBefore(qApp->styleSheet()),
-          styleBefore(QApplication::style()->name()),
-          translation(*qApp, GetParam()) {
-        ApplyProgramAppearance(*qApp);
-        folder.installBundledCatalog();
-    }
-    ~LayoutFit() override {
-        window.reset();
-        qApp->setStyleSheet(sheetBefore);
-        QApplication::setStyle(styleBefore);
-        QApplication::setFont(fontBefore);
-    }
+    LayoutFit() { folder.installBundledCatalog(); }
 
     void measure(QWidget& widget, const QString& text) { test::MeasureText(widget, text, misfits); }
     void measure(QWidget& widget, const QStringList& texts) {
@@ -116,10 +103,7 @@ protected:
         return windows;
     }
 
-    QFont fontBefore;
-    QString sheetBefore;
-    QString styleBefore;
-    UiTranslation translation;
+    test::ProgramLook look{GetParam()};  // first, so that it outlives the windows
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> window;

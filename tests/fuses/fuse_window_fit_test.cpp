@@ -16,12 +16,12 @@
 #include "app/main_window.h"
 #include "fuses/fuse_field_editor.h"
 #include "fuses/fuse_window.h"
-#include "shell/program_appearance.h"
 #include "shell/ui_language.h"
 #include "tests/fuses/bundled_fuse_tables.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_runtime_services.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/program_look.h"
 #include "tests/support/run_folder.h"
 
 namespace avrpilot {
@@ -35,20 +35,7 @@ const char* const kChips[] = {"ATmega8", "ATmega328P", "ATmega2560", "ATtiny85",
 
 class FuseWindowFit : public ::testing::TestWithParam<UiLanguage> {
 protected:
-    FuseWindowFit()
-        : fontBefore(QApplication::font()),
-          sheetBefore(qApp->styleSheet()),
-          styleBefore(QApplication::style()->name()),
-          translation(*qApp, GetParam()) {
-        ApplyProgramAppearance(*qApp);
-        folder.installBundledCatalog();
-    }
-    ~FuseWindowFit() override {
-        main.reset();
-        qApp->setStyleSheet(sheetBefore);
-        QApplication::setStyle(styleBefore);
-        QApplication::setFont(fontBefore);
-    }
+    FuseWindowFit() { folder.installBundledCatalog(); }
 
     // The fuse window of the chip, shown as the main window's 配置熔丝 opens it.
     FuseWindow& openFor(const QString& model) {
@@ -82,10 +69,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QFont fontBefore;
-    QString sheetBefore;
-    QString styleBefore;
-    UiTranslation translation;
+    test::ProgramLook look{GetParam()};  // first, so that it outlives the windows
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> main;
