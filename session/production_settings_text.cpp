@@ -19,6 +19,34 @@ QString FieldProblem(const QString& label) {
     return QCoreApplication::translate("ProductionSettings", "“%1”不是有效的值。").arg(label);
 }
 
+// The labels of the two fields that place a serial number or a calibration byte.
+QStringList PlaceFieldLabels() {
+    return {
+        QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"),
+        QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）")};
+}
+
+// An address as its field shows it: 0x and at least four upper-case hexadecimal digits.
+QString AddressText(qint64 address) {
+    return QStringLiteral("0x%1")
+        .arg(address, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+// The memory and address of the first two fields; the problem of the first that is wrong, or
+// nothing.
+QString ReadPlaceFields(const QStringList& texts, const QStringList& labels, Memory& memory,
+                        qint64& address) {
+    const auto keyword = MemoryFromKeyword(texts[0]);
+    if (!keyword) return FieldProblem(labels[0]);
+    memory = *keyword;
+    const auto number = NumberFromText(texts[1]);
+    if (!number || *number > 0x7FFFFFFF) return FieldProblem(labels[1]);
+    address = qint64(*number);
+    return {};
+}
+
 }  // namespace
 
 QString MemoryKeyword(Memory memory) {
@@ -83,22 +111,18 @@ CalibrationSettings CalibrationFromItems(const SettingLookup& lookup) {
 }
 
 QStringList SerialNumberFieldLabels() {
-    return {
-        QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"),
-        QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
-        QCoreApplication::translate("ProductionSettings", "长度（1 到 4 个字节）"),
-        QCoreApplication::translate("ProductionSettings", "字节顺序（低位在前 或 高位在前）"),
-        QCoreApplication::translate("ProductionSettings", "起始值"),
-        QCoreApplication::translate("ProductionSettings", "步长"),
-        QCoreApplication::translate("ProductionSettings", "下一个值")};
+    return PlaceFieldLabels() +
+           QStringList{QCoreApplication::translate("ProductionSettings", "长度（1 到 4 个字节）"),
+                       QCoreApplication::translate("ProductionSettings",
+                                                   "字节顺序（低位在前 或 高位在前）"),
+                       QCoreApplication::translate("ProductionSettings", "起始值"),
+                       QCoreApplication::translate("ProductionSettings", "步长"),
+                       QCoreApplication::translate("ProductionSettings", "下一个值")};
 }
 
 QStringList SerialNumberFieldTexts(const SerialNumberSettings& s) {
     return {MemoryKeyword(s.memory),
-            QStringLiteral("0x%1")
-                .arg(s.address, 4, 16, QLatin1Char('0'))
-                .toUpper()
-                .replace(QLatin1String("0X"), QLatin1String("0x")),
+            AddressText(s.address),
             QString::number(s.size),
             s.bigEndian ? QCoreApplication::translate("ProductionSettings", "高位在前")
                         : QCoreApplication::translate("ProductionSettings", "低位在前"),
@@ -108,20 +132,13 @@ QStringList SerialNumberFieldTexts(const SerialNumberSettings& s) {
 }
 
 QStringList CalibrationFieldLabels() {
-    return {
-        QCoreApplication::translate("ProductionSettings", "存储器（FLASH 或 EEPROM）"),
-        QCoreApplication::translate("ProductionSettings", "地址（十进制，或 0x 开头的十六进制）"),
-        QCoreApplication::translate("ProductionSettings",
-                                    "第几个校准字节（从 0 起；ATmega8 有 4 个）")};
+    return PlaceFieldLabels() +
+           QStringList{QCoreApplication::translate("ProductionSettings",
+                                                   "第几个校准字节（从 0 起；ATmega8 有 4 个）")};
 }
 
 QStringList CalibrationFieldTexts(const CalibrationSettings& s) {
-    return {MemoryKeyword(s.memory),
-            QStringLiteral("0x%1")
-                .arg(s.address, 4, 16, QLatin1Char('0'))
-                .toUpper()
-                .replace(QLatin1String("0X"), QLatin1String("0x")),
-            QString::number(s.byteIndex)};
+    return {MemoryKeyword(s.memory), AddressText(s.address), QString::number(s.byteIndex)};
 }
 
 SerialNumberForm SerialNumberFromFields(const QStringList& texts, qint64 flashSize,
@@ -133,12 +150,9 @@ SerialNumberForm SerialNumberFromFields(const QStringList& texts, qint64 flashSi
         return form;
     }
     SerialNumberSettings s;
-    const auto memory = MemoryFromKeyword(texts[0]);
-    if (!memory) return {std::nullopt, FieldProblem(labels[0])};
-    s.memory = *memory;
-    const auto address = NumberFromText(texts[1]);
-    if (!address || *address > 0x7FFFFFFF) return {std::nullopt, FieldProblem(labels[1])};
-    s.address = qint64(*address);
+    if (const QString problem = ReadPlaceFields(texts, labels, s.memory, s.address);
+        !problem.isEmpty())
+        return {std::nullopt, problem};
     const auto size = NumberFromText(texts[2]);
     if (!size || *size < 1 || *size > 4) return {std::nullopt, FieldProblem(labels[2])};
     s.size = int(*size);
@@ -169,12 +183,9 @@ CalibrationForm CalibrationFromFields(const QStringList& texts, qint64 flashSize
     const QStringList labels = CalibrationFieldLabels();
     if (texts.size() != labels.size()) return {std::nullopt, FieldProblem(labels.first())};
     CalibrationSettings s;
-    const auto memory = MemoryFromKeyword(texts[0]);
-    if (!memory) return {std::nullopt, FieldProblem(labels[0])};
-    s.memory = *memory;
-    const auto address = NumberFromText(texts[1]);
-    if (!address || *address > 0x7FFFFFFF) return {std::nullopt, FieldProblem(labels[1])};
-    s.address = qint64(*address);
+    if (const QString problem = ReadPlaceFields(texts, labels, s.memory, s.address);
+        !problem.isEmpty())
+        return {std::nullopt, problem};
     const auto index = NumberFromText(texts[2]);
     if (!index || *index > quint64(kMaxCalibrationIndex))
         return {std::nullopt, FieldProblem(labels[2])};
