@@ -162,6 +162,27 @@ QPushButton* Button(QWidget& window, const char* name, Geometry g, const QString
     return button;
 }
 
+// The buttons under the message box, in their order on the window.
+struct ButtonPlace {
+    QPushButton* FuseWindowControls::*button;
+    const char* name;
+    Geometry geometry;
+    const char* caption;
+};
+using C = FuseWindowControls;
+const ButtonPlace kButtons[] = {
+    {&C::read, "读取按钮", {55, 537, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "读取")},
+    {&C::write, "写入按钮", {186, 537, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "写入")},
+    {&C::erase, "擦除按钮", {331, 537, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "擦除")},
+    {&C::factory, "工厂按钮", {21, 582, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "工厂设置")},
+    {&C::navigate,
+     "导航按钮",
+     {135, 582, 85, 30},
+     QT_TRANSLATE_NOOP("FuseWindowLayout", "设置导航")},
+    {&C::ok, "确定按钮", {253, 581, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "确定")},
+    {&C::cancel, "取消按钮", {367, 581, 85, 30}, QT_TRANSLATE_NOOP("FuseWindowLayout", "取消")},
+};
+
 }  // namespace
 
 FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
@@ -191,20 +212,10 @@ FuseWindowControls BuildFuseWindowLayout(QWidget& window) {
     controls.message =
         Add<QPlainTextEdit>(&window, QStringLiteral("消息编辑框"), {8, 449, 460, 80});
 
-    controls.read = Button(window, "读取按钮", {55, 537, 85, 30},
-                           QCoreApplication::translate("FuseWindowLayout", "读取"));
-    controls.write = Button(window, "写入按钮", {186, 537, 85, 30},
-                            QCoreApplication::translate("FuseWindowLayout", "写入"));
-    controls.erase = Button(window, "擦除按钮", {331, 537, 85, 30},
-                            QCoreApplication::translate("FuseWindowLayout", "擦除"));
-    controls.factory = Button(window, "工厂按钮", {21, 582, 85, 30},
-                              QCoreApplication::translate("FuseWindowLayout", "工厂设置"));
-    controls.navigate = Button(window, "导航按钮", {135, 582, 85, 30},
-                               QCoreApplication::translate("FuseWindowLayout", "设置导航"));
-    controls.ok = Button(window, "确定按钮", {253, 581, 85, 30},
-                         QCoreApplication::translate("FuseWindowLayout", "确定"));
-    controls.cancel = Button(window, "取消按钮", {367, 581, 85, 30},
-                             QCoreApplication::translate("FuseWindowLayout", "取消"));
+    for (const ButtonPlace& place : kButtons)
+        controls.*place.button =
+            Button(window, place.name, place.geometry,
+                   QCoreApplication::translate("FuseWindowLayout", place.caption));
 
     controls.commandLine =
         Add<QLineEdit>(&window, QStringLiteral("命令行编辑框"), {7, 618, 464, 26});
