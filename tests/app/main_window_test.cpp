@@ -26,12 +26,7 @@ protected:
         window = std::make_unique<MainWindow>(services, folder.path());
         return *window;
     }
-    QStringList entries(const char* box) {
-        QStringList texts;
-        auto* combo = control<QComboBox>(*window, QString::fromUtf8(box));
-        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-        return texts;
-    }
+    QStringList entries(const char* box) { return test::Entries(*window, box); }
     test::RunFolder folder;
     test::FakeRuntimeServices services;
     std::unique_ptr<MainWindow> window;

@@ -32,11 +32,7 @@ protected:
     QComboBox& box(const char* name) {
         return *control<QComboBox>(*window, QString::fromUtf8(name));
     }
-    QStringList entries(const char* name) {
-        QStringList texts;
-        for (int i = 0; i < box(name).count(); ++i) texts << box(name).itemText(i);
-        return texts;
-    }
+    QStringList entries(const char* name) { return test::Entries(*window, name); }
     // What a pick from the drop-down does: the entry becomes current, then activated fires.
     void pick(const char* name, int position) {
         box(name).setCurrentIndex(position);

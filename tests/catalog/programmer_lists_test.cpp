@@ -57,11 +57,7 @@ protected:
         return *control<QComboBox>(*window, QString::fromUtf8(name));
     }
     QLineEdit& options() { return *control<QLineEdit>(*window, "附加参数编辑框"); }
-    QStringList entries(const char* name) {
-        QStringList texts;
-        for (int i = 0; i < box(name).count(); ++i) texts << box(name).itemText(i);
-        return texts;
-    }
+    QStringList entries(const char* name) { return test::Entries(*window, name); }
     void pick(const char* name, const QString& text) { test::Pick(*window, name, text); }
     // Types into an editable box or field as the user does, then leaves it with Enter.
     static void type(QLineEdit& edit, const QString& text) {

@@ -38,11 +38,7 @@ protected:
     QComboBox& box(const char* name) {
         return *control<QComboBox>(*window, QString::fromUtf8(name));
     }
-    QStringList entries(const char* name) {
-        QStringList texts;
-        for (int i = 0; i < box(name).count(); ++i) texts << box(name).itemText(i);
-        return texts;
-    }
+    QStringList entries(const char* name) { return test::Entries(*window, name); }
     void loadFlash(const QString& image) {
         services.chooseFile(image);
         control<QAbstractButton>(*window, QStringLiteral("载入FALSH按钮"))->click();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace avrpilot::test {
@@ -15,6 +16,16 @@ T* control(const QWidget& window, const QString& name) {
     T* found = window.findChild<T*>(name);
     if (!found) ADD_FAILURE() << "no control named " << name.toStdString();
     return found;
+}
+
+// The entries a drop-down list offers, in its order.
+inline QStringList Entries(const QComboBox& box) {
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+    return texts;
+}
+inline QStringList Entries(const QWidget& window, const char* list) {
+    return Entries(*control<QComboBox>(window, QString::fromUtf8(list)));
 }
 
 // What a pick from a drop-down list does: the entry becomes current, then activated fires.
