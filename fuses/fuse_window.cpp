@@ -290,7 +290,8 @@ void FuseWindow::WriteFuses() {
     for (const PlannedWrite& write : plan.writes) written.Set(write.byte, write.value);
     // The window may be closed before the run has ended.
     QPointer<FuseWindow> window(this);
-    runner_.RequestRun(part, [window, written, shown](const RunOutcome& outcome) {
+    // Logged and held as the main window's operations are: "写熔丝设置......完成！".
+    runner_.RequestLockedRun(part, kLogWritingFuses, [window, written, shown](const RunOutcome& outcome) {
         if (window) window->OnFusesWritten(outcome, written, shown);
     });
 }
@@ -415,7 +416,7 @@ void FuseWindow::EraseChip() {
     if (context_.services.messageBox(text, kStyleWarningOkCancel, tr("提示信息！")) != kAnswerOk)
         return;
     QPointer<FuseWindow> window(this);
-    runner_.RequestRun(ErasePart(), [window](const RunOutcome& outcome) {
+    runner_.RequestLockedRun(ErasePart(), kLogErasing, [window](const RunOutcome& outcome) {
         if (window && outcome.succeeded()) window->state_.Erased();
     });
 }

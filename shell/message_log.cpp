@@ -2,6 +2,8 @@
 
 #include "shell/text_use.h"
 
+#include <utility>
+
 namespace avrpilot {
 
 namespace {
@@ -70,15 +72,24 @@ void MessageLog::LogMessage(int n) {
     const QString piece = MessageText(n);
     if (piece.isEmpty()) return;
     text_ += piece;
-    QString plain = text_;
-    plain.replace(kCrLf, QStringLiteral("\n"));
-    emit shown(plain);
+    if (text_.endsWith(kCrLf)) {
+        for (const QString& line : std::exchange(held_, {})) text_ += line + kCrLf;
+    }
+    Show();
 }
 
 void MessageLog::LogLine(const QString& line) {
-    // A start message such as "写FALSH......" leaves its line open for the outcome.
-    if (!text_.isEmpty() && !text_.endsWith(kCrLf)) text_ += kCrLf;
+    // A start message such as "写FALSH......" leaves its line open for the outcome: the line
+    // follows the outcome, so "写FALSH......完成！" stays one line.
+    if (!text_.isEmpty() && !text_.endsWith(kCrLf)) {
+        held_ << line;
+        return;
+    }
     text_ += line + kCrLf;
+    Show();
+}
+
+void MessageLog::Show() {
     QString plain = text_;
     plain.replace(kCrLf, QStringLiteral("\n"));
     emit shown(plain);
@@ -86,6 +97,7 @@ void MessageLog::LogLine(const QString& line) {
 
 void MessageLog::Clear() {
     text_.clear();
+    held_.clear();
     emit shown({});
 }
 

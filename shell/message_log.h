@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "shell/log_number.h"
 #include "shell/text_use.h"
@@ -30,7 +31,11 @@ signals:
     void shown(const QString& text);
 
 private:
+    void Show();
+
     QString text_;
+    // Free lines that came while a start message waited for its outcome, shown after it.
+    QStringList held_;
 };
 
 }  // namespace avrpilot

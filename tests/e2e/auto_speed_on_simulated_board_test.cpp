@@ -88,8 +88,9 @@ TEST_F(AutoSpeedOnSimulatedBoard, AFreshChipFailsAtTheFastEntryAndIsWrittenWithA
     // Nothing read from the chip yet: reckoned as a factory-new chip at 1 MHz.
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 187.5kHz ")))
         << commandLineText().toStdString();
-    EXPECT_TRUE(
-        log().endsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n完成！\r\n")))
+    // The reason follows the outcome, so the operation's line stays whole.
+    EXPECT_TRUE(log().endsWith(
+        QStringLiteral("写FALSH......保留EEPROM......完成！\r\n自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n")))
         << log().toStdString();
     EXPECT_TRUE(shownOutput().startsWith(QStringLiteral("自动：时钟未知，按 1 MHz 计 → 187.5kHz")));
     EXPECT_TRUE(flashHoldsTheImage());
@@ -110,13 +111,13 @@ TEST_F(AutoSpeedOnSimulatedBoard, AfterAFuseWriteToACrystalTheNextWriteRunsAtThe
     ASSERT_TRUE(board->state());
     EXPECT_EQ(board->state()->lfuse, 0xFF) << shownOutput().toStdString();
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -B 187.5kHz ")));
+    EXPECT_TRUE(log().contains(QStringLiteral("写熔丝设置......完成！"))) << log().toStdString();
 
     ASSERT_TRUE(clickAndWait("写FALSH按钮"));
     EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 1500kHz ")))
         << commandLineText().toStdString();
-    EXPECT_TRUE(log().contains(QStringLiteral("自动：8 MHz 时钟 → 1500kHz")))
+    EXPECT_TRUE(log().endsWith(MessageText(kLogDone) + QStringLiteral("自动：8 MHz 时钟 → 1500kHz\r\n")))
         << log().toStdString();
-    EXPECT_TRUE(log().endsWith(MessageText(kLogDone)));
     EXPECT_TRUE(flashHoldsTheImage());
     fuses.close();
 }
@@ -150,7 +151,9 @@ TEST_F(AutoSpeedOnSimulatedBoard, AnAutoProgramThatSlowsTheClockLocksTheChipInAR
 
         ASSERT_TRUE(clickAndWait("自动编程按钮"));
 
-        EXPECT_TRUE(log().endsWith(MessageText(kLogDone))) << log().toStdString();
+        EXPECT_TRUE(log().contains(QStringLiteral("自动编程模式......保留EEPROM......") +
+                                   MessageText(kLogDone)))
+            << log().toStdString();
         ASSERT_EQ(commands.size(), c.runs.size() + 1) << commands.join('\n').toStdString();
         for (qsizetype i = 0; i < c.runs.size(); ++i)
             EXPECT_TRUE(commands[i + 1].contains(c.runs[i], Qt::CaseInsensitive))
@@ -197,7 +200,10 @@ TEST_F(AutoSpeedOnSimulatedBoard,
         ASSERT_TRUE(waitForTheEnd());
 
         EXPECT_FALSE(retryButton().isVisible());
-        EXPECT_TRUE(log().endsWith(QStringLiteral("以 32kHz 重试成功\r\n完成！\r\n")))
+        // The button's retry has no start text of its own; 自动's retry is part of its operation.
+        EXPECT_TRUE(log().endsWith(c.byItself ? QStringLiteral("完成！\r\n自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n"
+                                                             "以 32kHz 重试成功\r\n")
+                                              : QStringLiteral("以 32kHz 重试成功\r\n完成！\r\n")))
             << log().toStdString();
         EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 32kHz ")));
         for (const QString& slower : c.tried)

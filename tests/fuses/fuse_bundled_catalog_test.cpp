@@ -151,7 +151,9 @@ TEST_F(BundledFuseWindow, EachChipShowsItsOwnBitsFactoryValuesAndWrite) {
         click("写入按钮");
         EXPECT_EQ(services.messages.back().style, kStyleWarningOkCancel);
         EXPECT_EQ(mainCommandLine(), QString::fromUtf8(c.write));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
+        // The write holds the main window's controls until its outcome is logged.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return finished.count() > 0 && mainWindow().runner().idle(); }, 10000));
         const QStringList arguments = folder.fakeAvrdudeArguments();
         EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-p", mainWindow().session().chip().code}));
         // The bundled usbasp passes its speed as well: the fuse items follow -v.

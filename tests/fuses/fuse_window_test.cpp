@@ -355,7 +355,8 @@ TEST_F(FuseWindowTest, WriteAsksFirstThenSendsTheFuseBytesHighBeforeLowAndTheLoc
                            QStringLiteral("/tools/avrdude\" -p m8 -P usb -c usbasp -v ") + part
                      : QString());
     }
-    EXPECT_EQ(mainWindow().runner().pendingLogNumber(), 0);
+    // The write is logged as the main window's operations are: "写熔丝设置......" and its outcome.
+    EXPECT_EQ(mainWindow().runner().pendingLogNumber(), kLogWritingFuses);
 }
 
 TEST_F(FuseWindowTest, TheRunAfterTheWriteHandsTheBytesToAvrdudeAndASecondWriteHasNothingToDo) {
