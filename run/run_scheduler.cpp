@@ -44,6 +44,7 @@ struct RunScheduler::Operation {
     bool abandoned = false;
     AvrdudeRun* run = nullptr;  // deleted later: it may be inside one of its own signals
     bool quiet = false;         // RequestQuietRun
+    int logNumber = 0;          // RequestLockedRun's start message
     ProgressMarks marks;
     RunOutcome last;  // of the last run that ended
     QString stallNote;  // of the running avrdude, once it has been seen stalled
@@ -123,6 +124,7 @@ void RunScheduler::RequestLockedRun(RunSequence sequence, int logNumber, RunComp
     view_.SetControlsLocked(true);
     interlockEngaged_ = true;
     RequestRun(std::move(sequence), std::move(done));
+    request_->logNumber = logNumber;
 }
 
 void RunScheduler::RetrySlower() {
@@ -130,10 +132,17 @@ void RunScheduler::RetrySlower() {
     Retry retry = std::move(*retry_);
     retry_.reset();
     view_.OfferSlowerRetry(false);
+    // The retry is the same operation again: its start message opens the line its outcome ends,
+    // after the failure's own outcome if that is still to be logged.
+    if (retry.logNumber != 0) {
+        if (pendingLogNumber_ != 0) view_.LogMessage(pendingLogNumber_);
+        pendingLogNumber_ = retry.logNumber;
+    }
     view_.SetControlsLocked(true);
     interlockEngaged_ = true;
     RequestRun(std::move(retry.rest), std::move(retry.done));
     request_->slowerSpeeds = std::move(retry.slowerSpeeds);
+    request_->logNumber = retry.logNumber;
 }
 
 void RunScheduler::Cancel() {
@@ -183,6 +192,7 @@ void RunScheduler::TakeRequest() {
     operation_->sequence = std::move(request.sequence);
     operation_->done = std::move(request.done);
     operation_->quiet = request.quiet;
+    operation_->logNumber = request.logNumber;
     operation_->last.end = RunEnd::Exited;
     operation_->last.exitCode = 0;
     if (retry_) {
@@ -380,7 +390,7 @@ void RunScheduler::KeepForRetry() {
     if (operation.lastEntry.isEmpty() || !environment_.slowerSpeeds) return;
     const QStringList slower = environment_.slowerSpeeds(operation.lastEntry);
     if (slower.isEmpty()) return;
-    Retry retry{RunSequence(operation.lastPart), operation.done, slower};
+    Retry retry{RunSequence(operation.lastPart), operation.done, slower, operation.logNumber};
     const std::vector<RunSequence::Step>& steps = operation.sequence.steps();
     for (size_t i = operation.lastStep + 1; i < steps.size(); ++i) {
         const RunSequence::Step& step = steps[i];

@@ -142,6 +142,7 @@ private:
         RunCompletion done;
         QStringList slowerSpeeds{};  // a retry: the entries to try, in turn, for its first run
         bool quiet = false;
+        int logNumber = 0;  // RequestLockedRun's start message
     };
     struct Operation;
     // What a slower retry repeats: the operation from its failed run on.
@@ -149,6 +150,7 @@ private:
         RunSequence rest;
         RunCompletion done;
         QStringList slowerSpeeds;
+        int logNumber = 0;  // the operation's start message, logged again for the retry
     };
 
     void OnRunTimer();

@@ -200,10 +200,12 @@ TEST_F(AutoSpeedOnSimulatedBoard,
         ASSERT_TRUE(waitForTheEnd());
 
         EXPECT_FALSE(retryButton().isVisible());
-        // The button's retry has no start text of its own; 自动's retry is part of its operation.
-        EXPECT_TRUE(log().endsWith(c.byItself ? QStringLiteral("完成！\r\n自动：时钟未知，按 1 MHz 计 → 187.5kHz\r\n"
-                                                             "以 32kHz 重试成功\r\n")
-                                              : QStringLiteral("以 32kHz 重试成功\r\n完成！\r\n")))
+        // The retry logs its operation's start text again, and the entry that answered follows
+        // the outcome.
+        EXPECT_TRUE(log().endsWith(
+            c.byItself ? QStringLiteral("保留EEPROM......完成！\r\n自动：时钟未知，按 1 MHz 计 → "
+                                        "187.5kHz\r\n以 32kHz 重试成功\r\n")
+                       : QStringLiteral("保留EEPROM......完成！\r\n以 32kHz 重试成功\r\n")))
             << log().toStdString();
         EXPECT_TRUE(commandLineText().contains(QStringLiteral(" -c stk500v2 -B 32kHz ")));
         for (const QString& slower : c.tried)

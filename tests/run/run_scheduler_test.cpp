@@ -329,6 +329,7 @@ TEST_F(RunSchedulerTest, ASilentChipIsOfferedTheSlowerEntriesAndTheRetryGoesOnFr
 
         // 750kHz gets no answer either; 375kHz does.
         folder.write(QStringLiteral("tools/fake-exit-4"), "0");
+        view.events.clear();
         scheduler->RetrySlower();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return outcomes->size() == 2 && scheduler->idle(); }, 10000));
@@ -338,6 +339,9 @@ TEST_F(RunSchedulerTest, ASilentChipIsOfferedTheSlowerEntriesAndTheRetryGoesOnFr
         EXPECT_TRUE(runs[2].join(' ').contains(QStringLiteral("-B 750kHz -v -e")));
         EXPECT_TRUE(runs[3].join(' ').contains(QStringLiteral("-B 375kHz -v -e")));
         EXPECT_TRUE(view.events.contains(QStringLiteral("log: 以 375kHz 重试成功")));
+        // The retry is its operation again: its start message first, its outcome last.
+        EXPECT_EQ(view.events.filter(QStringLiteral("log ")),
+                  (QStringList{QStringLiteral("log 21"), QStringLiteral("log 1")}));
         EXPECT_TRUE(view.events.contains(QStringLiteral("retry withdrawn")));
         EXPECT_FALSE(scheduler->canRetrySlower());
         QFile::remove(folder.file(QStringLiteral("tools/fake-exit-4")));
