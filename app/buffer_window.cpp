@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/memory_caption.h"
 #include "session/hex_writer.h"
 #include "session/image_table_model.h"
 #include "session/slot_buffer.h"
@@ -260,7 +259,7 @@ void BufferWindow::ShowMemory(Memory memory) {
     shown_ = memory;
     flashButton_->setChecked(memory == Memory::Flash);
     eepromButton_->setChecked(memory == Memory::Eeprom);
-    setWindowTitle(tr("缓冲区 - %1").arg(MemoryCaption(memory)));
+    setWindowTitle(tr("缓冲区 - %1").arg(MemoryName(memory)));
     session_.NoteMemoryUsed(memory);
     ShowStatus();
 }
@@ -379,7 +378,7 @@ void BufferWindow::ShowStatus() {
     const QString problem = BufferEditProblem(session_, shown_);
     table_->setEditTriggers(problem.isEmpty() ? kEditTriggers : QAbstractItemView::NoEditTriggers);
     QStringList lines;
-    lines << tr("%1缓冲区").arg(MemoryCaption(shown_)) +
+    lines << tr("%1缓冲区").arg(MemoryName(shown_)) +
                  (buffer.isModified() ? tr("（已修改，未保存）") : QString());
     lines << tr("已用 %1 / %2 字节")
                  .arg(buffer.image().usedSize())

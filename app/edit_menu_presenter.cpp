@@ -3,7 +3,6 @@
 #include <QAction>
 
 #include "app/buffer_window.h"
-#include "app/memory_caption.h"
 #include "session/buffer_form.h"
 #include "session/search_pattern.h"
 #include "session/slot_buffer.h"
@@ -129,7 +128,7 @@ void EditMenuPresenter::Replace(Memory memory, FindAnswer::Action action) {
             return;
         }
         services_.messageBox(
-            tr("在%1缓冲区中替换了 %2 处").arg(MemoryCaption(memory)).arg(count),
+            tr("在%1缓冲区中替换了 %2 处").arg(MemoryName(memory)).arg(count),
             kStyleInformationOk, tr("替换"));
         return;
     }
@@ -144,7 +143,7 @@ void EditMenuPresenter::Replace(Memory memory, FindAnswer::Action action) {
 
 void EditMenuPresenter::NotFound(Memory memory) {
     services_.messageBox(tr("在%1缓冲区中找不到“%2”")
-                             .arg(MemoryCaption(memory), last_->patternText.trimmed()),
+                             .arg(MemoryName(memory), last_->patternText.trimmed()),
                          kStyleInformationOk, tr("查找"));
 }
 
@@ -163,7 +162,7 @@ void EditMenuPresenter::OnFill() {
     request.title = tr("填充缓冲区");
     request.label =
         tr("%1缓冲区，共 %2 字节。地址和值为十进制，也可写 0x 开头的十六进制。")
-            .arg(MemoryCaption(memory))
+            .arg(MemoryName(memory))
             .arg(size);
     request.fieldLabels = {tr("起始地址"), tr("结束地址"),
                            tr("填充值")};
@@ -185,7 +184,7 @@ void EditMenuPresenter::OnClear() {
     if (!Editable(memory)) return;
     const QString question =
         tr("清除%1缓冲区：所有字节都将不再属于映像（读出为 0xFF）。\r\n继续吗？")
-            .arg(MemoryCaption(memory));
+            .arg(MemoryName(memory));
     if (services_.messageBox(question, kStyleWarningOkCancel, tr("清除缓冲区")) !=
         kAnswerOk)
         return;
@@ -202,7 +201,7 @@ void EditMenuPresenter::OnResize() {
     request.title = tr("扩展或缩小文件缓冲区");
     request.label = tr("%1缓冲区已用 %2 字节，共 %3 字节。\r\n"
                         "扩展时新增的字节为 0xFF；缩小时新大小之后的字节不再属于映像。")
-                        .arg(MemoryCaption(memory))
+                        .arg(MemoryName(memory))
                         .arg(used)
                         .arg(size);
     request.fieldLabels = {tr("已用大小（字节）")};

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/memory_caption.h"
 #include "catalog/device_selector.h"
 #include "catalog/programmer_lists.h"
 #include "image/image_file_slot.h"
@@ -18,6 +17,7 @@
 #include "session/hex_reader.h"
 #include "session/hex_writer.h"
 #include "session/image_buffer.h"
+#include "session/slot_buffer.h"
 #include "settings/ini_text.h"
 
 namespace avrpilot {
@@ -174,8 +174,8 @@ void FileMenuPresenter::OnSaveImageAsClicked(Memory memory) {
         context_.services.messageBox(
             problem.isEmpty()
                 ? tr("没有可另存的%1图像：请先载入文件或从芯片读取。")
-                      .arg(MemoryCaption(memory))
-                : tr("%1图像不能另存为 Intel HEX 文件：").arg(MemoryCaption(memory)) +
+                      .arg(MemoryName(memory))
+                : tr("%1图像不能另存为 Intel HEX 文件：").arg(MemoryName(memory)) +
                       kCrLf + problem,
             kStyleErrorOk, tr("提示"));
         return;
@@ -278,7 +278,7 @@ std::optional<DeviceFileImage> FileMenuPresenter::CapturedImage(Memory memory,
         const HexReadResult read = ReadIntelHex(*text, context_.session.memorySize(memory));
         if (!read.ok()) {
             if (problem && problem->isEmpty())
-                *problem = tr("%1图像不能写入器件文件：").arg(MemoryCaption(memory)) +
+                *problem = tr("%1图像不能写入器件文件：").arg(MemoryName(memory)) +
                            kCrLf + read.message();
             return std::nullopt;
         }

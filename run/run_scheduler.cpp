@@ -233,13 +233,16 @@ void RunScheduler::NextStep() {
     EndOperation(operation_->last);
 }
 
+std::optional<RunSpeed> RunScheduler::AutoSpeedNow() const {
+    return environment_.autoSpeed ? environment_.autoSpeed() : std::nullopt;
+}
+
 CommandValues RunScheduler::ValuesForNextRun() const {
     CommandValues values = environment_.values();
     if (values.speedOption.isEmpty()) {
         values.speedText.clear();
     } else if (values.speedText == kAutoSpeedEntry) {
-        const std::optional<RunSpeed> chosen =
-            environment_.autoSpeed ? environment_.autoSpeed() : std::nullopt;
+        const std::optional<RunSpeed> chosen = AutoSpeedNow();
         values.speedText = chosen ? chosen->entry : QString();
     }
     return values;
@@ -255,8 +258,7 @@ QString RunScheduler::SettleSpeed(CommandValues& values) {
         values.speedText = *operation.speedOverride;
     } else if (values.speedText == kAutoSpeedEntry) {
         operation.autoSpeed = true;
-        const std::optional<RunSpeed> chosen =
-            environment_.autoSpeed ? environment_.autoSpeed() : std::nullopt;
+        const std::optional<RunSpeed> chosen = AutoSpeedNow();
         // Without an entry avrdude keeps its own ISP clock; 自动 never reaches it.
         values.speedText = chosen ? chosen->entry : QString();
         if (chosen && chosen->reason != operation.lastReason) reason = chosen->reason;

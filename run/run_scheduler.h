@@ -160,6 +160,8 @@ private:
     void StartRun(const CommandPart& part);
     // Settles the speed of the next run's values: a retry's entry, or what 自动 gives. The
     // reason 自动 gives when it differs from the one last shown; empty otherwise.
+    // The entry and reason 自动 gives now; nothing without a known choice.
+    std::optional<RunSpeed> AutoSpeedNow() const;
     QString SettleSpeed(CommandValues& values);
     // After a run the chip did not answer: starts it again at the next slower entry. False
     // when there is none to try.

@@ -14,6 +14,22 @@ void SetBufferProblem(Session& session, Memory memory, const QString& problem) {
     session.EditImage(memory, [&](ImageSlotState& slot) { slot.bufferProblem = problem; });
 }
 
+struct ImageRead {
+    MemoryImage image;
+    QString problem;  // empty: read
+};
+
+// The file's bytes for a memory of memorySize bytes: a raw binary file from address 0, else
+// Intel HEX.
+ImageRead ReadImageFile(const QString& path, qint64 memorySize, bool rawBinary) {
+    if (rawBinary) {
+        BinaryReadResult read = ReadBinaryFile(path, memorySize);
+        return {std::move(read.image), read.error};
+    }
+    HexReadResult read = ReadIntelHexFile(path, memorySize);
+    return {std::move(read.image), read.ok() ? QString() : read.message()};
+}
+
 }  // namespace
 
 QString MemoryName(Memory memory) {
@@ -23,27 +39,18 @@ QString MemoryName(Memory memory) {
 }
 
 void FillBufferFromLoadedFile(Session& session, Memory memory, const QString& path) {
-    MemoryImage image;
-    QString problem;
     // A .bin file is its bytes from address 0.
-    if (session.image(memory).rawBinary) {
-        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
-        problem = read.error;
-        image = std::move(read.image);
-    } else {
-        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-        if (!read.ok()) problem = read.message();
-        image = std::move(read.image);
-    }
-    if (!problem.isEmpty()) {
+    ImageRead read =
+        ReadImageFile(path, session.memorySize(memory), session.image(memory).rawBinary);
+    if (!read.problem.isEmpty()) {
         EmptyBufferAfterFailedLoad(
             session, memory,
             QCoreApplication::translate("SlotBuffer", "%1文件已载入，但缓冲区不能显示它：%2")
-                .arg(MemoryName(memory), problem));
+                .arg(MemoryName(memory), read.problem));
         return;
     }
     SetBufferProblem(session, memory, {});
-    session.buffer(memory).setImage(std::move(image));
+    session.buffer(memory).setImage(std::move(read.image));
 }
 
 void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& problem) {
@@ -52,22 +59,13 @@ void EmptyBufferAfterFailedLoad(Session& session, Memory memory, const QString& 
 }
 
 QString FillBufferFromChipRead(Session& session, Memory memory, const QString& path) {
-    MemoryImage image;
-    QString problem;
     // A read into a .bin file wrote the bytes themselves.
-    if (IsRawBinaryPath(path)) {
-        BinaryReadResult read = ReadBinaryFile(path, session.memorySize(memory));
-        problem = read.error;
-        image = std::move(read.image);
-    } else {
-        HexReadResult read = ReadIntelHexFile(path, session.memorySize(memory));
-        if (!read.ok()) problem = read.message();
-        image = std::move(read.image);
-    }
-    if (!problem.isEmpty()) {
+    ImageRead read = ReadImageFile(path, session.memorySize(memory), IsRawBinaryPath(path));
+    if (!read.problem.isEmpty()) {
         return QCoreApplication::translate("SlotBuffer", "读出的文件 %1 不能放入%2缓冲区：%3")
-            .arg(QDir::toNativeSeparators(path), MemoryName(memory), problem);
+            .arg(QDir::toNativeSeparators(path), MemoryName(memory), read.problem);
     }
+    MemoryImage image = std::move(read.image);
     const qint64 used = image.usedSize();
     const quint64 checksum = image.checksum();
     session.EditImage(memory, [&](ImageSlotState& slot) {

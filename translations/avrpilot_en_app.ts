@@ -291,13 +291,6 @@
     </message>
 </context>
 <context>
-    <name>MemoryCaption</name>
-    <message>
-        <source>FALSH</source>
-        <translation>FLASH</translation>
-    </message>
-</context>
-<context>
     <name>OperationShortcuts</name>
     <message>
         <source>%1（%2）</source>
